@@ -1,0 +1,40 @@
+# Shared compile settings and the helpers that declare one static library per
+# layer and one test executable per layer. Sources are collected from the
+# layer's folder so that adding a file needs no edit here.
+
+add_library(zephly_warnings INTERFACE)
+target_compile_options(zephly_warnings INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
+  -Wcast-align -Woverloaded-virtual -Wno-missing-field-initializers)
+
+add_library(zephly_sanitizers INTERFACE)
+if(ZEPHLY_SANITIZE)
+  target_compile_options(zephly_sanitizers INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(zephly_sanitizers INTERFACE -fsanitize=address,undefined)
+endif()
+
+# zephly_layer(<name> DIR <folder> [DEPS <targets...>])
+function(zephly_layer name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  add_library(${name} STATIC ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} zephly_sanitizers PRIVATE zephly_warnings)
+  target_compile_definitions(${name} PUBLIC ZEPHLY_RESOURCES_DIR="${ZEPHLY_RESOURCES_DIR}")
+endfunction()
+
+# zephly_layer_tests(<name> DIR <folder> DEPS <targets...>)
+function(zephly_layer_tests name)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
+    zephly_warnings zephly_sanitizers)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ZEPHLY_RESOURCES=${ZEPHLY_RESOURCES_DIR}")
+endfunction()
