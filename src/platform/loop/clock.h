@@ -57,4 +57,8 @@ class ManualClock final : public Clock {
   double monotonic_ = 0;
 };
 
+// The clock of the current frame loop, or the machine's clocks when no loop
+// exists (tools, early start-up). Code that needs "now" asks this.
+Clock& CurrentClock();
+
 }  // namespace platform

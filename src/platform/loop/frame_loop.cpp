@@ -21,6 +21,12 @@ FrameLoop::~FrameLoop() {
 
 FrameLoop* FrameLoop::Current() { return gCurrent.load(); }
 
+Clock& CurrentClock() {
+  static SystemClock systemClock;
+  FrameLoop* loop = FrameLoop::Current();
+  return loop ? loop->WallClock() : systemClock;
+}
+
 FrameRegistration FrameLoop::Add(FramePhase phase, std::function<void()> callback) {
   auto alive = std::make_shared<bool>(true);
   phases_[static_cast<int>(phase)].push_back(Entry{alive, std::move(callback)});
