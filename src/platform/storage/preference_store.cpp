@@ -6,7 +6,7 @@
 
 #include <climits>
 #include <map>
-#include <optional>
+#include <set>
 #include <utility>
 #include <variant>
 
@@ -42,8 +42,9 @@ struct PreferenceStore::State {
   DbPtr db;  // declared before the statements: closed after them
   StmtPtr begin, commit, rollback, upsert, erase, eraseAll;
   std::map<std::string, Value, std::less<>> values;
-  // Changes since the last Save(): a value to write, or none to delete.
-  std::map<std::string, std::optional<Value>, std::less<>> pending;
+  // Keys changed since the last Save(): written when still in `values`,
+  // deleted otherwise.
+  std::set<std::string, std::less<>> pending;
   bool pendingDeleteAll = false;
   std::uint64_t commits = 0;
 
@@ -125,16 +126,11 @@ struct PreferenceStore::State {
   void Set(std::string_view key, Value value) {
     auto it = values.find(key);
     if (it == values.end()) {
-      it = values.emplace(std::string(key), value).first;
+      values.emplace(std::string(key), std::move(value));
     } else {
-      it->second = value;
+      it->second = std::move(value);
     }
-    auto p = pending.find(key);
-    if (p == pending.end()) {
-      pending.emplace(std::string(key), std::move(value));
-    } else {
-      p->second = std::move(value);
-    }
+    if (pending.find(key) == pending.end()) pending.emplace(key);
   }
 
   const Value* Find(std::string_view key) const {
@@ -223,12 +219,7 @@ void PreferenceStore::DeleteKey(std::string_view key) {
   auto it = s.values.find(key);
   if (it == s.values.end()) return;
   s.values.erase(it);
-  auto p = s.pending.find(key);
-  if (p == s.pending.end()) {
-    s.pending.emplace(std::string(key), std::nullopt);
-  } else {
-    p->second.reset();
-  }
+  if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
 }
 
 void PreferenceStore::DeleteAll() {
@@ -244,8 +235,8 @@ void PreferenceStore::Save() {
   s.Run(s.begin.get(), "cannot start a transaction");
   try {
     if (s.pendingDeleteAll) s.Run(s.eraseAll.get(), "cannot delete all keys");
-    for (const auto& [key, value] : s.pending) {
-      if (value) {
+    for (const std::string& key : s.pending) {
+      if (const Value* value = s.Find(key)) {
         s.BindText(s.upsert.get(), 1, key);
         s.BindValue(s.upsert.get(), 2, *value);
         s.Run(s.upsert.get(), fmt::format("cannot write key '{}'", key));
