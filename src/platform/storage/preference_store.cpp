@@ -1,0 +1,269 @@
+#include "platform/storage/preference_store.h"
+
+#include <sqlite3.h>
+
+#include <fmt/format.h>
+
+#include <climits>
+#include <map>
+#include <set>
+#include <utility>
+#include <variant>
+
+#include "platform/core/log_console.h"
+#include "platform/storage/storage_error.h"
+
+namespace platform {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+
+struct DbCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* stmt) const { sqlite3_finalize(stmt); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// How long a write waits for another connection's lock before failing.
+constexpr int kBusyTimeoutMs = 5000;
+
+int CountCommit(void* counter) {
+  ++*static_cast<std::uint64_t*>(counter);
+  return 0;  // let the commit proceed
+}
+
+}  // namespace
+
+struct PreferenceStore::State {
+  std::filesystem::path file;
+  DbPtr db;  // declared before the statements: closed after them
+  StmtPtr begin, commit, rollback, upsert, erase, eraseAll;
+  std::map<std::string, Value, std::less<>> values;
+  // Keys changed since the last Save(): written when still in `values`,
+  // deleted otherwise.
+  std::set<std::string, std::less<>> pending;
+  bool pendingDeleteAll = false;
+  std::uint64_t commits = 0;
+
+  [[noreturn]] void Fail(std::string_view what) const {
+    throw StorageError(fmt::format("preference store '{}': {}: {}", file.string(), what,
+                                   db ? sqlite3_errmsg(db.get()) : "out of memory"));
+  }
+
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
+  }
+
+  StmtPtr Prepare(const char* sql) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK) {
+      Fail(sql);
+    }
+    return StmtPtr(stmt);
+  }
+
+  // Runs a statement that returns no rows and makes it ready for reuse.
+  void Run(sqlite3_stmt* stmt, std::string_view what) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) Fail(what);
+  }
+
+  void BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    // The bound text outlives the step, so SQLite need not copy it.
+    if (sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC,
+                            SQLITE_UTF8) != SQLITE_OK) {
+      Fail("binding a value");
+    }
+  }
+
+  void BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
+    int rc = SQLITE_OK;
+    if (const int* i = std::get_if<int>(&value)) {
+      rc = sqlite3_bind_int(stmt, index, *i);
+    } else if (const float* f = std::get_if<float>(&value)) {
+      rc = sqlite3_bind_double(stmt, index, static_cast<double>(*f));
+    } else {
+      BindText(stmt, index, std::get<std::string>(value));
+    }
+    if (rc != SQLITE_OK) Fail("binding a value");
+  }
+
+  void LoadAll() {
+    StmtPtr select = Prepare("SELECT key, value FROM prefs");
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+      const auto* keyText = sqlite3_column_text(select.get(), 0);
+      std::string key(reinterpret_cast<const char*>(keyText),
+                      static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 0)));
+      switch (sqlite3_column_type(select.get(), 1)) {
+        case SQLITE_INTEGER: {
+          const sqlite3_int64 i = sqlite3_column_int64(select.get(), 1);
+          if (i >= INT_MIN && i <= INT_MAX) values.emplace(std::move(key), static_cast<int>(i));
+          break;
+        }
+        case SQLITE_FLOAT:
+          values.emplace(std::move(key), static_cast<float>(sqlite3_column_double(select.get(), 1)));
+          break;
+        case SQLITE_NULL:
+          break;
+        default: {  // text (or a blob, read as its bytes)
+          const auto* bytes = static_cast<const char*>(sqlite3_column_blob(select.get(), 1));
+          const auto size = static_cast<std::size_t>(sqlite3_column_bytes(select.get(), 1));
+          values.emplace(std::move(key), std::string(bytes == nullptr ? "" : bytes, size));
+          break;
+        }
+      }
+    }
+    if (rc != SQLITE_DONE) Fail("reading the stored keys");
+  }
+
+  void Set(std::string_view key, Value value) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+      values.emplace(std::string(key), std::move(value));
+    } else {
+      it->second = std::move(value);
+    }
+    if (pending.find(key) == pending.end()) pending.emplace(key);
+  }
+
+  const Value* Find(std::string_view key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+  }
+};
+
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.file = folder / kFileName;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(s.file.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
+  s.db.reset(raw);
+  if (rc != SQLITE_OK) s.Fail("cannot open");
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+
+  // WAL keeps readers and the writer apart and makes a commit one append.
+  // FULL syncs the log at every commit, so a saved value survives a power
+  // cut as well as a killed process; a Save() is rare enough to afford it.
+  {
+    StmtPtr journal = s.Prepare("PRAGMA journal_mode=WAL");
+    if (sqlite3_step(journal.get()) != SQLITE_ROW) s.Fail("cannot use a write-ahead log");
+    const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(journal.get(), 0));
+    if (mode == nullptr || std::string_view(mode) != "wal") {
+      throw StorageError(fmt::format("preference store '{}': cannot use a write-ahead log",
+                                     s.file.string()));
+    }
+  }
+  s.Exec("PRAGMA synchronous=FULL");
+  s.Exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+
+  s.begin = s.Prepare("BEGIN IMMEDIATE");
+  s.commit = s.Prepare("COMMIT");
+  s.rollback = s.Prepare("ROLLBACK");
+  s.upsert = s.Prepare(
+      "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  s.erase = s.Prepare("DELETE FROM prefs WHERE key = ?1");
+  s.eraseAll = s.Prepare("DELETE FROM prefs");
+  s.LoadAll();
+  sqlite3_commit_hook(raw, &CountCommit, &s.commits);
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (!HasPendingChanges()) return;
+  try {
+    Save();
+  } catch (const std::exception& e) {
+    LogConsole::Instance().Error(fmt::format("Unsaved preferences lost: {}", e.what()));
+  }
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  state_->Set(key, std::string(value));
+}
+void PreferenceStore::SetInt(std::string_view key, int value) { state_->Set(key, value); }
+void PreferenceStore::SetFloat(std::string_view key, float value) { state_->Set(key, value); }
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+  const Value* v = state_->Find(key);
+  const auto* s = v == nullptr ? nullptr : std::get_if<std::string>(v);
+  return s == nullptr ? std::string(defaultValue) : *s;
+}
+
+int PreferenceStore::GetInt(std::string_view key, int defaultValue) const {
+  const Value* v = state_->Find(key);
+  const int* i = v == nullptr ? nullptr : std::get_if<int>(v);
+  return i == nullptr ? defaultValue : *i;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+  const Value* v = state_->Find(key);
+  const float* f = v == nullptr ? nullptr : std::get_if<float>(v);
+  return f == nullptr ? defaultValue : *f;
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const { return state_->Find(key) != nullptr; }
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  State& s = *state_;
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return;
+  s.values.erase(it);
+  if (s.pending.find(key) == s.pending.end()) s.pending.emplace(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  State& s = *state_;
+  s.values.clear();
+  s.pending.clear();
+  s.pendingDeleteAll = true;
+}
+
+void PreferenceStore::Save() {
+  State& s = *state_;
+  if (!HasPendingChanges()) return;
+  s.Run(s.begin.get(), "cannot start a transaction");
+  try {
+    if (s.pendingDeleteAll) s.Run(s.eraseAll.get(), "cannot delete all keys");
+    for (const std::string& key : s.pending) {
+      if (const Value* value = s.Find(key)) {
+        s.BindText(s.upsert.get(), 1, key);
+        s.BindValue(s.upsert.get(), 2, *value);
+        s.Run(s.upsert.get(), fmt::format("cannot write key '{}'", key));
+      } else {
+        s.BindText(s.erase.get(), 1, key);
+        s.Run(s.erase.get(), fmt::format("cannot delete key '{}'", key));
+      }
+    }
+    s.Run(s.commit.get(), "cannot commit");
+  } catch (...) {
+    // Nothing of this Save() reaches the file; the changes stay pending.
+    if (!sqlite3_get_autocommit(s.db.get())) {
+      sqlite3_step(s.rollback.get());
+      sqlite3_reset(s.rollback.get());
+    }
+    throw;
+  }
+  s.pending.clear();
+  s.pendingDeleteAll = false;
+}
+
+bool PreferenceStore::HasPendingChanges() const {
+  return state_->pendingDeleteAll || !state_->pending.empty();
+}
+
+std::uint64_t PreferenceStore::CommitCount() const { return state_->commits; }
+
+const std::filesystem::path& PreferenceStore::File() const { return state_->file; }
+
+}  // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// The one error type of stored data: a preference store or data folder that
+// cannot be opened, read, written or created. The message names the file or
+// folder and the underlying reason.
+
+#include <stdexcept>
+
+namespace platform {
+
+class StorageError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace platform

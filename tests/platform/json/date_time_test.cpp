@@ -1,0 +1,68 @@
+#include "platform/json/date_time.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/json/json_error.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono;
+
+// 2024-02-15T18:32:17 UTC
+const SystemTime kInstant = sys_days(year(2024) / February / 15) + hours(18) + minutes(32) +
+                            seconds(17);
+
+TEST(DateTimeTest, TextKeepsTheKindAndRoundTrips) {
+  struct Case {
+    DateTime value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {DateTime::Utc(kInstant), "2024-02-15T18:32:17Z"},
+      {DateTime::Utc(kInstant + milliseconds(250)), "2024-02-15T18:32:17.25Z"},
+      {DateTime::Utc(kInstant + nanoseconds(100)), "2024-02-15T18:32:17.0000001Z"},
+      {DateTime::Local(kInstant, hours(2)), "2024-02-15T20:32:17+02:00"},
+      {DateTime::Local(kInstant, -(hours(5) + minutes(30))), "2024-02-15T13:02:17-05:30"},
+      {DateTime::Local(kInstant, hours(-19)), "2024-02-14T23:32:17-19:00"},
+      {DateTime::Unspecified(DateTime::WallTime(local_days(year(2024) / February / 29))),
+       "2024-02-29T00:00:00"},
+      {DateTime(), "0001-01-01T00:00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.ToIso8601(), c.text);
+    const auto back = DateTime::ParseIso8601(c.text);
+    ASSERT_TRUE(back.has_value()) << c.text;
+    EXPECT_EQ(*back, c.value) << c.text;
+    EXPECT_EQ(nlohmann::json(c.value).get<DateTime>(), c.value) << c.text;
+  }
+}
+
+TEST(DateTimeTest, UtcAndLocalReadingsOfOneInstantAgree) {
+  const auto local = DateTime::Local(kInstant, hours(9));
+  EXPECT_EQ(local.Kind(), DateTimeKind::Local);
+  EXPECT_EQ(local.Instant(), kInstant);
+  EXPECT_EQ(DateTime::Utc(kInstant).Instant(), kInstant);
+  EXPECT_FALSE(DateTime::Unspecified(local.Wall()).Instant().has_value());
+
+  ManualClock clock(kInstant);
+  clock.SetLocalOffset(minutes(-180));
+  EXPECT_EQ(DateTime::LocalNow(clock).ToIso8601(), "2024-02-15T15:32:17-03:00");
+  EXPECT_EQ(DateTime::UtcNow(clock).ToIso8601(), "2024-02-15T18:32:17Z");
+}
+
+TEST(DateTimeTest, MalformedTextIsRefused) {
+  for (const char* text :
+       {"", "2024-02-15", "2024-02-15T18:32", "2024-02-15 18:32:17", "2024-02-30T00:00:00",
+        "2023-02-29T00:00:00", "2024-13-01T00:00:00", "0000-01-01T00:00:00", "2024-02-15T24:00:00",
+        "2024-02-15T18:60:00", "2024-02-15T18:32:60", "2024-02-15T18:32:17.",
+        "2024-02-15T18:32:17.12345678", "2024-02-15T18:32:17Z ", "2024-02-15T18:32:17+24:00",
+        "2024-02-15T18:32:17+02:60", "2024-02-15T18:32:17+0200", "2024-2-15T18:32:17"}) {
+    EXPECT_FALSE(DateTime::ParseIso8601(text).has_value()) << text;
+  }
+  EXPECT_THROW(nlohmann::json(1700000000).get<DateTime>(), JsonError);
+  EXPECT_THROW(nlohmann::json("yesterday").get<DateTime>(), JsonError);
+}
+
+}  // namespace
+}  // namespace platform
