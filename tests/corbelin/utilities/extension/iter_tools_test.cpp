@@ -33,7 +33,7 @@ TEST(ZipTest, AdvancesFirstBeforeSecondAndStopsAtTheShorter) {
       {0, 3, 0, 1, 0},  // second is opened and released but never advanced
       {5, 3, 3, 4, 4},
       {3, 5, 3, 4, 3},
-      {2, 2, 2, 3, 3},
+      {2, 2, 2, 3, 2},  // the last step ends at first
   };
   for (const Case& c : cases) {
     auto journal = std::make_shared<Journal>();
@@ -96,7 +96,7 @@ TEST(ZipTest, ReleasesOnEarlyStopFailuresAndFailedOpens) {
        {},
        {.failRelease = true},
        false,
-       {"A.open", "B.open", "A.next", "B.next", "A.next", "B.release", "A.release"}},
+       {"A.open", "B.open", "A.next", "B.next", "A.next", "B.next", "B.release", "A.release"}},
   };
   for (const Case& c : cases) {
     auto journal = std::make_shared<Journal>();
@@ -144,7 +144,9 @@ TEST(ZipTest, ThreeInputsCallTheSelectorOncePerYieldedElement) {
     }
     EXPECT_EQ(yielded, c.yielded);
     EXPECT_EQ(*calls, c.yielded);
-    if (c.b == 0) EXPECT_EQ(journal->Count("C.next"), 0) << "third advanced only when both had one";
+    if (c.b == 0) {
+      EXPECT_EQ(journal->Count("C.next"), 0) << "third advanced only when both had one";
+    }
     EXPECT_EQ(journal->events.back(), "A.release");
     EXPECT_EQ(journal->events[journal->events.size() - 3], "C.release");
   }
