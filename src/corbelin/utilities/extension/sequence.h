@@ -10,6 +10,7 @@
 // failure that is unwinding is the one that matters.
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <initializer_list>
 #include <iterator>
@@ -80,7 +81,6 @@ void ReleaseQuietly(IEnumerator<T>* e) noexcept {
 // iterator that the change may have invalidated.
 template <class C, class F>
 void GuardedWalk(C& container, F&& fn) {
-  using std::size;
   const auto startSize = std::size(container);
   if constexpr (std::ranges::random_access_range<C>) {
     for (std::size_t i = 0; i < startSize; ++i) {

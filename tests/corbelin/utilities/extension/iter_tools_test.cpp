@@ -74,6 +74,14 @@ TEST(ZipTest, OpenStepAndReleaseOrderOfOnePass) {
   EXPECT_FALSE(pass->MoveNext());
   EXPECT_EQ(journal->events, (std::vector<std::string>{"A.open", "B.open", "A.next", "B.next", "A.next",
                                                        "B.release", "A.release"}));
+
+  // A pass dropped without Release still releases its inputs.
+  journal->events.clear();
+  auto dropped = zipped.GetEnumerator();
+  ASSERT_TRUE(dropped->MoveNext());
+  dropped.reset();
+  EXPECT_EQ(journal->events, (std::vector<std::string>{"A.open", "B.open", "A.next", "B.next", "B.release",
+                                                       "A.release"}));
 }
 
 TEST(ZipTest, ReleasesOnEarlyStopFailuresAndFailedOpens) {

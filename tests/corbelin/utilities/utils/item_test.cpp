@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <functional>
 #include <optional>
+#include <string>
 
 #include "corbelin/utilities/utils/engine_extension.h"
 
@@ -18,7 +20,11 @@ TEST(ItemTest, NullTestsCoverPointersOptionalsAndPlainValues) {
   EXPECT_TRUE(Item::IsNotNull(std::make_shared<int>(1)));
   EXPECT_TRUE(Item::IsNull(std::optional<int>()));
   EXPECT_TRUE(Item::IsNotNull(std::optional<int>(0)));
+  EXPECT_TRUE(Item::IsNull(std::function<void()>()));
+  EXPECT_TRUE(Item::IsNull(std::weak_ptr<int>()));
   EXPECT_TRUE(Item::IsNotNull(0)) << "a plain value is never null";
+  EXPECT_TRUE(Item::IsNotNull(std::string())) << "an empty text is a value, not null";
+  EXPECT_EQ(Item::S(5), 5);
   EXPECT_TRUE(Item::IsTrue(true));
   EXPECT_TRUE(Item::IsFalse(false));
 }
