@@ -1,0 +1,76 @@
+#include "corbelin/utilities/utils/date_time_extensions.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+
+#include "corbelin/utilities/errors.h"
+#include "platform/loop/clock.h"
+
+namespace corbelin {
+namespace {
+
+using namespace std::chrono;
+
+constexpr std::int64_t kMinUnixSeconds = -62135596800;  // 0001-01-01 00:00:00
+constexpr std::int64_t kMaxUnixSeconds = 253402300799;  // 9999-12-31 23:59:59
+
+int WeekOfYear(const year_month_day& date) {
+  const sys_days day{date};
+  const sys_days january1{date.year() / January / 1};
+  const int dayOfYear = static_cast<int>((day - january1).count());  // 0-based
+  const int january1Weekday = static_cast<int>(weekday{january1}.c_encoding());  // Sunday 0
+  return (dayOfYear + january1Weekday) / 7 + 1;
+}
+
+}  // namespace
+
+DateTimeOffset DateTimeExtensions::GetTimestamp(const DateTime& dateTime) {
+  if (dateTime.kind == DateTimeKind::Utc) return DateTimeOffset{dateTime.value, minutes{0}};
+  return DateTimeOffset{dateTime.value, platform::CurrentClock().LocalOffset()};
+}
+
+std::int64_t DateTimeExtensions::GetTimestampInSecond(const DateTime& dateTime) {
+  return floor<seconds>(GetTimestamp(dateTime).UtcInstant()).time_since_epoch().count();
+}
+
+DateTime DateTimeExtensions::ToDateTime(std::int64_t seconds) {
+  if (seconds < kMinUnixSeconds || seconds > kMaxUnixSeconds) {
+    throw ArgumentOutOfRangeError("seconds", std::to_string(seconds));
+  }
+  return DateTime{DateTime::Milliseconds{std::chrono::seconds{seconds}}, DateTimeKind::Utc};
+}
+
+std::int64_t DateTimeExtensions::GetCurrentTimestampInSecond() {
+  return floor<std::chrono::seconds>(platform::CurrentClock().UtcNow()).time_since_epoch().count();
+}
+
+std::int64_t DateTimeExtensions::GetCurrentTimestampInMilliSecond() {
+  return floor<milliseconds>(platform::CurrentClock().UtcNow()).time_since_epoch().count();
+}
+
+std::string DateTimeExtensions::ToFormatDateTime(const DateTime& dateTime) {
+  const year_month_day date = dateTime.Date();
+  return fmt::format("{:02}/{:02}/{:04}", static_cast<unsigned>(date.day()), static_cast<unsigned>(date.month()),
+                     static_cast<int>(date.year()));
+}
+
+int DateTimeExtensions::GetWeekIndexOfYear(const DateTime& dateTime) { return WeekOfYear(dateTime.Date()); }
+
+std::int64_t DateTimeExtensions::GetWeekIndexFromStart(const DateTime& dateTime) {
+  const DateTime::Milliseconds start{sys_days{year{1} / January / 1}};
+  constexpr std::int64_t kWeek = 7LL * 24 * 60 * 60 * 1000;
+  return (dateTime.value - start).count() / kWeek;  // integer division truncates toward zero
+}
+
+int DateTimeExtensions::GetTotalWeeksOfMonth(int year, int month) {
+  if (year < 1 || year > 9999) throw ArgumentOutOfRangeError("year", std::to_string(year));
+  if (month < 1 || month > 12) throw ArgumentOutOfRangeError("month", std::to_string(month));
+  const std::chrono::year y{year};
+  const std::chrono::month m{static_cast<unsigned>(month)};
+  const year_month_day first{y / m / 1};
+  const year_month_day last{y / m / std::chrono::last};
+  return WeekOfYear(last) - WeekOfYear(first) + 1;
+}
+
+}  // namespace corbelin

@@ -1,0 +1,29 @@
+#pragma once
+// Text helpers. Culture rules are invariant: the same text gives the same
+// result on every device.
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <string_view>
+
+namespace corbelin {
+
+class StringExtension {
+ public:
+  // Every upper-case letter after the first character gets "_" before it,
+  // then the whole text is lower-cased: "EventName" -> "event_name",
+  // "ABTest" -> "a_b_test", "Already_Snake" -> "already__snake". Text is
+  // UTF-8; letters are recognised and lower-cased for ASCII, Latin-1,
+  // Latin Extended-A, basic Greek and basic Cyrillic; other characters and
+  // malformed bytes are kept as they are.
+  static std::string ToSnakeCase(std::string_view text);
+
+  // The value as compact JSON (the serializer's default settings).
+  template <class T>
+  static std::string ToJson(const T& value) {
+    return nlohmann::json(value).dump();
+  }
+};
+
+}  // namespace corbelin
