@@ -29,6 +29,7 @@ class CompletionSource {
   Task<T> GetTask() const { return Task<T>(producer_->state); }
   bool IsDone() const noexcept { return producer_->state->IsDone(); }
 
+  // Each returns true when it finished the task, false when it was finished.
   template <class U = T>
     requires(!std::is_void_v<T> && std::is_constructible_v<T, U &&>)
   bool TrySetResult(U&& value) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <mutex>
 #include <stdexcept>
@@ -304,6 +305,8 @@ FrameAwaiter Frames(int frames) {
 FrameAwaiter EndOfFrame() { return FrameAwaiter(detail::WaitKind::EndOfFrame, 0, 0, {}, {}); }
 
 FrameAwaiter Delay(double seconds, TimeKind kind, CancellationToken token) {
+  // NaN would break the heap order; infinity simply never ends.
+  if (std::isnan(seconds)) throw std::invalid_argument("Delay needs a number of seconds");
   return FrameAwaiter(kind == TimeKind::Scaled ? detail::WaitKind::ScaledDelay
                                                : detail::WaitKind::UnscaledDelay,
                       0, seconds, {}, std::move(token));

@@ -40,10 +40,14 @@ enum class WaitKind : std::uint8_t { Frames, EndOfFrame, ScaledDelay, UnscaledDe
 }  // namespace detail
 
 // The awaitable the functions below return; await it at once (co_await).
+// One awaiter serves one co_await.
 class [[nodiscard]] FrameAwaiter {
  public:
+  // Finished at once: zero frames, a true predicate, a cancelled token.
   bool await_ready();
+  // Hands the coroutine to the loop's scheduler (via the main thread).
   void await_suspend(std::coroutine_handle<> waiter);
+  // Throws OperationCanceledError or a predicate's exception.
   void await_resume();
 
   FrameAwaiter(detail::WaitKind kind, std::int64_t frames, double seconds,
@@ -76,6 +80,7 @@ FrameAwaiter Frames(int frames);
 FrameAwaiter EndOfFrame();
 // Resumes in the first TaskContinuations phase at which `seconds` of the
 // chosen time have passed since the await (0 or less: the next such phase).
+// NaN seconds throw std::invalid_argument.
 FrameAwaiter Delay(double seconds, TimeKind kind = TimeKind::Scaled,
                    CancellationToken token = {});
 // Continues at once when `predicate` is already true, else polls it once a

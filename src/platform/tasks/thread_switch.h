@@ -17,6 +17,7 @@ namespace platform {
 
 class FrameLoop;
 
+// Awaitable of SwitchToWorkerThread: always suspends, resumes on a worker.
 class [[nodiscard]] WorkerThreadAwaiter {
  public:
   bool await_ready() const noexcept { return false; }
@@ -24,6 +25,7 @@ class [[nodiscard]] WorkerThreadAwaiter {
   void await_resume() const noexcept {}
 };
 
+// Awaitable of SwitchToMainThread: ready on the main thread, else posts.
 class [[nodiscard]] MainThreadAwaiter {
  public:
   bool await_ready();

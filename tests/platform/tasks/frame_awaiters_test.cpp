@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -290,6 +291,12 @@ TEST_F(FrameAwaitersTest, ACancellationAfterTheWaitEndedChangesNothing) {
   Step();
   EXPECT_EQ(after, 2);
   EXPECT_TRUE(task.IsCompletedSuccessfully());
+}
+
+TEST_F(FrameAwaitersTest, ANaNDelayFails) {
+  auto body = []() -> Task<> { co_await Delay(std::nan("")); };
+  EXPECT_TRUE(body().IsFaulted());
+  EXPECT_TRUE(LogConsole::Instance().Unhandled().size() == 1u);
 }
 
 TEST(FrameAwaitersNoLoopTest, WaitingWithoutAFrameLoopFails) {

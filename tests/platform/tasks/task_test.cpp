@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/core/log_console.h"
@@ -271,7 +272,9 @@ TEST(TaskTeardownTest, CoroutinesWaitingOnADestroyedLoopAreDestroyed) {
   LogConsole::Instance().Clear();
   bool innerLocal = false;
   bool outerLocal = false;
+  bool postedLocal = false;
   bool resumed = false;
+  Task<> posted;
   Task<> outer;
   Task<int> inner;
   {
@@ -289,6 +292,17 @@ TEST(TaskTeardownTest, CoroutinesWaitingOnADestroyedLoopAreDestroyed) {
     };
     inner = innerBody();
     outer = outerBody(inner);
+    loop.Step(0.016);
+    // Completed on a worker: its awaiter is posted, then dropped with the loop.
+    CompletionSource<int> source;
+    auto postedBody = [&](Task<int> t) -> Task<> {
+      Witness w(postedLocal);
+      co_await t;
+      resumed = true;
+    };
+    posted = postedBody(source.GetTask());
+    std::thread worker([&source] { source.TrySetResult(1); });
+    worker.join();
     auto unheld = []() -> Task<> { co_await EndOfFrame(); };
     unheld().Forget();
     auto polled = []() -> Task<> {
@@ -296,11 +310,12 @@ TEST(TaskTeardownTest, CoroutinesWaitingOnADestroyedLoopAreDestroyed) {
       co_await WaitUntil(never);
     };
     polled().Forget();
-    loop.Step(0.016);
   }
   EXPECT_TRUE(innerLocal);
   EXPECT_TRUE(outerLocal);
+  EXPECT_TRUE(postedLocal);
   EXPECT_FALSE(resumed);
+  EXPECT_TRUE(posted.IsCanceled());
   EXPECT_TRUE(inner.IsCanceled());
   EXPECT_TRUE(outer.IsCanceled());
   EXPECT_TRUE(LogConsole::Instance().Unhandled().empty());
