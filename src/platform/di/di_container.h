@@ -47,7 +47,7 @@ enum class BindingScope { Transient, Cached, Single };
 
 // A source of instances for FromFactory: any value with
 //   template <class C> std::shared_ptr<C> Create(DiContainer&) const;
-// Other platform pieces add sources this way without touching the container:
+// Other platform areas add sources this way without touching the container:
 //
 //   struct FromResourcePath {
 //     std::string path;

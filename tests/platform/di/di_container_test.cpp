@@ -136,7 +136,7 @@ struct GameConfigs {
   std::shared_ptr<Config> shared = std::make_shared<Config>(Config{8});
 };
 
-// A source as other platform pieces write them (for example "from a resource
+// A source as other platform areas write them (for example "from a resource
 // path"): it knows how to make any C it is asked for.
 struct FromValue {
   int value;
@@ -420,7 +420,7 @@ TEST(DiContainerTest, UnresolvableDependencyNamesTheWholeChain) {
     EXPECT_STREQ(e.what(),
                  "Unable to resolve 'ILogService' while building 'Leaf' <- 'Middle' <- 'Top'");
   }
-  // Nothing was left half-built: binding the missing piece fixes it.
+  // Nothing was left half-built: binding what was missing fixes it.
   c.Bind<ILogService>().To<LogService>();
   EXPECT_NE(c.Resolve<Top>(), nullptr);
 }
