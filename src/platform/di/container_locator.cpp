@@ -1,0 +1,72 @@
+#include "platform/di/container_locator.h"
+
+#include <algorithm>
+#include <mutex>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+namespace {
+
+struct Registry {
+  std::mutex mutex;
+  DiContainer* project = nullptr;
+  std::vector<DiContainer*> scenes;  // registration order
+};
+
+Registry& TheRegistry() {
+  static Registry registry;
+  return registry;
+}
+
+}  // namespace
+
+DiContainer* ContainerLocator::TryCurrent() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.scenes.empty() ? r.project : r.scenes.back();
+}
+
+DiContainer& ContainerLocator::Current() {
+  DiContainer* container = TryCurrent();
+  if (!container) {
+    throw std::logic_error(
+        "No container is available: neither a scene context nor the project context is alive");
+  }
+  return *container;
+}
+
+DiContainer* ContainerLocator::Project() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.project;
+}
+
+void ContainerLocator::RegisterProject(DiContainer& container) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  if (r.project && r.project != &container) {
+    throw std::logic_error("A project context is already alive; there is one per run");
+  }
+  r.project = &container;
+}
+
+void ContainerLocator::UnregisterProject(DiContainer& container) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  if (r.project == &container) r.project = nullptr;
+}
+
+void ContainerLocator::RegisterScene(DiContainer& container) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  r.scenes.push_back(&container);
+}
+
+void ContainerLocator::UnregisterScene(DiContainer& container) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  std::erase(r.scenes, &container);
+}
+
+}  // namespace platform
