@@ -1,0 +1,164 @@
+#include "corbelin/utilities/user_data/base_handle_user_data_services.h"
+
+#include <exception>
+#include <typeinfo>
+
+#include <fmt/format.h>
+
+#include "platform/core/color.h"
+
+namespace corbelin {
+namespace {
+
+std::string Describe(const std::exception_ptr& error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return "unknown error";
+  }
+}
+
+}  // namespace
+
+BaseHandleUserDataServices::BaseHandleUserDataServices(std::shared_ptr<ILogService> log)
+    : logService(std::move(log)) {}
+
+std::string BaseHandleUserDataServices::KeyOf(const LocalDataType& type) {
+  return std::string(UserDataPrefix) + std::string(type.name);
+}
+
+void BaseHandleUserDataServices::LogSaved(const std::string& key) const {
+  logService->LogWithColor("Saved " + key, platform::Color::Green());
+}
+
+void BaseHandleUserDataServices::CacheAdd(const std::string& key,
+                                          std::shared_ptr<ILocalData> record) {
+  if (userDataCache.emplace(key, std::move(record)).second) cacheOrder_.push_back(key);
+}
+
+void BaseHandleUserDataServices::ReplaceCached(const std::string& key,
+                                               std::shared_ptr<ILocalData> record) {
+  auto it = userDataCache.find(key);
+  if (it == userDataCache.end()) {
+    CacheAdd(key, std::move(record));
+  } else {
+    it->second = std::move(record);
+  }
+}
+
+std::shared_ptr<ILocalData> BaseHandleUserDataServices::Cached(const std::string& key) const {
+  auto it = userDataCache.find(key);
+  return it == userDataCache.end() ? nullptr : it->second;
+}
+
+std::vector<std::string> BaseHandleUserDataServices::CachedKeys() const { return cacheOrder_; }
+
+std::shared_ptr<ILocalData> BaseHandleUserDataServices::ReadRecord(
+    const LocalDataType& type, const std::string& key, const std::string& text,
+    std::vector<KeyText>& sideCopies) const {
+  std::shared_ptr<ILocalData> record = type.create();
+  if (text.empty()) {
+    record->Init();
+    return record;
+  }
+  try {
+    nlohmann::json json = nlohmann::json::parse(text);
+    if (!json.is_object()) throw std::runtime_error("the stored value is not a record");
+    // A record is read as the class its key names; a "$type" naming any
+    // other class means the text is not this record.
+    if (auto it = json.find("$type"); it != json.end()) {
+      if (!it->is_string() || it->get<std::string>() != type.name) {
+        throw std::runtime_error("the stored value names another class");
+      }
+      json.erase("$type");
+    }
+    record->FromJson(json);
+    return record;
+  } catch (...) {
+    // Keep what was stored, start this record fresh, and go on with the others.
+    const std::string sideKey = key + std::string(CorruptSuffix);
+    logService->Error(fmt::format("Failed to load data {}: {}. The stored text is kept under {}",
+                                  key, Describe(std::current_exception()), sideKey));
+    sideCopies.emplace_back(sideKey, text);
+    std::shared_ptr<ILocalData> fresh = type.create();
+    fresh->Init();
+    return fresh;
+  }
+}
+
+platform::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataServices::Load(
+    std::vector<LocalDataType> types) {
+  std::vector<std::string> keys;
+  keys.reserve(types.size());
+  for (const LocalDataType& type : types) keys.push_back(KeyOf(type));
+
+  std::vector<std::string> texts = co_await LoadJsons(keys);
+
+  std::vector<std::shared_ptr<ILocalData>> records;
+  records.reserve(types.size());
+  std::vector<KeyText> sideCopies;
+  for (std::size_t i = 0; i < types.size() && i < texts.size(); ++i) {
+    if (auto cached = Cached(keys[i])) {
+      records.push_back(std::move(cached));
+      continue;
+    }
+    std::shared_ptr<ILocalData> record = ReadRecord(types[i], keys[i], texts[i], sideCopies);
+    CacheAdd(keys[i], record);
+    logService->LogWithColor("Loaded " + keys[i], platform::Color::Green());
+    records.push_back(std::move(record));
+  }
+  // The unreadable texts are written at once, before anything can save the
+  // fresh records over them.
+  if (!sideCopies.empty()) co_await SaveJsons(std::move(sideCopies));
+  co_return records;
+}
+
+platform::Task<> BaseHandleUserDataServices::Save(std::shared_ptr<ILocalData> data,
+                                                  const LocalDataType& type, bool force) {
+  const std::string key = KeyOf(type);
+  std::shared_ptr<ILocalData> target = Cached(key);
+  if (!target) {
+    CacheAdd(key, data);
+    target = data;
+  } else if (target != data) {
+    // The cached instance is the one the game holds and SaveAll writes: take
+    // the new values into it, so a later SaveAll cannot write the old ones back.
+    target->CopyFrom(*data);
+  }
+  if (!force) co_return;
+  std::vector<KeyText> pairs;
+  pairs.emplace_back(key, target->ToJson().dump());
+  co_await SaveJsons(std::move(pairs));
+  LogSaved(key);
+}
+
+platform::Task<> BaseHandleUserDataServices::SaveAll() {
+  std::vector<KeyText> pairs;
+  pairs.reserve(cacheOrder_.size());
+  for (const std::string& key : cacheOrder_) {
+    const std::shared_ptr<ILocalData>& record = userDataCache.at(key);
+    if (!record) continue;
+    try {
+      pairs.emplace_back(key, record->ToJson().dump());
+    } catch (...) {
+      // One record that cannot be written does not hold back the others.
+      logService->Error(
+          fmt::format("Failed to save data {}: {}", key, Describe(std::current_exception())));
+    }
+  }
+  std::vector<std::string> written;
+  written.reserve(pairs.size());
+  for (const KeyText& pair : pairs) written.push_back(pair.first);
+  try {
+    co_await SaveJsons(std::move(pairs));
+  } catch (...) {
+    logService->Error("Failed to save all data: " + Describe(std::current_exception()));
+    throw;
+  }
+  for (const std::string& key : written) LogSaved(key);
+  logService->LogWithColor("Saved all data", platform::Color::Green());
+}
+
+}  // namespace corbelin
