@@ -29,7 +29,7 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::CreateImpl(std::string name, std::unique_ptr<Transform> transform,
                                    Scene* scene) {
-  SceneManager& manager = SceneManager::Require();
+  SceneManager& manager = scene ? *scene->manager_ : SceneManager::Require();
   Scene& target = scene ? *scene : manager.ActiveScene();
   if (!target.IsLoaded() && target.Kind() != SceneKind::Templates) {
     throw std::logic_error(fmt::format("Cannot create \"{}\" in scene \"{}\": it is not loaded",
@@ -115,7 +115,7 @@ void GameObject::CloneTree(const GameObject& source, GameObject* parentCopy,
 
 GameObject& Instantiate(const GameObject& original, Transform* parent,
                         bool instantiateInWorldSpace) {
-  SceneManager& manager = SceneManager::Require();
+  SceneManager& manager = parent ? *parent->GetGameObject().manager_ : SceneManager::Require();
   const glm::vec3 worldPosition = original.GetTransform().Position();
   const glm::quat worldRotation = original.GetTransform().Rotation();
   const glm::vec3 worldScale = original.GetTransform().LossyScale();
@@ -141,7 +141,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
 
 GameObject& Instantiate(const GameObject& original, const glm::vec3& position,
                         const glm::quat& rotation, Transform* parent) {
-  SceneManager& manager = SceneManager::Require();
+  SceneManager& manager = parent ? *parent->GetGameObject().manager_ : SceneManager::Require();
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";

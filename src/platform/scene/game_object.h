@@ -33,7 +33,7 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   // A new, active object in `scene` (default: the active scene of the current
-  // SceneManager). TTransform replaces the plain Transform (a rect transform).
+  // SceneManager), owned by that scene's manager. TTransform replaces the plain Transform (a rect transform).
   // Throws std::logic_error when there is no SceneManager or `scene` is not
   // loaded.
   template <class TTransform = Transform>

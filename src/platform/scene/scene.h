@@ -9,6 +9,7 @@
 namespace platform {
 
 class GameObject;
+class SceneManager;
 class Transform;
 
 enum class SceneKind {
@@ -35,8 +36,10 @@ class Scene {
   friend class SceneManager;
   friend class Transform;
   friend class GameObject;
-  Scene(std::string name, SceneKind kind, bool loaded)
-      : name_(std::move(name)), kind_(kind), loaded_(loaded) {}
+  Scene(SceneManager& manager, std::string name, SceneKind kind, bool loaded)
+      : manager_(&manager), name_(std::move(name)), kind_(kind), loaded_(loaded) {}
+
+  SceneManager* manager_;
 
   std::string name_;
   SceneKind kind_;

@@ -15,8 +15,8 @@ SceneManager* gCurrent = nullptr;
 
 SceneManager::SceneManager(FrameLoop& loop, std::string initialSceneName)
     : loop_(loop),
-      persistent_(new Scene("DontDestroyOnLoad", SceneKind::Persistent, true)),
-      templates_(new Scene("Templates", SceneKind::Templates, false)) {
+      persistent_(new Scene(*this, "DontDestroyOnLoad", SceneKind::Persistent, true)),
+      templates_(new Scene(*this, "Templates", SceneKind::Templates, false)) {
   active_ = &NewScene(std::move(initialSceneName));
   if (!gCurrent) gCurrent = this;
   registrations_.push_back(loop_.Add(FramePhase::FixedUpdate, [this] {
@@ -64,7 +64,7 @@ SceneManager& SceneManager::Require() {
 // [SECTION] Scenes
 
 Scene& SceneManager::NewScene(std::string name) {
-  scenes_.push_back(std::unique_ptr<Scene>(new Scene(std::move(name), SceneKind::Regular, true)));
+  scenes_.push_back(std::unique_ptr<Scene>(new Scene(*this, std::move(name), SceneKind::Regular, true)));
   return *scenes_.back();
 }
 
