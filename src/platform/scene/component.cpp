@@ -12,7 +12,8 @@ const std::string& Component::Name() const { return owner_->Name(); }
 void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  GameObject* owner = &GetGameObject();
+  // Not yet attached (still being built): the flag is all there is.
+  GameObject* owner = owner_;
   if (owner && owner->manager_) owner->manager_->RefreshComponent(*owner, *this);
 }
 

@@ -71,6 +71,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class SceneManager;
+  friend class Behaviour;
   GameObject* owner_ = nullptr;
   bool awoken_ = false;
   bool enabledCalled_ = false;

@@ -79,6 +79,15 @@ TEST_F(GameObjectTest, DisabledBehaviourWakesButNeitherEnablesNorUpdates) {
   Frame();
   EXPECT_EQ(log, (CallLog{"p:OnDisable"}));
   EXPECT_FALSE(probe.IsActiveAndEnabled());
+
+  // Switched off while being built, before it has an object.
+  struct OffFromTheStart : Probe {
+    explicit OffFromTheStart(CallLog* l) : Probe(l, "off") { SetEnabled(false); }
+  };
+  log.clear();
+  GameObject::Create("B").AddComponent<OffFromTheStart>(&log);
+  Frame();
+  EXPECT_EQ(log, (CallLog{"off:Awake"}));
 }
 
 TEST_F(GameObjectTest, DestroyWaitsForTheEndOfTheFrameAndRunsChildrenToo) {
