@@ -1,6 +1,27 @@
 #include <cstdio>
+#include <exception>
 
-int main() {
-  std::puts("zephly");
-  return 0;
+#include "app/app_options.h"
+#include "app/console_output.h"
+#include "app/game_app.h"
+
+int main(int argc, char** argv) {
+  app::AppOptions options;
+  try {
+    options = app::ParseOptions(argc, argv);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zephly: %s\n%s", e.what(), app::kUsage);
+    return 2;
+  }
+  if (options.help) {
+    std::fputs(app::kUsage, stdout);
+    return 0;
+  }
+  app::ShowLogOnTerminal();
+  try {
+    return app::RunGame(options);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "zephly: %s\n", e.what());
+    return 1;
+  }
 }

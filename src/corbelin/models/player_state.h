@@ -17,9 +17,11 @@ struct PlayerData {
   std::shared_ptr<platform::Texture> AvatarTexture;
 };
 
+using PlayerDataPtr = std::shared_ptr<PlayerData>;
+
 class PlayerState {
  public:
-  std::shared_ptr<PlayerData> PlayerData = std::make_shared<corbelin::PlayerData>();
+  PlayerDataPtr PlayerData = std::make_shared<corbelin::PlayerData>();
 };
 
 }  // namespace corbelin

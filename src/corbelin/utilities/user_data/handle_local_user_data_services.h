@@ -5,12 +5,14 @@
 #include <memory>
 
 #include "corbelin/utilities/user_data/base_handle_user_data_services.h"
+#include "platform/di/inject.h"
 #include "platform/storage/preference_store.h"
 
 namespace corbelin {
 
 class HandleLocalUserDataServices : public BaseHandleUserDataServices {
  public:
+  using Inject = platform::Inject<ILogService, platform::PreferenceStore>;
   HandleLocalUserDataServices(std::shared_ptr<ILogService> logService,
                               std::shared_ptr<platform::PreferenceStore> store);
 

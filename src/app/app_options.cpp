@@ -1,0 +1,47 @@
+#include "app/app_options.h"
+
+#include <stdexcept>
+
+namespace app {
+
+const char* const kUsage =
+    "usage: zephly [--data-dir DIR] [--frames N]\n"
+    "  --data-dir DIR  keep the player's data in DIR (else $ZEPHLY_DATA_DIR,\n"
+    "                  $XDG_DATA_HOME/zephly or ~/.local/share/zephly)\n"
+    "  --frames N      quit by itself after N frames\n"
+    "While it runs, type 'pause', 'resume' or 'quit' and Enter; end of input\n"
+    "or Ctrl-C quits too. The player's data is saved on pause and on quit.\n";
+
+AppOptions ParseOptions(int argc, char** argv) {
+  AppOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    options.args.push_back(arg);
+    if (arg == "--help" || arg == "-h") {
+      options.help = true;
+    } else if (arg == "--frames") {
+      if (i + 1 >= argc) throw std::invalid_argument("--frames needs a number");
+      const std::string value = argv[++i];
+      options.args.push_back(value);
+      std::size_t used = 0;
+      long frames = -1;
+      try {
+        frames = std::stol(value, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (used != value.size() || frames < 0) {
+        throw std::invalid_argument("--frames needs a whole number, not '" + value + "'");
+      }
+      options.frames = frames;
+    } else if (arg == "--data-dir") {
+      if (i + 1 >= argc) throw std::invalid_argument("--data-dir needs a folder");
+      options.args.push_back(argv[++i]);
+    } else {
+      throw std::invalid_argument("unknown option '" + arg + "'");
+    }
+  }
+  return options;
+}
+
+}  // namespace app

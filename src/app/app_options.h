@@ -1,0 +1,21 @@
+#pragma once
+// The command line of the game.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  std::vector<std::string> args;     // everything, for the data-folder lookup
+  std::optional<long> frames;        // stop after this many frames (for scripts and tests)
+  bool help = false;
+};
+
+// Throws std::invalid_argument with a message for the player on a bad option.
+AppOptions ParseOptions(int argc, char** argv);
+
+extern const char* const kUsage;
+
+}  // namespace app

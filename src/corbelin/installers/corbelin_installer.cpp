@@ -1,0 +1,37 @@
+#include "corbelin/installers/corbelin_installer.h"
+
+#include "corbelin/blueprint/blueprint_services_installer.h"
+#include "corbelin/models/player_state.h"
+#include "corbelin/models/sound_setting.h"
+#include "corbelin/models/vardo_config.h"
+#include "corbelin/screenflow/game_queue_action_installer.h"
+#include "corbelin/screenflow/screen_flow_installer.h"
+#include "corbelin/utilities/application/application_service_installer.h"
+#include "corbelin/utilities/user_data/local_data_family.h"
+#include "corbelin/utilities/log/log_service.h"
+#include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "platform/di/signal_bus_installer.h"
+#include "platform/glue/binding_sources.h"
+
+namespace corbelin {
+
+void RegisterFoundationTypes() { LocalDataFamily::Add<SoundSetting>(); }
+
+void CorbelinInstaller::InstallBindings() {
+  auto& container = Container();
+  Install<platform::SignalBusInstaller>();
+  container.Bind<VardoConfig>()
+      .FromFactory(platform::FromResource{std::string(VardoConfig::kResourcePath)})
+      .AsSingle()
+      .NonLazy();
+  container.Bind<ILogService>().To<LogService>().AsSingle().NonLazy();
+  container.Bind<IHandleUserDataServices>().To<HandleLocalUserDataServices>().AsCached();
+  platform::DeclareSignal<UserDataLoadedSignal>(container);
+  container.Bind<PlayerState>().AsCached();
+  Install<BlueprintServicesInstaller>();
+  Install<ScreenFlowInstaller>();
+  Install<ApplicationServiceInstaller>();
+  Install<GameQueueActionInstaller>();
+}
+
+}  // namespace corbelin

@@ -1,0 +1,7 @@
+#include "corbelin/screenflow/screen_flow_installer.h"
+
+namespace corbelin {
+
+void ScreenFlowInstaller::InstallBindings() {}
+
+}  // namespace corbelin

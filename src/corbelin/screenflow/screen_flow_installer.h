@@ -1,0 +1,13 @@
+#pragma once
+// Binds the scene director, the screen manager and the screen signals.
+
+#include "platform/di/installer.h"
+
+namespace corbelin {
+
+class ScreenFlowInstaller : public platform::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+}  // namespace corbelin
