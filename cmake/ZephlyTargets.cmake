@@ -35,6 +35,8 @@ function(zephly_layer_tests name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main
     zephly_warnings zephly_sanitizers)
+  # Family tests scan the sources for classes missing from their lists.
+  target_compile_definitions(${name} PRIVATE ZEPHLY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZEPHLY_RESOURCES=${ZEPHLY_RESOURCES_DIR}")
 endfunction()

@@ -56,8 +56,11 @@ class TypeFamily {
     members.push_back(Member{
         id, platform::TypeName<Derived>(), ModuleOf<Derived>(),
         [](platform::DiContainer& c, bool nonLazy) {
-          auto& binder = c.Bind<Derived>().AsCached();
-          if (nonLazy) binder.NonLazy();
+          if (nonLazy) {
+            c.Bind<Derived>().AsCached().NonLazy();
+          } else {
+            c.Bind<Derived>().AsCached();
+          }
         },
         [](platform::DiContainer& c) { c.BindInterfacesAndSelfTo<Derived>().AsCached().NonLazy(); }});
   }

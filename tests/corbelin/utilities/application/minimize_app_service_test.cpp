@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "corbelin/utilities/application/application_service_installer.h"
+#include "corbelin/utilities/application/game_info_mono.h"
+#include "corbelin/utilities/application/minimize_app_service.h"
+#include "corbelin/support/recording_log_service.h"
+#include "platform/core/application.h"
+#include "platform/di/signal_bus_installer.h"
+#include "platform/loop/frame_loop.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/ui/text.h"
+
+namespace corbelin {
+namespace {
+
+// A store that records when SaveAll runs, relative to the signals.
+class JournalStore : public IHandleUserDataServices {
+ public:
+  explicit JournalStore(std::vector<std::string>& journal) : journal_(journal) {}
+  platform::Task<> Save(std::shared_ptr<ILocalData>, const LocalDataType&, bool) override {
+    return platform::Task<>::Completed();
+  }
+  platform::Task<std::vector<std::shared_ptr<ILocalData>>> Load(std::vector<LocalDataType>) override {
+    return platform::Task<std::vector<std::shared_ptr<ILocalData>>>::FromResult({});
+  }
+  platform::Task<> SaveAll() override {
+    journal_.push_back("save");
+    return platform::Task<>::Completed();
+  }
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+class MinimizeAppServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Application::Instance().ResetForTests();
+    container_->Bind<ILogService>().To<testing::RecordingLogService>().AsSingle();
+    container_->Bind<IHandleUserDataServices>()
+        .FromInstance(std::make_shared<JournalStore>(journal_))
+        .AsSingle();
+    container_->Install<platform::SignalBusInstaller>();
+    container_->Install<ApplicationServiceInstaller>();
+    container_->FinishInstall();
+    auto bus = container_->Resolve<platform::SignalBus>();
+    subs_.push_back(bus->Subscribe<ApplicationPauseSignal>([this](const ApplicationPauseSignal& s) {
+      journal_.push_back(s.PauseStatus ? "pause" : "unpause");
+    }));
+    subs_.push_back(bus->Subscribe<UpdateTimeAfterFocusSignal>(
+        [this](const UpdateTimeAfterFocusSignal& s) { minimized_.push_back(s.MinimizeTime); }));
+    subs_.push_back(
+        bus->Subscribe<ApplicationQuitSignal>([this] { journal_.push_back("quit"); }));
+  }
+  void TearDown() override {
+    subs_.clear();
+    container_.reset();
+    platform::Application::Instance().ResetForTests();
+  }
+
+  std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
+  platform::FrameLoop loop_{clock_};
+  platform::SceneManager scenes_{loop_};
+  std::shared_ptr<platform::DiContainer> container_ = std::make_shared<platform::DiContainer>();
+  std::vector<std::string> journal_;
+  std::vector<double> minimized_;
+  std::vector<platform::SignalSubscription> subs_;
+};
+
+TEST_F(MinimizeAppServiceTest, PauseSavesAndResumeReportsTheTimeAway) {
+  auto& application = platform::Application::Instance();
+  application.ReportPause(true);
+  clock_->Advance(std::chrono::seconds(90));
+  application.ReportPause(false);
+  EXPECT_EQ(journal_, (std::vector<std::string>{"pause", "save", "unpause"}));
+  ASSERT_EQ(minimized_.size(), 1u);
+  EXPECT_NEAR(minimized_[0], 90.0, 1e-6);
+}
+
+TEST_F(MinimizeAppServiceTest, TwoResumesMeasureFromTheSameLastPause) {
+  auto& application = platform::Application::Instance();
+  application.ReportPause(true);
+  clock_->Advance(std::chrono::seconds(10));
+  application.ReportPause(false);
+  clock_->Advance(std::chrono::seconds(5));
+  application.ReportPause(false);
+  ASSERT_EQ(minimized_.size(), 2u);
+  EXPECT_NEAR(minimized_[0], 10.0, 1e-6);
+  EXPECT_NEAR(minimized_[1], 15.0, 1e-6);
+}
+
+TEST_F(MinimizeAppServiceTest, ResumeBeforeAnyPauseMeasuresFromCreationAndFollowsTheWallClock) {
+  clock_->SetUtc(clock_->UtcNow() - std::chrono::seconds(30));  // the device clock set back
+  platform::Application::Instance().ReportPause(false);
+  ASSERT_EQ(minimized_.size(), 1u);
+  EXPECT_NEAR(minimized_[0], -30.0, 1e-6);
+}
+
+TEST_F(MinimizeAppServiceTest, QuitFiresBeforeTheSave) {
+  platform::Application::Instance().ReportQuit();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"quit", "save"}));
+}
+
+TEST_F(MinimizeAppServiceTest, LivesOnItsOwnObjectThatOutlivesSceneLoads) {
+  auto service = container_->Resolve<MinimizeAppService>();
+  EXPECT_EQ(service->GetGameObject().Name(), "MinimizeAppService");
+  scenes_.RegisterSceneBuilder("Next", [](platform::Scene&) {});
+  scenes_.LoadScene("Next", platform::LoadSceneMode::Single);
+  loop_.Step(0.016);
+  platform::ObjectRef<MinimizeAppService> ref(service.get());
+  EXPECT_TRUE(ref);
+}
+
+TEST(GameInfoMonoTest, SetsTheBuildTextThenHidesItsObject) {
+  platform::FrameLoop loop(std::make_shared<platform::ManualClock>());
+  platform::SceneManager scenes(loop);
+  auto& object = platform::GameObject::Create("Version");
+  auto& text = object.AddComponent<platform::Text>();
+  object.AddComponent<GameInfoMono>();
+  loop.Step(0.016);
+  EXPECT_EQ(text.GetText(), "v1.1.8 - Build: 447 - 02/15/2024 18:32:17");
+  EXPECT_FALSE(object.ActiveSelf());
+}
+
+}  // namespace
+}  // namespace corbelin
