@@ -84,18 +84,18 @@ class BlueprintRecordReader {
       }
     }
     last_ = nullptr;
-    for (auto* member : schema_.SubTables()) member->SubTable(record)->CleanUp();
+    for (auto* member : schema_.SubTables()) member->SubTable(record).CleanUp();
     last_ = &record;
     for (auto& nested : nested_) nested->Read(row, record);
     // The record's own row may hold its first sub-record.
-    for (auto* member : schema_.SubTables()) member->SubTable(record)->Add(row);
+    for (auto* member : schema_.SubTables()) member->SubTable(record).Add(row);
   }
 
   // Hands a continuation row to the sub-tables of the last record; without a
   // last record the row is dropped.
   void Continue(const CsvRow& row) {
     if (!last_) return;
-    for (auto* member : schema_.SubTables()) member->SubTable(*last_)->Add(row);
+    for (auto* member : schema_.SubTables()) member->SubTable(*last_).Add(row);
   }
 
   // Forgets the last record (it was removed or moved away).
@@ -127,7 +127,7 @@ class BlueprintRecordReader {
       columnCount += nested->PlainCount();
       append(nested->ToRawData(record, containHeader));
     }
-    for (auto* member : schema_.SubTables()) append(member->SubTable(record)->ToRawData(containHeader));
+    for (auto* member : schema_.SubTables()) append(member->SubTable(record).ToRawData(containHeader));
     return rows;
   }
 

@@ -65,8 +65,10 @@ class IMember {
   virtual void SetValue(std::string_view, TRecord&, const ITypeConverter&) const {}
   virtual std::string GetValue(const TRecord&, const ITypeConverter&) const { return {}; }
   // Sub-table members.
-  virtual IBlueprintCollection* SubTable(TRecord&) const { return nullptr; }
-  virtual const IBlueprintCollection* SubTable(const TRecord&) const { return nullptr; }
+  virtual IBlueprintCollection& SubTable(TRecord&) const { throw std::logic_error(name_ + " is not a sub-table"); }
+  virtual const IBlueprintCollection& SubTable(const TRecord&) const {
+    throw std::logic_error(name_ + " is not a sub-table");
+  }
   // Nested members.
   virtual std::unique_ptr<INestedReader<TRecord>> MakeNestedReader() const { return nullptr; }
 
@@ -123,8 +125,8 @@ class SubTableMember final : public IMember<TRecord> {
  public:
   SubTableMember(std::string name, M TRecord::*member)
       : IMember<TRecord>(std::move(name), MemberKind::SubTable), member_(member) {}
-  IBlueprintCollection* SubTable(TRecord& record) const override { return &(record.*member_); }
-  const IBlueprintCollection* SubTable(const TRecord& record) const override { return &(record.*member_); }
+  IBlueprintCollection& SubTable(TRecord& record) const override { return record.*member_; }
+  const IBlueprintCollection& SubTable(const TRecord& record) const override { return record.*member_; }
 
  private:
   M TRecord::*member_;
