@@ -16,12 +16,15 @@ constexpr std::string_view RawTypeName() {
   auto end = pretty.find_first_of(";]", start);
   return pretty.substr(start, end - start);
 }
+// Evaluated at compile time, once per type.
+template <class T>
+inline constexpr std::string_view kTypeName = RawTypeName<T>();
 }  // namespace detail
 
 // The qualified name of T as the compiler spells it.
 template <class T>
 constexpr std::string_view QualifiedTypeName() {
-  return detail::RawTypeName<T>();
+  return detail::kTypeName<T>;
 }
 
 // The qualified name of a run-time type (for the concrete class of a table).

@@ -31,16 +31,16 @@ using ConverterPtr = std::shared_ptr<const TypeConverter<T>>;
 // pieces included ("1,,3" has three pieces).
 template <class F>
 void SplitCell(std::string_view text, char delimiter, F&& part) {
+  // A plain loop: cells are short, a library search per piece costs more.
+  const char* data = text.data();
   std::size_t start = 0;
-  for (;;) {
-    std::size_t end = text.find(delimiter, start);
-    if (end == std::string_view::npos) {
-      part(text.substr(start));
-      return;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (data[i] == delimiter) {
+      part(std::string_view(data + start, i - start));
+      start = i + 1;
     }
-    part(text.substr(start, end - start));
-    start = end + 1;
   }
+  part(std::string_view(data + start, text.size() - start));
 }
 
 // The pieces of `text` at `delimiter`, at least `count` of them (later ones

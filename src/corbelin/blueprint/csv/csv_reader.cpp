@@ -1,7 +1,5 @@
 #include "corbelin/blueprint/csv/csv_reader.h"
 
-#include <cstring>
-
 #include "corbelin/blueprint/blueprint_errors.h"
 
 namespace corbelin::blueprint {
@@ -26,6 +24,7 @@ bool CsvReader::ReadHeader() {
   std::vector<std::string> names;
   names.reserve(row_.cells_.size());
   for (auto cell : row_.cells_) names.emplace_back(cell);
+  spans_.reserve(names.size() + 1);
   header_ = CsvHeader(std::move(names));
   return true;
 }
@@ -91,11 +90,14 @@ bool CsvReader::ParseRow() {
       bool escaped = false;
       std::size_t scratchStart = scratch_.size();
       for (;;) {
-        const void* q = p < size ? std::memchr(data + p, '"', size - p) : nullptr;
-        if (!q) Fail(column, "a quoted cell is not closed");
-        std::size_t quote = static_cast<std::size_t>(static_cast<const char*>(q) - data);
-        for (std::size_t i = p; i < quote; ++i)
-          if (data[i] == '\n' || (data[i] == '\r' && (i + 1 >= size || data[i + 1] != '\n'))) ++line_;
+        // One pass to the next quote, counting line breaks on the way.
+        std::size_t quote = p;
+        while (quote < size && data[quote] != '"') {
+          char c = data[quote];
+          if (c == '\n' || (c == '\r' && (quote + 1 >= size || data[quote + 1] != '\n'))) ++line_;
+          ++quote;
+        }
+        if (quote >= size) Fail(column, "a quoted cell is not closed");
         if (quote + 1 < size && data[quote + 1] == '"') {
           if (!escaped) {
             escaped = true;

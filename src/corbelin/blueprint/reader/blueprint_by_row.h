@@ -8,11 +8,11 @@
 //                                  record's key column, enumerated in
 //                                  insertion order.
 //
-// Records live in the collection and never move while it lives (references
-// stay valid as rows are added).
+// Records are owned by the collection; references to them stay valid once
+// the table has been read (tables are read-only after loading).
 
 #include <cstddef>
-#include <deque>
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -77,7 +77,7 @@ class BlueprintByRow<TRecord> : public IBlueprintCollection {
   BlueprintRecordReader<TRecord>& Reader() { return reader_; }
 
  private:
-  std::deque<TRecord> records_;
+  std::vector<TRecord> records_;
   BlueprintRecordReader<TRecord> reader_;
 };
 
@@ -94,6 +94,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
     if (this != &other) {
       reader_.Forget();
       entries_.clear();
+      entries_.reserve(other.entries_.size());
       for (const auto& entry : other.entries_) entries_.emplace_back(entry);
       index_ = other.index_;
     }
@@ -111,7 +112,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       return;
     }
     TKey key = ReadKey(row, keyCell);
-    if (index_.contains(key))
+    if (Find(key) != kNone)
       throw BlueprintReadError(fmt::format("{} - {}- An item with the same key has already been added. Key: {} "
                                            "(row {}, line {})",
                                            reader_.TableName(), reader_.RequireKey(), keyCell, row.RowNumber(),
@@ -124,7 +125,11 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       entries_.pop_back();
       throw;
     }
-    index_.emplace(std::move(key), entries_.size() - 1);
+    if (!index_.empty()) {
+      index_.emplace(entries_.back().first, entries_.size() - 1);
+    } else if (entries_.size() > kLinearLimit) {
+      for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    }
   }
 
   RawRows ToRawData(bool containHeader) const override {
@@ -146,11 +151,11 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
   std::size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }
-  bool ContainsKey(const TKey& key) const { return index_.contains(key); }
+  bool ContainsKey(const TKey& key) const { return Find(key) != kNone; }
   // The record of `key`, or null.
   const TRecord* TryGetValue(const TKey& key) const {
-    auto it = index_.find(key);
-    return it == index_.end() ? nullptr : &entries_[it->second].second;
+    std::size_t at = Find(key);
+    return at == kNone ? nullptr : &entries_[at].second;
   }
   // The record of `key`; throws std::out_of_range when there is none.
   const TRecord& At(const TKey& key) const {
@@ -165,20 +170,35 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
   BlueprintRecordReader<TRecord>& Reader() { return reader_; }
 
  private:
+  // Small collections (most sub-tables) are searched in order; larger ones
+  // get a hash index.
+  static constexpr std::size_t kLinearLimit = 8;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t Find(const TKey& key) const {
+    if (index_.empty()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return i;
+      return kNone;
+    }
+    auto it = index_.find(key);
+    return it == index_.end() ? kNone : it->second;
+  }
+
   TKey ReadKey(const CsvRow& row, std::string_view keyCell) {
-    if (!keyConverter_) keyConverter_ = TypeConverterCache::Shared().GetConverter<TKey>();
+    // The key converter is looked up once per table read.
+    const auto& converter = row.Header().template Cached<ConverterPtr<TKey>>(
+        &typeid(TKey), [] { return new ConverterPtr<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
     try {
-      return keyConverter_->ConvertFromString(keyCell);
+      return converter->ConvertFromString(keyCell);
     } catch (const BlueprintError& error) {
       throw BlueprintReadError(fmt::format("{} - {}- {} (row {}, line {})", reader_.TableName(), reader_.RequireKey(),
                                            error.what(), row.RowNumber(), row.Line()));
     }
   }
 
-  std::deque<Entry> entries_;
+  std::vector<Entry> entries_;
   std::unordered_map<TKey, std::size_t> index_;
   BlueprintRecordReader<TRecord> reader_;
-  ConverterPtr<TKey> keyConverter_;
 };
 
 }  // namespace corbelin::blueprint

@@ -6,7 +6,8 @@
 // is handed to the sub-tables of the record read last, so nested lists gather
 // the rows below their record. Records are filled in place: the reader
 // remembers the last record it filled (until the next one, or Forget()), so
-// that record must stay where it is while rows are read.
+// that record must not move while continuation rows are read (moving the
+// collection that owns it, buffer and all, is fine).
 //
 // One reader is used by one thread at a time; readers of different tables run
 // on different threads at once.
@@ -29,23 +30,27 @@ class BlueprintRecordReader {
   // `tableName` (the qualified name of the table type) is used in messages and
   // must outlive the reader.
   explicit BlueprintRecordReader(std::string_view tableName = QualifiedTypeName<TRecord>())
-      : schema_(RecordSchema<TRecord>::Get()), table_(tableName) {
-    nested_.reserve(schema_.NestedMembers().size());
-    for (auto* member : schema_.NestedMembers()) nested_.push_back(member->MakeNestedReader());
+      : schema_(&RecordSchema<TRecord>::Get()), table_(tableName) {
+    if (!schema_->NestedMembers().empty()) {
+      nested_.reserve(schema_->NestedMembers().size());
+      for (auto* member : schema_->NestedMembers()) nested_.push_back(member->MakeNestedReader());
+    }
   }
 
-  // Copies start with no last record.
+  // Copies start with no last record; moves keep it.
   BlueprintRecordReader(const BlueprintRecordReader& other) : BlueprintRecordReader(other.table_) {}
   BlueprintRecordReader& operator=(const BlueprintRecordReader& other) {
     table_ = other.table_;
     Forget();
     return *this;
   }
+  BlueprintRecordReader(BlueprintRecordReader&&) noexcept = default;
+  BlueprintRecordReader& operator=(BlueprintRecordReader&&) noexcept = default;
 
   void SetTableName(std::string_view tableName) { table_ = tableName; }
   std::string_view TableName() const { return table_; }
-  const std::string& RequireKey() const { return schema_.RequireKey(); }
-  std::size_t PlainCount() const { return schema_.Plain().size(); }
+  const std::string& RequireKey() const { return schema_->RequireKey(); }
+  std::size_t PlainCount() const { return schema_->Plain().size(); }
 
   // The key cell of `row`. A table without the key column fails with
   // FieldDontExistInBlueprint.
@@ -71,7 +76,7 @@ class BlueprintRecordReader {
   // last record.
   void Fill(const CsvRow& row, TRecord& record) {
     const Binding& binding = Bind(row.Header());
-    const auto& plain = schema_.Plain();
+    const auto& plain = schema_->Plain();
     for (std::size_t i = 0; i < plain.size(); ++i) {
       int column = binding.columns[i];
       if (column < 0) ThrowMissing(plain[i]->MemberName(), row);
@@ -84,18 +89,18 @@ class BlueprintRecordReader {
       }
     }
     last_ = nullptr;
-    for (auto* member : schema_.SubTables()) member->SubTable(record).CleanUp();
+    for (auto* member : schema_->SubTables()) member->SubTable(record).CleanUp();
     last_ = &record;
     for (auto& nested : nested_) nested->Read(row, record);
     // The record's own row may hold its first sub-record.
-    for (auto* member : schema_.SubTables()) member->SubTable(record).Add(row);
+    for (auto* member : schema_->SubTables()) member->SubTable(record).Add(row);
   }
 
   // Hands a continuation row to the sub-tables of the last record; without a
   // last record the row is dropped.
   void Continue(const CsvRow& row) {
     if (!last_) return;
-    for (auto* member : schema_.SubTables()) member->SubTable(*last_).Add(row);
+    for (auto* member : schema_->SubTables()) member->SubTable(*last_).Add(row);
   }
 
   // Forgets the last record (it was removed or moved away).
@@ -112,11 +117,11 @@ class BlueprintRecordReader {
     RawRows rows;
     if (containHeader) {
       auto& header = rows.emplace_back();
-      for (auto* member : schema_.Plain()) header.push_back(member->MemberName());
+      for (auto* member : schema_->Plain()) header.push_back(member->MemberName());
     }
     auto& data = rows.emplace_back();
-    for (auto* member : schema_.Plain()) data.push_back(member->GetValue(record, *member->ResolveConverter(cache)));
-    std::size_t columnCount = schema_.Plain().size();
+    for (auto* member : schema_->Plain()) data.push_back(member->GetValue(record, *member->ResolveConverter(cache)));
+    std::size_t columnCount = schema_->Plain().size();
     auto append = [&](const RawRows& part) {
       for (std::size_t i = 0; i < part.size(); ++i) {
         if (i >= rows.size()) rows.emplace_back(columnCount, std::string());
@@ -127,7 +132,7 @@ class BlueprintRecordReader {
       columnCount += nested->PlainCount();
       append(nested->ToRawData(record, containHeader));
     }
-    for (auto* member : schema_.SubTables()) append(member->SubTable(record).ToRawData(containHeader));
+    for (auto* member : schema_->SubTables()) append(member->SubTable(record).ToRawData(containHeader));
     return rows;
   }
 
@@ -141,11 +146,11 @@ class BlueprintRecordReader {
   };
 
   const Binding& Bind(const CsvHeader& header) const {
-    return header.template Cached<Binding>(&schema_, [&] {
+    return header.template Cached<Binding>(schema_, [&] {
       auto binding = std::make_unique<Binding>();
       TypeConverterCache& cache = TypeConverterCache::Shared();
       binding->keyColumn = header.IndexOf(RequireKey());
-      for (auto* member : schema_.Plain()) {
+      for (auto* member : schema_->Plain()) {
         binding->columns.push_back(header.IndexOf(member->MemberName()));
         binding->converters.push_back(member->ResolveConverter(cache));
       }
@@ -158,7 +163,7 @@ class BlueprintRecordReader {
                                                 table_, member, member, row.TableName()));
   }
 
-  const RecordSchema<TRecord>& schema_;
+  const RecordSchema<TRecord>* schema_;
   std::string_view table_;
   TRecord* last_ = nullptr;
   std::vector<std::unique_ptr<INestedReader<TRecord>>> nested_;
