@@ -1,0 +1,284 @@
+#pragma once
+// Converters of composite members: lists and arrays (","), dictionaries
+// ("key:value" items separated by ","), pairs and triples (":"), 2- and
+// 3-component vectors ("|"), optional values and enums by name. The element
+// converters are the registry's, fixed when the composite is made; the
+// registry drops composites it made when a converter is added or removed.
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "corbelin/blueprint/converter/enum_names.h"
+#include "corbelin/blueprint/converter/primitive_converters.h"
+#include "corbelin/blueprint/converter/type_converter.h"
+
+namespace corbelin::blueprint {
+
+template <class T>
+using ConverterPtr = std::shared_ptr<const TypeConverter<T>>;
+
+// Calls `part(piece)` for each piece of `text` between `delimiter`s, empty
+// pieces included ("1,,3" has three pieces).
+template <class F>
+void SplitCell(std::string_view text, char delimiter, F&& part) {
+  // A plain loop: cells are short, a library search per piece costs more.
+  const char* data = text.data();
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (data[i] == delimiter) {
+      part(std::string_view(data + start, i - start));
+      start = i + 1;
+    }
+  }
+  part(std::string_view(data + start, text.size() - start));
+}
+
+// The pieces of `text` at `delimiter`, at least `count` of them (later ones
+// are ignored); fails with the conversion error of T otherwise.
+template <class T, std::size_t N>
+std::array<std::string_view, N> SplitParts(std::string_view text, char delimiter) {
+  std::array<std::string_view, N> parts{};
+  std::size_t found = 0;
+  SplitCell(text, delimiter, [&](std::string_view piece) {
+    if (found < N) parts[found] = piece;
+    ++found;
+  });
+  if (found < N) throw ConversionError(ConversionFailedMessage(text, QualifiedTypeName<T>()));
+  return parts;
+}
+
+// std::vector<E>: an empty cell is the empty list; every piece is one item.
+template <class E>
+class ListConverter final : public TypeConverter<std::vector<E>> {
+ public:
+  ListConverter(ConverterPtr<E> element, char delimiter) : element_(std::move(element)), delimiter_(delimiter) {}
+  std::vector<E> ConvertFromString(std::string_view text) const override {
+    std::vector<E> items;
+    if (text.empty()) return items;
+    SplitCell(text, delimiter_, [&](std::string_view piece) { items.push_back(element_->ConvertFromString(piece)); });
+    return items;
+  }
+  std::string ConvertToString(const std::vector<E>& value) const override {
+    std::string out;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (i) out += delimiter_;
+      if constexpr (std::is_same_v<E, bool>) out += element_->ConvertToString(static_cast<bool>(value[i]));
+      else out += element_->ConvertToString(value[i]);
+    }
+    return out;
+  }
+
+ private:
+  ConverterPtr<E> element_;
+  char delimiter_;
+};
+
+// std::map / std::unordered_map: "k:v,k:v"; an empty cell is the empty map;
+// an item without ":" or a repeated key fails.
+template <class Map>
+class DictionaryConverter final : public TypeConverter<Map> {
+  using K = typename Map::key_type;
+  using V = typename Map::mapped_type;
+
+ public:
+  DictionaryConverter(ConverterPtr<K> key, ConverterPtr<V> value, char itemDelimiter, char pairDelimiter)
+      : key_(std::move(key)), value_(std::move(value)), item_(itemDelimiter), pair_(pairDelimiter) {}
+  Map ConvertFromString(std::string_view text) const override {
+    Map map;
+    if (text.empty()) return map;
+    SplitCell(text, item_, [&](std::string_view piece) {
+      auto parts = SplitParts<Map, 2>(piece, pair_);
+      auto [it, added] = map.emplace(key_->ConvertFromString(parts[0]), value_->ConvertFromString(parts[1]));
+      if (!added)
+        throw ConversionError(fmt::format("{}    Reason: the key '{}' is repeated\n",
+                                          ConversionFailedMessage(text, QualifiedTypeName<Map>()), parts[0]));
+    });
+    return map;
+  }
+  std::string ConvertToString(const Map& value) const override {
+    std::string out;
+    bool first = true;
+    for (const auto& [k, v] : value) {
+      if (!first) out += item_;
+      first = false;
+      out += key_->ConvertToString(k);
+      out += pair_;
+      out += value_->ConvertToString(v);
+    }
+    return out;
+  }
+
+ private:
+  ConverterPtr<K> key_;
+  ConverterPtr<V> value_;
+  char item_;
+  char pair_;
+};
+
+// std::pair<A, B>: "a:b"; fewer than two parts fail; an empty cell is "none",
+// the pair of empty values.
+template <class A, class B>
+class PairConverter final : public TypeConverter<std::pair<A, B>> {
+ public:
+  PairConverter(ConverterPtr<A> first, ConverterPtr<B> second, char delimiter)
+      : first_(std::move(first)), second_(std::move(second)), delimiter_(delimiter) {}
+  std::pair<A, B> ConvertFromString(std::string_view text) const override {
+    if (text.empty()) return {};
+    auto parts = SplitParts<std::pair<A, B>, 2>(text, delimiter_);
+    return {first_->ConvertFromString(parts[0]), second_->ConvertFromString(parts[1])};
+  }
+  std::string ConvertToString(const std::pair<A, B>& value) const override {
+    return first_->ConvertToString(value.first) + delimiter_ + second_->ConvertToString(value.second);
+  }
+
+ private:
+  ConverterPtr<A> first_;
+  ConverterPtr<B> second_;
+  char delimiter_;
+};
+
+// std::tuple<A, B, C>: "a:b:c"; an empty cell is the tuple of empty values.
+template <class A, class B, class C>
+class Tuple3Converter final : public TypeConverter<std::tuple<A, B, C>> {
+ public:
+  Tuple3Converter(ConverterPtr<A> a, ConverterPtr<B> b, ConverterPtr<C> c, char delimiter)
+      : a_(std::move(a)), b_(std::move(b)), c_(std::move(c)), delimiter_(delimiter) {}
+  std::tuple<A, B, C> ConvertFromString(std::string_view text) const override {
+    if (text.empty()) return {};
+    auto parts = SplitParts<std::tuple<A, B, C>, 3>(text, delimiter_);
+    return {a_->ConvertFromString(parts[0]), b_->ConvertFromString(parts[1]), c_->ConvertFromString(parts[2])};
+  }
+  std::string ConvertToString(const std::tuple<A, B, C>& value) const override {
+    return a_->ConvertToString(std::get<0>(value)) + delimiter_ + b_->ConvertToString(std::get<1>(value)) +
+           delimiter_ + c_->ConvertToString(std::get<2>(value));
+  }
+
+ private:
+  ConverterPtr<A> a_;
+  ConverterPtr<B> b_;
+  ConverterPtr<C> c_;
+  char delimiter_;
+};
+
+// glm::vec2 / glm::vec3: components as invariant floats joined by "|"; an
+// empty cell is the zero vector.
+template <class Vec, std::size_t N>
+class VectorConverter final : public TypeConverter<Vec> {
+ public:
+  explicit VectorConverter(char delimiter) : delimiter_(delimiter) {}
+  Vec ConvertFromString(std::string_view text) const override {
+    if (text.empty()) return Vec(0);
+    auto parts = SplitParts<Vec, N>(text, delimiter_);
+    Vec v{};
+    for (std::size_t i = 0; i < N; ++i)
+      if (!detail::ParseNumber(parts[i], v[static_cast<typename Vec::length_type>(i)])) this->Fail(text);
+    return v;
+  }
+  std::string ConvertToString(const Vec& value) const override {
+    std::string out;
+    for (std::size_t i = 0; i < N; ++i) {
+      if (i) out += delimiter_;
+      out += fmt::format("{}", value[static_cast<typename Vec::length_type>(i)]);
+    }
+    return out;
+  }
+
+ private:
+  char delimiter_;
+};
+
+// std::optional<U>: an empty cell is none; anything else is read as U.
+template <class U>
+class NullableConverter final : public TypeConverter<std::optional<U>> {
+ public:
+  explicit NullableConverter(ConverterPtr<U> underlying) : underlying_(std::move(underlying)) {}
+  std::optional<U> ConvertFromString(std::string_view text) const override {
+    if (text.empty()) return std::nullopt;
+    return underlying_->ConvertFromString(text);
+  }
+  std::string ConvertToString(const std::optional<U>& value) const override {
+    return value ? underlying_->ConvertToString(*value) : std::string();
+  }
+
+ private:
+  ConverterPtr<U> underlying_;
+};
+
+// An enum with a name table: an enumerator name (case-sensitive, blanks
+// around allowed) or its integer value; a flags enum also reads "A, B".
+template <NamedEnum E>
+class EnumConverter final : public TypeConverter<E> {
+  using U = std::underlying_type_t<E>;
+
+ public:
+  E ConvertFromString(std::string_view text) const override {
+    std::string_view trimmed = TrimBlanks(text);
+    if (auto value = EnumFromName<E>(trimmed)) return *value;
+    U number{};
+    if (detail::ParseNumber(trimmed, number)) return static_cast<E>(number);
+    if constexpr (EnumNames<E>::kIsFlags) {
+      U bits{};
+      bool ok = !trimmed.empty();
+      SplitCell(trimmed, ',', [&](std::string_view piece) {
+        auto value = EnumFromName<E>(TrimBlanks(piece));
+        if (!value) ok = false;
+        else bits = static_cast<U>(bits | static_cast<U>(*value));
+      });
+      if (ok) return static_cast<E>(bits);
+    }
+    this->Fail(text);
+  }
+  std::string ConvertToString(const E& value) const override {
+    if (auto name = EnumName(value); !name.empty()) return std::string(name);
+    if constexpr (EnumNames<E>::kIsFlags) {
+      U rest = static_cast<U>(value);
+      std::string out;
+      for (const auto& entry : EnumNames<E>::kEntries) {
+        U bit = static_cast<U>(entry.value);
+        if (bit != 0 && (rest & bit) == bit) {
+          if (!out.empty()) out += ", ";
+          out += entry.name;
+          rest = static_cast<U>(rest & ~bit);
+        }
+      }
+      if (rest == 0 && !out.empty()) return out;
+    }
+    return fmt::format("{}", static_cast<U>(value));
+  }
+};
+
+// Sets and other collections without a converter of their own.
+template <class T>
+class EnumerableConverter final : public TypeConverter<T> {
+ public:
+  static constexpr const char* kMessage =
+      "Converting IEnumerable types is not supported for a single field. If you want to do this, create your "
+      "own ITypeConverter and register it in the TypeConverterFactory by calling AddConverter.";
+  T ConvertFromString(std::string_view) const override { throw ConversionError(kMessage); }
+  std::string ConvertToString(const T&) const override { throw ConversionError(kMessage); }
+};
+
+// A type that has neither a registered converter nor a JSON form.
+template <class T>
+class MissingConverter final : public TypeConverter<T> {
+ public:
+  T ConvertFromString(std::string_view text) const override {
+    throw ConversionError(fmt::format("{}    Reason: no converter is registered for this type\n",
+                                      ConversionFailedMessage(text, QualifiedTypeName<T>())));
+  }
+  std::string ConvertToString(const T&) const override {
+    throw ConversionError(fmt::format("No converter is registered for {}", QualifiedTypeName<T>()));
+  }
+};
+
+}  // namespace corbelin::blueprint

@@ -1,0 +1,204 @@
+#pragma once
+// BlueprintByRow: the collection of records that a row table is built on,
+// also used as a record member (a sub-table) gathering the continuation rows
+// below its record.
+//
+//   BlueprintByRow<TRecord>        the list form: records in row order.
+//   BlueprintByRow<TKey, TRecord>  the keyed form: unique keys, read from the
+//                                  record's key column, enumerated in
+//                                  insertion order.
+//
+// Records are owned by the collection; references to them stay valid once
+// the table has been read (tables are read-only after loading).
+
+#include <cstddef>
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include "corbelin/blueprint/reader/blueprint_record_reader.h"
+
+namespace corbelin::blueprint {
+
+template <class... Ts>
+class BlueprintByRow;
+
+// [SECTION] list form
+template <class TRecord>
+class BlueprintByRow<TRecord> : public IBlueprintCollection {
+ public:
+  BlueprintByRow() : reader_(QualifiedTypeName<BlueprintByRow>()) {}
+  BlueprintByRow(const BlueprintByRow& other) : records_(other.records_), reader_(other.reader_) {}
+  BlueprintByRow& operator=(const BlueprintByRow& other) {
+    records_ = other.records_;
+    reader_.Forget();
+    return *this;
+  }
+  BlueprintByRow(BlueprintByRow&&) noexcept = default;
+  BlueprintByRow& operator=(BlueprintByRow&&) noexcept = default;
+
+  void Add(const CsvRow& row) override {
+    if (reader_.KeyCell(row).empty()) {
+      reader_.Continue(row);
+      return;
+    }
+    TRecord& record = records_.emplace_back();
+    try {
+      reader_.Fill(row, record);
+    } catch (...) {
+      reader_.Forget();
+      records_.pop_back();
+      throw;
+    }
+  }
+
+  RawRows ToRawData(bool containHeader) const override {
+    RawRows rows;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+      RawRows part = reader_.ToRawData(records_[i], containHeader && i == 0);
+      for (auto& r : part) rows.push_back(std::move(r));
+    }
+    return rows;
+  }
+
+  void CleanUp() override {
+    reader_.Forget();
+    records_.clear();
+  }
+
+  std::size_t Count() const { return records_.size(); }
+  bool Empty() const { return records_.empty(); }
+  const TRecord& operator[](std::size_t index) const { return records_.at(index); }
+  auto begin() const { return records_.begin(); }
+  auto end() const { return records_.end(); }
+
+ protected:
+  BlueprintRecordReader<TRecord>& Reader() { return reader_; }
+
+ private:
+  std::vector<TRecord> records_;
+  BlueprintRecordReader<TRecord> reader_;
+};
+
+// [SECTION] keyed form
+template <class TKey, class TRecord>
+class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
+ public:
+  using Entry = std::pair<const TKey, TRecord>;
+
+  BlueprintByRow() : reader_(QualifiedTypeName<BlueprintByRow>()) {}
+  BlueprintByRow(const BlueprintByRow& other)
+      : entries_(other.entries_), index_(other.index_), reader_(other.reader_) {}
+  BlueprintByRow& operator=(const BlueprintByRow& other) {
+    if (this != &other) {
+      reader_.Forget();
+      entries_.clear();
+      entries_.reserve(other.entries_.size());
+      for (const auto& entry : other.entries_) entries_.emplace_back(entry);
+      index_ = other.index_;
+    }
+    return *this;
+  }
+  BlueprintByRow(BlueprintByRow&&) noexcept = default;
+  BlueprintByRow& operator=(BlueprintByRow&&) noexcept = default;
+
+  // A record under a new key; a repeated key fails with BlueprintReadError
+  // and leaves the records read so far.
+  void Add(const CsvRow& row) override {
+    std::string_view keyCell = reader_.KeyCell(row);
+    if (keyCell.empty()) {
+      reader_.Continue(row);
+      return;
+    }
+    TKey key = ReadKey(row, keyCell);
+    if (Find(key) != kNone)
+      throw BlueprintReadError(fmt::format("{} - {}- An item with the same key has already been added. Key: {} "
+                                           "(row {}, line {})",
+                                           reader_.TableName(), reader_.RequireKey(), keyCell, row.RowNumber(),
+                                           row.Line()));
+    Entry& entry = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    try {
+      reader_.Fill(row, entry.second);
+    } catch (...) {
+      reader_.Forget();
+      entries_.pop_back();
+      throw;
+    }
+    if (!index_.empty()) {
+      index_.emplace(entries_.back().first, entries_.size() - 1);
+    } else if (entries_.size() > kLinearLimit) {
+      for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
+    }
+  }
+
+  RawRows ToRawData(bool containHeader) const override {
+    RawRows rows;
+    bool first = true;
+    for (const auto& entry : entries_) {
+      RawRows part = reader_.ToRawData(entry.second, containHeader && first);
+      first = false;
+      for (auto& r : part) rows.push_back(std::move(r));
+    }
+    return rows;
+  }
+
+  void CleanUp() override {
+    reader_.Forget();
+    index_.clear();
+    entries_.clear();
+  }
+
+  std::size_t Count() const { return entries_.size(); }
+  bool Empty() const { return entries_.empty(); }
+  bool ContainsKey(const TKey& key) const { return Find(key) != kNone; }
+  // The record of `key`, or null.
+  const TRecord* TryGetValue(const TKey& key) const {
+    std::size_t at = Find(key);
+    return at == kNone ? nullptr : &entries_[at].second;
+  }
+  // The record of `key`; throws std::out_of_range when there is none.
+  const TRecord& At(const TKey& key) const {
+    if (const TRecord* record = TryGetValue(key)) return *record;
+    throw std::out_of_range("The given key was not present in the dictionary.");
+  }
+  // (key, record) pairs in insertion order.
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ protected:
+  BlueprintRecordReader<TRecord>& Reader() { return reader_; }
+
+ private:
+  // Small collections (most sub-tables) are searched in order; larger ones
+  // get a hash index.
+  static constexpr std::size_t kLinearLimit = 8;
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t Find(const TKey& key) const {
+    if (index_.empty()) {
+      for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return i;
+      return kNone;
+    }
+    auto it = index_.find(key);
+    return it == index_.end() ? kNone : it->second;
+  }
+
+  TKey ReadKey(const CsvRow& row, std::string_view keyCell) {
+    // The key converter is looked up once per table read.
+    const auto& converter = row.Header().template Cached<ConverterPtr<TKey>>(
+        &typeid(TKey), [] { return new ConverterPtr<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
+    try {
+      return converter->ConvertFromString(keyCell);
+    } catch (const BlueprintError& error) {
+      throw BlueprintReadError(fmt::format("{} - {}- {} (row {}, line {})", reader_.TableName(), reader_.RequireKey(),
+                                           error.what(), row.RowNumber(), row.Line()));
+    }
+  }
+
+  std::vector<Entry> entries_;
+  std::unordered_map<TKey, std::size_t> index_;
+  BlueprintRecordReader<TRecord> reader_;
+};
+
+}  // namespace corbelin::blueprint

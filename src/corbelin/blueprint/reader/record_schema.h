@@ -1,0 +1,228 @@
+#pragma once
+// RecordSchema<T>: how a record type's members map to CSV columns, declared
+// once by the record itself, in member order:
+//
+//   struct DayRecord {
+//     int Day = 0;
+//     std::string PackImage;
+//     BlueprintByRow<std::string, RewardRecord> Reward;  // continuation rows
+//     static constexpr std::string_view kCsvHeaderKey = "Day";  // optional
+//     static void Describe(RecordSchema<DayRecord>& s) {
+//       s.Field("Day", &DayRecord::Day).Field("PackImage", &DayRecord::PackImage).Field("Reward", &DayRecord::Reward);
+//     }
+//   };
+//
+// Field: a plain member read from the column of that name by the registry's
+//   converter of its type; a member whose type is a BlueprintByRow becomes a
+//   sub-table (filled from the rows that follow the record).
+// Json: a plain member read as JSON whatever the registry holds.
+// Nested: a member (R or std::optional<R>, R with its own Describe) read from
+//   other columns of the same row.
+// The key column is kCsvHeaderKey when the record declares one, otherwise
+// the first plain member. Records must be default-constructible.
+
+#include <concepts>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "corbelin/blueprint/converter/json_converter.h"
+#include "corbelin/blueprint/converter/type_converter_cache.h"
+#include "corbelin/blueprint/reader/blueprint_collection.h"
+
+namespace corbelin::blueprint {
+
+template <class TRecord>
+class BlueprintRecordReader;
+
+enum class MemberKind { Plain, SubTable, Nested };
+
+// Reads and writes the nested member of a parent record (type-erased).
+template <class TParent>
+class INestedReader {
+ public:
+  virtual ~INestedReader() = default;
+  virtual void Read(const CsvRow& row, TParent& parent) = 0;
+  virtual void Forget() = 0;
+  virtual std::size_t PlainCount() const = 0;
+  virtual RawRows ToRawData(const TParent& parent, bool containHeader) const = 0;
+};
+
+// One declared member of TRecord (the reader's MemberInfo).
+template <class TRecord>
+class IMember {
+ public:
+  IMember(std::string name, MemberKind kind) : name_(std::move(name)), kind_(kind) {}
+  virtual ~IMember() = default;
+  const std::string& MemberName() const { return name_; }
+  MemberKind Kind() const { return kind_; }
+
+  // Plain members: the converter, the read of one cell, the write of the value.
+  virtual std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const { return nullptr; }
+  virtual void SetValue(std::string_view, TRecord&, const ITypeConverter&) const {}
+  virtual std::string GetValue(const TRecord&, const ITypeConverter&) const { return {}; }
+  // Sub-table members.
+  virtual IBlueprintCollection& SubTable(TRecord&) const { throw std::logic_error(name_ + " is not a sub-table"); }
+  virtual const IBlueprintCollection& SubTable(const TRecord&) const {
+    throw std::logic_error(name_ + " is not a sub-table");
+  }
+  // Nested members.
+  virtual std::unique_ptr<INestedReader<TRecord>> MakeNestedReader() const { return nullptr; }
+
+ private:
+  std::string name_;
+  MemberKind kind_;
+};
+
+namespace detail {
+template <class T> struct IsStdOptional : std::false_type {};
+template <class U> struct IsStdOptional<std::optional<U>> : std::true_type {};
+template <class T> struct OptionalValue { using type = T; };
+template <class U> struct OptionalValue<std::optional<U>> { using type = U; };
+
+template <class TRecord, class M>
+class PlainMember final : public IMember<TRecord> {
+ public:
+  PlainMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain), member_(member) {}
+  std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache& cache) const override {
+    return cache.GetConverter<M>();
+  }
+  void SetValue(std::string_view cell, TRecord& record, const ITypeConverter& converter) const override {
+    record.*member_ = static_cast<const TypeConverter<M>&>(converter).ConvertFromString(cell);
+  }
+  std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
+    return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
+  }
+
+ private:
+  M TRecord::*member_;
+};
+
+template <class TRecord, class M>
+class JsonMember final : public IMember<TRecord> {
+ public:
+  JsonMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain), member_(member) {}
+  std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const override {
+    static const auto converter = std::make_shared<const JsonConverter<M>>();
+    return converter;
+  }
+  void SetValue(std::string_view cell, TRecord& record, const ITypeConverter& converter) const override {
+    record.*member_ = static_cast<const TypeConverter<M>&>(converter).ConvertFromString(cell);
+  }
+  std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
+    return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
+  }
+
+ private:
+  M TRecord::*member_;
+};
+
+template <class TRecord, class M>
+class SubTableMember final : public IMember<TRecord> {
+ public:
+  SubTableMember(std::string name, M TRecord::*member)
+      : IMember<TRecord>(std::move(name), MemberKind::SubTable), member_(member) {}
+  IBlueprintCollection& SubTable(TRecord& record) const override { return record.*member_; }
+  const IBlueprintCollection& SubTable(const TRecord& record) const override { return record.*member_; }
+
+ private:
+  M TRecord::*member_;
+};
+
+template <class TRecord, class M>
+class NestedMember final : public IMember<TRecord> {
+ public:
+  NestedMember(std::string name, M TRecord::*member)
+      : IMember<TRecord>(std::move(name), MemberKind::Nested), member_(member) {}
+  std::unique_ptr<INestedReader<TRecord>> MakeNestedReader() const override;
+
+ private:
+  M TRecord::*member_;
+};
+}  // namespace detail
+
+template <class TRecord>
+class RecordSchema {
+ public:
+  // A plain member, or a sub-table when M is a blueprint collection.
+  template <class M, class C>
+    requires std::is_base_of_v<C, TRecord>
+  RecordSchema& Field(std::string_view name, M C::*member) {
+    M TRecord::*own = member;
+    if constexpr (std::derived_from<M, IBlueprintCollection>)
+      return Add(std::make_unique<detail::SubTableMember<TRecord, M>>(std::string(name), own));
+    else
+      return Add(std::make_unique<detail::PlainMember<TRecord, M>>(std::string(name), own));
+  }
+  // A plain member whose cell is JSON of its type.
+  template <JsonConvertible M, class C>
+    requires std::is_base_of_v<C, TRecord>
+  RecordSchema& Json(std::string_view name, M C::*member) {
+    M TRecord::*own = member;
+    return Add(std::make_unique<detail::JsonMember<TRecord, M>>(std::string(name), own));
+  }
+  // A record read from other columns of the same row.
+  template <class M, class C>
+    requires std::is_base_of_v<C, TRecord>
+  RecordSchema& Nested(std::string_view name, M C::*member) {
+    M TRecord::*own = member;
+    return Add(std::make_unique<detail::NestedMember<TRecord, M>>(std::string(name), own));
+  }
+
+  // The schema of TRecord, built once from TRecord::Describe (thread-safe).
+  static const RecordSchema& Get() {
+    static const RecordSchema schema = [] {
+      RecordSchema built;
+      TRecord::Describe(built);
+      built.Finish();
+      return built;
+    }();
+    return schema;
+  }
+
+  const std::vector<std::unique_ptr<IMember<TRecord>>>& Members() const { return members_; }
+  // The plain members in order; each is one column.
+  const std::vector<const IMember<TRecord>*>& Plain() const { return plain_; }
+  const std::vector<const IMember<TRecord>*>& SubTables() const { return subTables_; }
+  const std::vector<const IMember<TRecord>*>& NestedMembers() const { return nested_; }
+  // The name of the key column.
+  const std::string& RequireKey() const { return requireKey_; }
+  // The plain member of this name, or null.
+  const IMember<TRecord>* FindPlain(std::string_view name) const {
+    for (auto* member : plain_)
+      if (member->MemberName() == name) return member;
+    return nullptr;
+  }
+
+ private:
+  RecordSchema& Add(std::unique_ptr<IMember<TRecord>> member) {
+    for (const auto& existing : members_)
+      if (existing->MemberName() == member->MemberName())
+        throw std::logic_error("Record " + std::string(QualifiedTypeName<TRecord>()) + " declares the member " +
+                               member->MemberName() + " twice");
+    members_.push_back(std::move(member));
+    return *this;
+  }
+  void Finish() {
+    for (const auto& member : members_) {
+      switch (member->Kind()) {
+        case MemberKind::Plain: plain_.push_back(member.get()); break;
+        case MemberKind::SubTable: subTables_.push_back(member.get()); break;
+        case MemberKind::Nested: nested_.push_back(member.get()); break;
+      }
+    }
+    if constexpr (requires { TRecord::kCsvHeaderKey; }) requireKey_ = std::string(TRecord::kCsvHeaderKey);
+    if (requireKey_.empty() && !plain_.empty()) requireKey_ = plain_.front()->MemberName();
+  }
+
+  std::vector<std::unique_ptr<IMember<TRecord>>> members_;
+  std::vector<const IMember<TRecord>*> plain_;
+  std::vector<const IMember<TRecord>*> subTables_;
+  std::vector<const IMember<TRecord>*> nested_;
+  std::string requireKey_;
+};
+
+}  // namespace corbelin::blueprint

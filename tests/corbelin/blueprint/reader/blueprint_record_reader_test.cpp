@@ -1,0 +1,249 @@
+#include "corbelin/blueprint/reader/blueprint_record_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corbelin/blueprint/reader/blueprint_by_row.h"
+#include "corbelin/blueprint/reader/generic_blueprint_reader.h"
+
+namespace corbelin::blueprint {
+namespace {
+
+struct RewardRecord {
+  std::string RewardId;
+  int RewardValue = 0;
+  static constexpr std::string_view kCsvHeaderKey = "RewardId";
+  static void Describe(RecordSchema<RewardRecord>& s) {
+    s.Field("RewardId", &RewardRecord::RewardId).Field("RewardValue", &RewardRecord::RewardValue);
+  }
+};
+
+struct DayRecord {
+  int Day = 0;
+  std::string PackImage;
+  BlueprintByRow<std::string, RewardRecord> Reward;
+  static void Describe(RecordSchema<DayRecord>& s) {
+    s.Field("Day", &DayRecord::Day).Field("PackImage", &DayRecord::PackImage).Field("Reward", &DayRecord::Reward);
+  }
+};
+
+class DayBlueprint : public GenericBlueprintReaderByRow<int, DayRecord> {};
+
+const char* kDays =
+    "Day,PackImage,RewardId,RewardValue\n"
+    "1,a,r1,10\n"
+    ",,r2,20\n"
+    "2,b,r3,30\n";
+
+std::vector<std::string> RewardIds(const DayRecord& day) {
+  std::vector<std::string> ids;
+  for (const auto& [id, reward] : day.Reward) ids.push_back(id + "=" + std::to_string(reward.RewardValue));
+  return ids;
+}
+
+TEST(BlueprintRecordReaderTest, ContinuationRowsFillTheSubTableOfTheRecordAbove) {
+  struct Case {
+    const char* name;
+    std::string csv;
+    std::vector<std::vector<std::string>> expected;  // reward ids per day, in order
+  };
+  const std::vector<Case> cases = {
+      {"Fixture", kDays, {{"r1=10", "r2=20"}, {"r3=30"}}},
+      {"AllKeysEmptyAddsNothing", std::string(kDays).insert(std::string(kDays).find("2,b"), ",,,40\n"),
+       {{"r1=10", "r2=20"}, {"r3=30"}}},
+      {"RecordWithoutOwnSubRecord", "Day,PackImage,RewardId,RewardValue\n1,a,,\n,,r1,5\n", {{"r1=5"}}},
+      {"FirstRowContinuationDropped", "Day,PackImage,RewardId,RewardValue\n,,r0,1\n1,a,r1,2\n", {{"r1=2"}}},
+      {"ShortContinuationRow", "Day,PackImage,RewardId,RewardValue\n1,a,r1,2\n\n,\n", {{"r1=2"}}},
+  };
+  for (const auto& c : cases) {
+    DayBlueprint table;
+    table.DeserializeFromCsv(c.csv);
+    std::vector<std::vector<std::string>> got;
+    for (const auto& [day, record] : table) got.push_back(RewardIds(record));
+    EXPECT_EQ(got, c.expected) << c.name;
+  }
+}
+
+TEST(BlueprintRecordReaderTest, WritesRecordsBackAsRows) {
+  DayBlueprint table;
+  table.DeserializeFromCsv(kDays);
+  BlueprintRecordReader<DayRecord> reader;
+  RawRows first = reader.ToRawData(table[1], true);
+  EXPECT_EQ(first, (RawRows{{"Day", "PackImage", "RewardId", "RewardValue"}, {"1", "a", "r1", "10"}, {"", "", "r2", "20"}}));
+  // The whole table writes the header once; reading it back gives the same rows.
+  RawRows all = table.SerializeToRawData();
+  ASSERT_EQ(all.size(), 4u);
+  std::string csv;
+  for (const auto& row : all) {
+    for (std::size_t i = 0; i < row.size(); ++i) csv += (i ? "," : "") + row[i];
+    csv += "\n";
+  }
+  DayBlueprint again;
+  again.DeserializeFromCsv(csv);
+  EXPECT_EQ(again.SerializeToRawData(), all);
+  DayBlueprint empty;
+  EXPECT_TRUE(empty.SerializeToRawData().empty());
+}
+
+struct PlainRecord {
+  std::string Id;
+  int Value = 0;
+  static void Describe(RecordSchema<PlainRecord>& s) { s.Field("Id", &PlainRecord::Id).Field("Value", &PlainRecord::Value); }
+};
+class PlainListTable : public IGenericBlueprintReader, public BlueprintByRow<PlainRecord> {
+ public:
+  void DeserializeFromCsv(std::string_view rawCsv) override {
+    CleanUp();
+    CsvReader csv(rawCsv, "PlainListTable");
+    if (!csv.ReadHeader()) return;
+    while (csv.Read()) Add(csv.Row());
+  }
+};
+
+TEST(BlueprintRecordReaderTest, FirstPlainMemberIsTheKeyWhenNoneIsDeclared) {
+  PlainListTable table;
+  table.DeserializeFromCsv("Value,Id\n1,a\n2,\n3,c\n");
+  ASSERT_EQ(table.Count(), 2u);
+  EXPECT_EQ(table[0].Id, "a");
+  EXPECT_EQ(table[1].Value, 3);
+}
+
+TEST(BlueprintRecordReaderTest, MissingOrMiscasedColumnsFailOnTheFirstDataRow) {
+  struct Case {
+    const char* name;
+    std::string csv;
+    bool fails;
+  };
+  const std::vector<Case> cases = {
+      {"HeaderOnlyDoesNotFail", "Id\n", false},
+      {"MissingPlainColumn", "Id\na\n", true},
+      {"LowerCaseHeader", "id,Value\na,1\n", true},
+      {"OnlyContinuationRowsDoNotFail", "Id\n\n,\n", false},
+  };
+  for (const auto& c : cases) {
+    PlainListTable table;
+    if (c.fails) {
+      try {
+        table.DeserializeFromCsv(c.csv);
+        ADD_FAILURE() << c.name;
+      } catch (const FieldDontExistInBlueprint& error) {
+        EXPECT_NE(std::string(error.what()).find(" - "), std::string::npos) << c.name;
+      }
+    } else {
+      EXPECT_NO_THROW(table.DeserializeFromCsv(c.csv)) << c.name;
+    }
+  }
+  PlainListTable table;
+  try {
+    table.DeserializeFromCsv("Id\na\n");
+  } catch (const FieldDontExistInBlueprint& error) {
+    std::string message = error.what();
+    EXPECT_EQ(message.rfind("corbelin::blueprint::BlueprintByRow<corbelin::blueprint::{anonymous}::PlainRecord> - Value- ", 0),
+              0u)
+        << message;
+  }
+}
+
+TEST(BlueprintRecordReaderTest, CellThatDoesNotConvertNamesTableMemberAndRow) {
+  DayBlueprint table;
+  try {
+    table.DeserializeFromCsv("Day,PackImage,RewardId,RewardValue\n1,a,r1,10\n2,b,r2,ten\n");
+    FAIL();
+  } catch (const BlueprintReadError& error) {
+    std::string message = error.what();
+    EXPECT_NE(message.find("RewardValue- The conversion cannot be performed."), std::string::npos) << message;
+    EXPECT_NE(message.find("Text: 'ten'"), std::string::npos);
+    EXPECT_NE(message.find("row 3, line 3"), std::string::npos);
+  }
+  // The record read before the failure stays; the failing one does not.
+  EXPECT_EQ(table.Count(), 1u);
+  EXPECT_TRUE(table.ContainsKey(1));
+}
+
+// A nested record is read from other columns of the same row.
+struct PositionRecord {
+  std::string Anchor;
+  float X = 0;
+  static void Describe(RecordSchema<PositionRecord>& s) {
+    s.Field("Anchor", &PositionRecord::Anchor).Field("X", &PositionRecord::X);
+  }
+};
+struct IconRecord {
+  std::string Id;
+  std::optional<PositionRecord> Position;
+  PositionRecord Fallback;
+  static void Describe(RecordSchema<IconRecord>& s) {
+    s.Field("Id", &IconRecord::Id).Nested("Position", &IconRecord::Position).Nested("Fallback", &IconRecord::Fallback);
+  }
+};
+class IconBlueprint : public GenericBlueprintReaderByRow<std::string, IconRecord> {};
+
+TEST(BlueprintRecordReaderTest, NestedRecordsReadFromTheSameRow) {
+  IconBlueprint table;
+  table.DeserializeFromCsv("Id,Anchor,X\na,top,1.5\nb,,\n");
+  ASSERT_TRUE(table["a"].Position.has_value());
+  EXPECT_EQ(table["a"].Position->Anchor, "top");
+  EXPECT_EQ(table["a"].Position->X, 1.5f);
+  EXPECT_EQ(table["a"].Fallback.Anchor, "top");
+  EXPECT_FALSE(table["b"].Position.has_value());
+  EXPECT_EQ(table["b"].Fallback.Anchor, "");
+  EXPECT_EQ(table.SerializeToRawData(),
+            (RawRows{{"Id", "Anchor", "X", "Anchor", "X"}, {"a", "top", "1.5", "top", "1.5"}, {"b", "", "", "", "0"}}));
+}
+
+// Two levels of continuation rows: a row fills the deepest sub-table whose key is set.
+struct StepRecord {
+  std::string Step;
+  int Amount = 0;
+  static void Describe(RecordSchema<StepRecord>& s) { s.Field("Step", &StepRecord::Step).Field("Amount", &StepRecord::Amount); }
+};
+struct QuestionRecord {
+  std::string Title;
+  std::map<std::string, bool> Answers;
+  BlueprintByRow<StepRecord> Steps;
+  static void Describe(RecordSchema<QuestionRecord>& s) {
+    s.Field("Title", &QuestionRecord::Title).Field("Answers", &QuestionRecord::Answers).Field("Steps", &QuestionRecord::Steps);
+  }
+};
+struct GroupRecord {
+  std::string GroupId;
+  BlueprintByRow<std::string, QuestionRecord> Questions;
+  static void Describe(RecordSchema<GroupRecord>& s) {
+    s.Field("GroupId", &GroupRecord::GroupId).Field("Questions", &GroupRecord::Questions);
+  }
+};
+class GroupBlueprint : public GenericBlueprintReaderByRow<std::string, GroupRecord> {};
+
+TEST(BlueprintRecordReaderTest, SubTablesNestAtEveryLevel) {
+  GroupBlueprint table;
+  table.DeserializeFromCsv(
+      "GroupId,Title,Answers,Step,Amount\n"
+      "g1,q1,\"a:true,b:false\",s1,1\n"
+      ",,,s2,2\n"
+      ",q2,c:true,,\n"
+      ",,,s3,3\n"
+      "g2,q3,,,\n");
+  ASSERT_EQ(table.Count(), 2u);
+  const auto& g1 = table["g1"];
+  ASSERT_EQ(g1.Questions.Count(), 2u);
+  EXPECT_EQ(g1.Questions.At("q1").Steps.Count(), 2u);
+  EXPECT_EQ(g1.Questions.At("q1").Answers.at("b"), false);
+  EXPECT_EQ(g1.Questions.At("q2").Steps[0].Step, "s3");
+  EXPECT_EQ(table["g2"].Questions.At("q3").Steps.Count(), 0u);
+  // Copies are independent of the original.
+  GroupBlueprint::Entry copy = *table.begin();
+  EXPECT_EQ(copy.second.Questions.At("q1").Steps[1].Amount, 2);
+}
+
+TEST(BlueprintRecordReaderTest, RepeatedKeyInASubTableEndsTheRead) {
+  DayBlueprint table;
+  EXPECT_THROW(table.DeserializeFromCsv("Day,PackImage,RewardId,RewardValue\n1,a,r1,10\n,,r1,20\n"), BlueprintReadError);
+  ASSERT_TRUE(table.ContainsKey(1));
+  EXPECT_EQ(table[1].Reward.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace corbelin::blueprint
