@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <sys/wait.h>
+
+#include "app/app_options.h"
+#include "app/console_output.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/temp_dir.h"
+
+namespace {
+
+struct RunResult {
+  int exitCode = -1;
+  std::string output;
+};
+
+// Runs the game with `args`, standard input closed, and collects its output.
+RunResult RunGame(const std::string& args) {
+  const std::string command = std::string(ZEPHLY_APP_PATH) + " " + args + " </dev/null 2>&1";
+  RunResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  std::array<char, 4096> buffer{};
+  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+  const int status = pclose(pipe);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+TEST(ZephlyAppTest, FirstRunCreatesTheSoundSettingsAndASecondRunReadsThemBack) {
+  platform::TempDir data;
+  const std::string args = "--data-dir " + data.Path().string() + " --frames 3";
+
+  RunResult first = RunGame(args);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;
+  EXPECT_NE(first.output.find("Saved all data"), std::string::npos) << first.output;
+  {
+    platform::PreferenceStore prefs(data.Path());
+    EXPECT_NE(prefs.GetString("LD-SoundSetting").find("\"MusicValue\""), std::string::npos);
+    prefs.SetString("LD-SoundSetting", R"({"MusicValue":{"Value":0.5}})");
+    prefs.Save();
+  }
+  RunResult second = RunGame(args);
+  ASSERT_EQ(second.exitCode, 0) << second.output;
+  platform::PreferenceStore prefs(data.Path());
+  // Read back, not replaced by first-run values.
+  EXPECT_NE(prefs.GetString("LD-SoundSetting").find(R"("MusicValue":{"Value":0.5})"),
+            std::string::npos);
+}
+
+TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {
+  RunResult result = RunGame("--frames many");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.output.find("--frames needs a whole number"), std::string::npos);
+  EXPECT_NE(result.output.find("usage: zephly"), std::string::npos);
+}
+
+TEST(ConsoleOutputTest, ColourTagsBecomeTerminalColoursOrDisappear) {
+  const std::string tagged = "<color=#00FF00>Loaded LD-SoundSetting</color>";
+  EXPECT_EQ(app::RenderColorTags(tagged, false), "Loaded LD-SoundSetting");
+  EXPECT_EQ(app::RenderColorTags(tagged, true), "\033[38;2;0;255;0mLoaded LD-SoundSetting\033[0m");
+  EXPECT_EQ(app::RenderColorTags("<color=#zz>odd", false), "<color=#zz>odd");
+}
+
+TEST(AppOptionsTest, ParsesTheCommandLine) {
+  const char* argv[] = {"zephly", "--data-dir", "/tmp/x", "--frames", "10"};
+  app::AppOptions options = app::ParseOptions(5, const_cast<char**>(argv));
+  EXPECT_EQ(options.frames, 10);
+  EXPECT_EQ(options.args, (std::vector<std::string>{"--data-dir", "/tmp/x", "--frames", "10"}));
+  const char* bad[] = {"zephly", "--wat"};
+  EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(bad)), std::invalid_argument);
+}
+
+}  // namespace
