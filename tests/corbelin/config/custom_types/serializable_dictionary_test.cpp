@@ -158,9 +158,8 @@ TEST_F(SerializableDictionaryTest, IncompleteArraysLeaveTheDictionaryAndTheArray
     }
   }
 
-  const auto mismatched = Read<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b"], "values": [1, 2, 3]})"));
+  Read<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b"], "values": [1, 2, 3]})"));
   EXPECT_THAT(Errors().back(), HasSubstr("\"keys\" has 2 items but \"values\" has 3 items"));
-  (void)mismatched;
 }
 
 TEST_F(SerializableDictionaryTest, AnotherAfterReadPassWithoutANewReadChangesNothing) {
