@@ -56,6 +56,20 @@ DateTime DateTime::Unspecified(WallTime wall) {
   return DateTime(wall, DateTimeKind::Unspecified, minutes(0));
 }
 
+DateTime DateTime::FromWall(WallTime wall, DateTimeKind kind, std::chrono::minutes offset) {
+  return DateTime(wall, kind, kind == DateTimeKind::Local ? offset : minutes(0));
+}
+
+DateTime DateTime::FromFields(int year, unsigned month, unsigned day, int hour, int minute,
+                              int second, DateTimeKind kind, std::chrono::minutes offset) {
+  const local_days date{std::chrono::year(year) / std::chrono::month(month) / std::chrono::day(1)};
+  const WallTime wall = WallTime(date + days(day) - days(1)) + hours(hour) + minutes(minute) +
+                        seconds(second);
+  return FromWall(wall, kind, offset);
+}
+
+year_month_day DateTime::Date() const { return year_month_day(floor<days>(wall_)); }
+
 std::optional<SystemTime> DateTime::Instant() const {
   if (kind_ == DateTimeKind::Unspecified) return std::nullopt;
   const Ticks sinceEpoch = wall_.time_since_epoch() - offset_;

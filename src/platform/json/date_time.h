@@ -40,6 +40,16 @@ class DateTime {
   static DateTime Local(SystemTime instant, std::chrono::minutes offset);
   // A reading on no particular clock.
   static DateTime Unspecified(WallTime wall);
+  // A reading of the given kind; `offset` is a local reading's offset from
+  // UTC (as for Local) and is ignored, taken as zero, for the other kinds.
+  // Serves readings outside the range of SystemTime (years 1 to 9999).
+  static DateTime FromWall(WallTime wall, DateTimeKind kind, std::chrono::minutes offset = {});
+  // From calendar fields, as FromWall. `month` must be 1 to 12; a day past
+  // the month's end carries into the next month, and the time fields add
+  // as durations.
+  static DateTime FromFields(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                             int second = 0, DateTimeKind kind = DateTimeKind::Unspecified,
+                             std::chrono::minutes offset = {});
   // Now, from the loop's clock (so tests can fix it).
   static DateTime UtcNow(const Clock& clock) { return Utc(clock.UtcNow()); }
   static DateTime LocalNow(const Clock& clock) { return Local(clock.UtcNow(), clock.LocalOffset()); }
@@ -47,6 +57,8 @@ class DateTime {
   DateTimeKind Kind() const { return kind_; }
   // The reading on the clock of its kind.
   WallTime Wall() const { return wall_; }
+  // The calendar date of the reading.
+  std::chrono::year_month_day Date() const;
   // Offset from UTC: zero unless local.
   std::chrono::minutes Offset() const { return offset_; }
   // The instant, for UTC and local values; none for unspecified ones.

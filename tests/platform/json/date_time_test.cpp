@@ -51,6 +51,36 @@ TEST(DateTimeTest, UtcAndLocalReadingsOfOneInstantAgree) {
   EXPECT_EQ(DateTime::UtcNow(clock).ToIso8601(), "2024-02-15T18:32:17Z");
 }
 
+TEST(DateTimeTest, CalendarFieldsBuildReadingsOfEachKind) {
+  struct Case {
+    DateTime value;
+    const char* text;
+    year_month_day date;
+  };
+  const Case cases[] = {
+      {DateTime::FromFields(2024, 2, 15, 18, 32, 17, DateTimeKind::Utc), "2024-02-15T18:32:17Z",
+       year(2024) / February / 15},
+      {DateTime::FromFields(2024, 2, 15, 20, 32, 17, DateTimeKind::Local, hours(2)),
+       "2024-02-15T20:32:17+02:00", year(2024) / February / 15},
+      // The offset belongs to local readings only.
+      {DateTime::FromFields(2024, 2, 15, 0, 0, 0, DateTimeKind::Unspecified, hours(2)),
+       "2024-02-15T00:00:00", year(2024) / February / 15},
+      // Days past the month's end and time fields past their range carry over.
+      {DateTime::FromFields(2023, 2, 29), "2023-03-01T00:00:00", year(2023) / March / 1},
+      {DateTime::FromFields(2024, 12, 31, 24, 0, 1), "2025-01-01T00:00:01", year(2025) / January / 1},
+      {DateTime::FromFields(1, 1, 1), "0001-01-01T00:00:00", year(1) / January / 1},
+      {DateTime::FromFields(9999, 12, 31, 23, 59, 59), "9999-12-31T23:59:59", year(9999) / December / 31},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.value.ToIso8601(), c.text);
+    EXPECT_EQ(c.value.Date(), c.date) << c.text;
+  }
+  EXPECT_EQ(DateTime::FromFields(2024, 2, 15, 18, 32, 17, DateTimeKind::Utc), DateTime::Utc(kInstant));
+  EXPECT_EQ(DateTime::FromWall(DateTime::Local(kInstant, hours(2)).Wall(), DateTimeKind::Local, hours(2)),
+            DateTime::Local(kInstant, hours(2)));
+  EXPECT_EQ(DateTime::FromFields(1, 1, 1), DateTime());
+}
+
 TEST(DateTimeTest, MalformedTextIsRefused) {
   for (const char* text :
        {"", "2024-02-15", "2024-02-15T18:32", "2024-02-15 18:32:17", "2024-02-30T00:00:00",

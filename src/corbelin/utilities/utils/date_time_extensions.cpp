@@ -11,6 +11,9 @@ namespace corbelin {
 namespace {
 
 using namespace std::chrono;
+using platform::DateTime;
+using platform::DateTimeKind;
+using platform::DateTimeOffset;
 
 constexpr std::int64_t kMinUnixSeconds = -62135596800;  // 0001-01-01 00:00:00
 constexpr std::int64_t kMaxUnixSeconds = 253402300799;  // 9999-12-31 23:59:59
@@ -26,8 +29,12 @@ int WeekOfYear(const year_month_day& date) {
 }  // namespace
 
 DateTimeOffset DateTimeExtensions::GetTimestamp(const DateTime& dateTime) {
-  if (dateTime.kind == DateTimeKind::Utc) return DateTimeOffset{dateTime.value, minutes{0}};
-  return DateTimeOffset{dateTime.value, platform::CurrentClock().LocalOffset()};
+  // A local value knows the offset it was read with; an unspecified one is
+  // taken as read on the device's clock now.
+  if (dateTime.Kind() == DateTimeKind::Unspecified) {
+    return DateTimeOffset{dateTime.Wall(), platform::CurrentClock().LocalOffset()};
+  }
+  return DateTimeOffset{dateTime.Wall(), dateTime.Offset()};
 }
 
 std::int64_t DateTimeExtensions::GetTimestampInSecond(const DateTime& dateTime) {
@@ -38,7 +45,7 @@ DateTime DateTimeExtensions::ToDateTime(std::int64_t seconds) {
   if (seconds < kMinUnixSeconds || seconds > kMaxUnixSeconds) {
     throw ArgumentOutOfRangeError("seconds", std::to_string(seconds));
   }
-  return DateTime{DateTime::Milliseconds{std::chrono::seconds{seconds}}, DateTimeKind::Utc};
+  return DateTime::FromWall(DateTime::WallTime(std::chrono::seconds{seconds}), DateTimeKind::Utc);
 }
 
 std::int64_t DateTimeExtensions::GetCurrentTimestampInSecond() {
@@ -58,9 +65,9 @@ std::string DateTimeExtensions::ToFormatDateTime(const DateTime& dateTime) {
 int DateTimeExtensions::GetWeekIndexOfYear(const DateTime& dateTime) { return WeekOfYear(dateTime.Date()); }
 
 std::int64_t DateTimeExtensions::GetWeekIndexFromStart(const DateTime& dateTime) {
-  const DateTime::Milliseconds start{sys_days{year{1} / January / 1}};
-  constexpr std::int64_t kWeek = 7LL * 24 * 60 * 60 * 1000;
-  return (dateTime.value - start).count() / kWeek;  // integer division truncates toward zero
+  const DateTime::WallTime start{local_days{year{1} / January / 1}};
+  constexpr DateTime::Ticks kWeek = weeks{1};
+  return (dateTime.Wall() - start) / kWeek;  // integer division truncates toward zero
 }
 
 int DateTimeExtensions::GetTotalWeeksOfMonth(int year, int month) {

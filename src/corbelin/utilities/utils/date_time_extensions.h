@@ -1,34 +1,37 @@
 #pragma once
-// Date helpers. The culture is fixed and invariant: weeks start on Sunday,
-// week 1 of a year is the week holding January 1st (weeks before a year's
-// first Sunday are partial), and the date separator is "/". "Local" means
-// the offset of platform::CurrentClock() now, for every date.
+// Date helpers over platform::DateTime. The culture is fixed and invariant:
+// weeks start on Sunday, week 1 of a year is the week holding January 1st
+// (weeks before a year's first Sunday are partial), and the date separator
+// is "/". The calendar helpers read a value's wall-clock fields whatever
+// its kind.
 
 #include <cstdint>
 #include <string>
 
-#include "corbelin/utilities/utils/date_time.h"
+#include "platform/json/date_time.h"
+#include "platform/json/date_time_offset.h"
 
 namespace corbelin {
 
 class DateTimeExtensions {
  public:
-  // A UTC value with offset zero; a local or unspecified value as device
-  // local time with the local offset.
-  static DateTimeOffset GetTimestamp(const DateTime& dateTime);
+  // A UTC value with offset zero; a local value with its own offset; an
+  // unspecified value as device-local time with the offset of
+  // platform::CurrentClock() now.
+  static platform::DateTimeOffset GetTimestamp(const platform::DateTime& dateTime);
   // Unix seconds of GetTimestamp (floored to the second).
-  static std::int64_t GetTimestampInSecond(const DateTime& dateTime);
+  static std::int64_t GetTimestampInSecond(const platform::DateTime& dateTime);
   // The UTC date-time of a Unix second; outside 0001-01-01 .. 9999-12-31
   // throws ArgumentOutOfRangeError for "seconds".
-  static DateTime ToDateTime(std::int64_t seconds);
+  static platform::DateTime ToDateTime(std::int64_t seconds);
   static std::int64_t GetCurrentTimestampInSecond();
   static std::int64_t GetCurrentTimestampInMilliSecond();
   // "dd/MM/yyyy".
-  static std::string ToFormatDateTime(const DateTime& dateTime);
+  static std::string ToFormatDateTime(const platform::DateTime& dateTime);
   // 1-based week of the year, by the rules above (1 to 54).
-  static int GetWeekIndexOfYear(const DateTime& dateTime);
+  static int GetWeekIndexOfYear(const platform::DateTime& dateTime);
   // Whole weeks since 0001-01-01 00:00, truncated toward zero.
-  static std::int64_t GetWeekIndexFromStart(const DateTime& dateTime);
+  static std::int64_t GetWeekIndexFromStart(const platform::DateTime& dateTime);
   // Weeks touched by the month, partial ones at both ends included (>= 1).
   // A month outside 1..12 throws ArgumentOutOfRangeError for "month"; a
   // year outside 1..9999 for "year".

@@ -14,6 +14,8 @@ namespace corbelin {
 namespace {
 
 using namespace std::chrono;
+using platform::DateTime;
+using platform::DateTimeKind;
 
 class DateTimeExtensionsTest : public ::testing::Test {
  protected:
@@ -47,12 +49,20 @@ TEST_F(DateTimeExtensionsTest, TimestampsTakeLocalAndUnspecifiedValuesAsDeviceLo
       {DateTimeKind::Unspecified, 1'700'000'000 - 7200, minutes(120)},
   };
   const DateTime utc = DateTimeExtensions::ToDateTime(1'700'000'000);
-  EXPECT_EQ(utc.kind, DateTimeKind::Utc);
+  EXPECT_EQ(utc.Kind(), DateTimeKind::Utc);
   for (const Case& c : cases) {
-    const DateTime value{utc.value, c.kind};
+    const DateTime value = DateTime::FromWall(utc.Wall(), c.kind, clock_->LocalOffset());
     EXPECT_EQ(DateTimeExtensions::GetTimestamp(value).offset, c.offset);
     EXPECT_EQ(DateTimeExtensions::GetTimestampInSecond(value), c.seconds);
   }
+}
+
+TEST_F(DateTimeExtensionsTest, ALocalValueKeepsTheOffsetItWasReadWith) {
+  clock_->SetLocalOffset(hours(2));
+  const DateTime read = DateTime::LocalNow(*clock_);
+  clock_->SetLocalOffset(hours(-5));  // the device moved to another zone since
+  EXPECT_EQ(DateTimeExtensions::GetTimestamp(read).offset, hours(2));
+  EXPECT_EQ(DateTimeExtensions::GetTimestampInSecond(read), 1'700'000'000);
 }
 
 TEST_F(DateTimeExtensionsTest, ToDateTimeRejectsInstantsOutsideTheCalendar) {

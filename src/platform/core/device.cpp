@@ -1,0 +1,26 @@
+#include "platform/core/device.h"
+
+#include <utility>
+
+namespace platform {
+namespace {
+
+struct State {
+  std::string systemLanguage = "English";
+  DeviceOrientation orientation = DeviceOrientation::Portrait;
+};
+
+State& Current() {
+  static State state;
+  return state;
+}
+
+}  // namespace
+
+std::string Device::SystemLanguage() { return Current().systemLanguage; }
+void Device::SetSystemLanguage(std::string name) { Current().systemLanguage = std::move(name); }
+DeviceOrientation Device::Orientation() { return Current().orientation; }
+void Device::SetOrientation(DeviceOrientation orientation) { Current().orientation = orientation; }
+void Device::Reset() { Current() = State{}; }
+
+}  // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+// The simulated device: what the engine would report about the phone the
+// game runs on. Tests and the front end set it; main thread only.
+
+#include <string>
+
+namespace platform {
+
+enum class DeviceOrientation { Unknown, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, FaceUp, FaceDown };
+
+class Device {
+ public:
+  // The name of the system language as the engine's enumeration writes it:
+  // English names without spaces ("English", "SerboCroatian",
+  // "ChineseSimplified", "Unknown"). "English" until set.
+  static std::string SystemLanguage();
+  static void SetSystemLanguage(std::string name);
+
+  // The physical orientation; Portrait until set.
+  static DeviceOrientation Orientation();
+  static void SetOrientation(DeviceOrientation orientation);
+
+  // Back to the defaults above.
+  static void Reset();
+};
+
+}  // namespace platform
