@@ -129,3 +129,37 @@ TEST(GameInfoMonoTest, SetsTheBuildTextThenHidesItsObject) {
 
 }  // namespace
 }  // namespace corbelin
+
+#include "corbelin/utilities/application/detect_rotate_orientation.h"
+
+namespace corbelin {
+namespace {
+
+TEST(DetectRotateOrientationTest, LogsEachChangeUntilDestroyed) {
+  platform::Device::Reset();
+  platform::LogConsole::Instance().Clear();
+  platform::FrameLoop loop(std::make_shared<platform::ManualClock>());
+  platform::SceneManager scenes(loop);
+  auto& object = platform::GameObject::Create("Orientation");
+  auto& detector = object.AddComponent<DetectRotateOrientation>();
+  EXPECT_EQ(detector.state.Value(), platform::DeviceOrientation::Portrait);
+
+  platform::Device::SetOrientation(platform::DeviceOrientation::LandscapeLeft);
+  for (int i = 0; i < 8; ++i) loop.Step(0.02);  // past one 0.1 s poll
+  EXPECT_EQ(detector.state.Value(), platform::DeviceOrientation::LandscapeLeft);
+  platform::Destroy(object);
+  loop.Step(0.02);
+  platform::Device::SetOrientation(platform::DeviceOrientation::Portrait);
+  for (int i = 0; i < 20; ++i) loop.Step(0.02);  // the routine ended; nothing touches the dead component
+
+  std::vector<std::string> lines;
+  for (const auto& e : platform::LogConsole::Instance().Entries()) lines.push_back(e.text);
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "Start Detect Orientation",
+                       "Change Device Orientation = LandscapeLeft Screen Orientation = LandscapeLeft"}));
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+  platform::Device::Reset();
+}
+
+}  // namespace
+}  // namespace corbelin
