@@ -37,8 +37,10 @@ class IHandleUserDataServices {
   // cache holds a record of another class under T's key.
   template <class T>
   platform::Task<std::shared_ptr<T>> Load() {
-    std::vector<std::shared_ptr<ILocalData>> records =
-        co_await Load(std::vector<LocalDataType>{LocalDataType::Of<T>()});
+    std::vector<LocalDataType> types;
+    types.push_back(LocalDataType::Of<T>());
+    platform::Task<std::vector<std::shared_ptr<ILocalData>>> loading = Load(std::move(types));
+    std::vector<std::shared_ptr<ILocalData>> records = co_await loading;
     std::shared_ptr<T> record = std::dynamic_pointer_cast<T>(records.front());
     if (!record && records.front()) throw std::bad_cast();
     co_return record;

@@ -1,0 +1,51 @@
+#pragma once
+// An ILogService that records every call, for tests that check log lines.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "corbelin/utilities/log/i_log_service.h"
+#include "platform/core/log_console.h"
+
+namespace corbelin::testing {
+
+class RecordingLogService : public ILogService {
+ public:
+  struct Line {
+    std::string kind;  // "log", "color", "warning", "error", "exception"
+    std::string text;
+  };
+
+  void Log(const std::string& text, LogLevel) override { lines.push_back({"log", text}); }
+  void LogWithColor(const std::string& text, std::optional<platform::Color>) override {
+    lines.push_back({"color", text});
+  }
+  void Warning(const std::string& text) override { lines.push_back({"warning", text}); }
+  void Error(const std::string& text) override { lines.push_back({"error", text}); }
+  void Exception(const std::exception_ptr& e) override {
+    lines.push_back({"exception", platform::LogConsole::Describe(e)});
+  }
+  void Exception(const std::exception_ptr& e, const std::string& message) override {
+    lines.push_back({"error", message});
+    Exception(e);
+  }
+
+  std::vector<std::string> Texts(const std::string& kind) const {
+    std::vector<std::string> out;
+    for (const auto& line : lines) {
+      if (line.kind == kind) out.push_back(line.text);
+    }
+    return out;
+  }
+  bool Has(const std::string& kind, const std::string& text) const {
+    for (const auto& line : lines) {
+      if (line.kind == kind && line.text.find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::vector<Line> lines;
+};
+
+}  // namespace corbelin::testing

@@ -1,0 +1,257 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "corbelin/models/sound_setting.h"
+#include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/temp_dir.h"
+#include "corbelin/support/recording_log_service.h"
+
+namespace corbelin {
+namespace {
+
+using testing::RecordingLogService;
+
+// A small record with a counter, for store tests.
+class Progress : public LocalData<Progress> {
+ public:
+  static constexpr std::string_view kTypeName = "Progress";
+  int level = 0;
+  std::string note = "ctor";
+  int initCalls = 0;
+  void Init() override {
+    ++initCalls;
+    note = "init";
+  }
+};
+void to_json(nlohmann::json& j, const Progress& p) { j = {{"level", p.level}, {"note", p.note}}; }
+void from_json(const nlohmann::json& j, Progress& p) {
+  p.level = j.at("level").get<int>();
+  p.note = j.at("note").get<std::string>();
+}
+
+// A record whose serialization fails on demand.
+class Fragile : public LocalData<Fragile> {
+ public:
+  static constexpr std::string_view kTypeName = "Fragile";
+  bool broken = false;
+};
+void to_json(nlohmann::json& j, const Fragile& f) {
+  if (f.broken) throw std::runtime_error("cannot write");
+  j = nlohmann::json::object();
+}
+void from_json(const nlohmann::json&, Fragile&) {}
+
+class UserDataStoreTest : public ::testing::Test {
+ protected:
+  void Reopen() {
+    services_.reset();
+    prefs_.reset();
+    prefs_ = std::make_shared<platform::PreferenceStore>(dir_.Path());
+    log_ = std::make_shared<RecordingLogService>();
+    services_ = std::make_shared<HandleLocalUserDataServices>(log_, prefs_);
+  }
+  void SetUp() override { Reopen(); }
+
+  template <class T>
+  std::shared_ptr<T> LoadNow() {
+    auto task = services_->Load<T>();
+    EXPECT_TRUE(task.IsDone());
+    return task.Result();
+  }
+
+  platform::TempDir dir_;
+  std::shared_ptr<platform::PreferenceStore> prefs_;
+  std::shared_ptr<RecordingLogService> log_;
+  std::shared_ptr<HandleLocalUserDataServices> services_;
+};
+
+TEST_F(UserDataStoreTest, FirstStartCreatesAndInitsOnceThenRestartReadsTheStoredText) {
+  auto progress = LoadNow<Progress>();
+  EXPECT_EQ(progress->initCalls, 1);
+  EXPECT_EQ(progress->note, "init");
+  EXPECT_TRUE(log_->Has("color", "Loaded LD-Progress"));
+
+  progress->level = 7;
+  services_->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":7,"note":"init"})");
+
+  Reopen();
+  auto again = LoadNow<Progress>();
+  EXPECT_EQ(again->level, 7);
+  EXPECT_EQ(again->initCalls, 0);  // read from text: no Init
+}
+
+TEST_F(UserDataStoreTest, StoredEmptyTextIsTreatedAsNothingStored) {
+  prefs_->SetString("LD-Progress", "");
+  EXPECT_EQ(LoadNow<Progress>()->initCalls, 1);
+}
+
+TEST_F(UserDataStoreTest, CachedRecordWinsOverStoredTextWithoutALogLine) {
+  auto first = LoadNow<Progress>();
+  prefs_->SetString("LD-Progress", R"({"level":99,"note":"x"})");
+  log_->lines.clear();
+  auto second = LoadNow<Progress>();
+  EXPECT_EQ(first, second);
+  EXPECT_EQ(second->level, 0);
+  EXPECT_TRUE(log_->lines.empty());
+}
+
+TEST_F(UserDataStoreTest, LoadOfSeveralTypesKeepsTheirOrder) {
+  auto task = services_->Load({LocalDataType::Of<SoundSetting>(), LocalDataType::Of<Progress>()});
+  auto records = task.Result();
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_NE(std::dynamic_pointer_cast<SoundSetting>(records[0]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<Progress>(records[1]), nullptr);
+  EXPECT_EQ(services_->CachedKeys(), (std::vector<std::string>{"LD-SoundSetting", "LD-Progress"}));
+}
+
+// Unreadable stored texts: the game starts, the text is kept aside, the
+// record starts fresh, the other records load.
+TEST_F(UserDataStoreTest, UnreadableRecordsAreKeptAsideAndStartFresh) {
+  const std::vector<std::string> badTexts = {
+      "{not json",
+      "null",
+      "[1,2,3]",
+      R"({"$type":"Other.Class, Assembly","level":3,"note":"n"})",
+      R"({"level":"three","note":"n"})",
+  };
+  for (const std::string& bad : badTexts) {
+    SCOPED_TRACE(bad);
+    prefs_->DeleteAll();
+    prefs_->SetString("LD-Progress", bad);
+    prefs_->SetString("LD-SoundSetting", R"({"MusicValue":{"Value":0.25}})");
+    prefs_->Save();
+    Reopen();
+
+    auto task = services_->Load({LocalDataType::Of<Progress>(), LocalDataType::Of<SoundSetting>()});
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    auto records = task.Result();
+    auto progress = std::dynamic_pointer_cast<Progress>(records[0]);
+    ASSERT_NE(progress, nullptr);  // never a null record
+    EXPECT_EQ(progress->initCalls, 1);
+    EXPECT_FLOAT_EQ(std::dynamic_pointer_cast<SoundSetting>(records[1])->MusicValue.Value(), 0.25F);
+    EXPECT_TRUE(log_->Has("error", "Failed to load data LD-Progress"));
+
+    // The bad text survives a save of the fresh record, and a restart.
+    services_->SaveAll().Result();
+    Reopen();
+    EXPECT_EQ(prefs_->GetString("LD-Progress.corrupt"), bad);
+    EXPECT_EQ(LoadNow<Progress>()->note, "init");
+  }
+}
+
+TEST_F(UserDataStoreTest, SaveWithoutForceCachesAndWritesNothing) {
+  auto record = std::make_shared<Progress>();
+  record->level = 4;
+  services_->Save(record, false).Result();
+  EXPECT_FALSE(prefs_->HasKey("LD-Progress"));
+  services_->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":4,"note":"ctor"})");
+}
+
+// A forced save of a new instance must not be undone by the next SaveAll.
+TEST_F(UserDataStoreTest, ForcedSaveOfANewInstanceSurvivesTheNextSaveAll) {
+  auto cached = LoadNow<Progress>();
+  auto fresh = std::make_shared<Progress>();
+  fresh->level = 12;
+  services_->Save(fresh, true).Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":12,"note":"ctor"})");
+  EXPECT_EQ(cached->level, 12);  // the live instance took the new values
+  services_->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":12,"note":"ctor"})");
+}
+
+TEST_F(UserDataStoreTest, SaveAllWithAnEmptyCacheStillFlushesAndReports) {
+  const auto commits = prefs_->CommitCount();
+  services_->SaveAll().Result();
+  EXPECT_TRUE(log_->Has("color", "Saved all data"));
+  EXPECT_EQ(prefs_->CommitCount(), commits);  // nothing pending: no transaction needed
+}
+
+// One record that cannot be written does not block the others, and no
+// success line is written for it.
+TEST_F(UserDataStoreTest, OneUnwritableRecordDoesNotBlockTheOthers) {
+  auto progress = LoadNow<Progress>();
+  auto fragile = LoadNow<Fragile>();
+  progress->level = 3;
+  fragile->broken = true;
+  log_->lines.clear();
+  services_->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":3,"note":"init"})");
+  EXPECT_TRUE(log_->Has("error", "Failed to save data LD-Fragile"));
+  EXPECT_FALSE(log_->Has("color", "Saved LD-Fragile"));
+  EXPECT_EQ(log_->Texts("color"),
+            (std::vector<std::string>{"Saved LD-Progress", "Saved all data"}));
+}
+
+// Two classes sharing one short name share one key.
+class Progress2 : public LocalData<Progress2> {
+ public:
+  static constexpr std::string_view kTypeName = "Progress";
+};
+void to_json(nlohmann::json& j, const Progress2&) { j = nlohmann::json::object(); }
+void from_json(const nlohmann::json&, Progress2&) {}
+
+TEST_F(UserDataStoreTest, LoadOfAnotherClassUnderTheSameKeyIsABadCast) {
+  LoadNow<Progress>();
+  auto task = services_->Load<Progress2>();
+  EXPECT_TRUE(task.IsFaulted());
+  EXPECT_THROW(task.Result(), std::bad_cast);
+}
+
+// A child process saves over and over and is killed at random moments;
+// every reopen finds each record whole, at a value the child had written.
+TEST(UserDataStoreCrashTest, KilledWriterLeavesEveryRecordWhole) {
+  platform::TempDir dir;
+  std::mt19937 random(12345);
+  int lastSeen = -1;
+  for (int round = 0; round < 20; ++round) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      auto prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
+      auto log = std::make_shared<RecordingLogService>();
+      HandleLocalUserDataServices services(log, prefs);
+      auto progress = services.Load<Progress>().Result();
+      auto sound = services.Load<SoundSetting>().Result();
+      for (int i = progress->level + 1;; ++i) {
+        progress->level = i;
+        progress->note = std::string(200 + i % 50, static_cast<char>('a' + i % 26));
+        sound->MusicValue.SetValue(static_cast<float>(i % 100) / 100.0F);
+        services.SaveAll().Result();
+      }
+    }
+    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(1000, 20000)(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    auto prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
+    auto log = std::make_shared<RecordingLogService>();
+    HandleLocalUserDataServices services(log, prefs);
+    auto progress = services.Load<Progress>().Result();
+    auto sound = services.Load<SoundSetting>().Result();
+    EXPECT_FALSE(log->Has("error", "Failed to load data")) << "round " << round;
+    EXPECT_GE(progress->level, lastSeen) << "a save went backwards";
+    if (progress->level > 0) {
+      // Both records come from the same save.
+      EXPECT_EQ(progress->note,
+                std::string(200 + progress->level % 50,
+                            static_cast<char>('a' + progress->level % 26)));
+      EXPECT_FLOAT_EQ(sound->MusicValue.Value(), static_cast<float>(progress->level % 100) / 100.0F);
+    }
+    lastSeen = progress->level;
+  }
+  EXPECT_GT(lastSeen, 0);
+}
+
+}  // namespace
+}  // namespace corbelin
