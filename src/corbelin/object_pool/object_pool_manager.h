@@ -19,6 +19,7 @@
 // Main thread only. The most recently constructed manager is Instance().
 
 #include <memory>
+#include <type_traits>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -207,7 +208,13 @@ class ObjectPoolManager {
   ObjectPool* FindPool(const GameObjectRef& prefab);
   platform::Transform& DefaultRoot();
   platform::Task<GameObjectRef> LoadPrefab(std::string prefabName);
-  void ForgetPool(const GameObjectRef& prefab, bool releaseKey);
+  // Drops copies destroyed elsewhere from the pool and from the copy map.
+  void PurgeDestroyed(ObjectPool& pool);
+  // Recycles and destroys every copy of the pool, releases a key-loaded
+  // template and forgets the pool.
+  void CleanUpPool(ObjectPool& pool);
+  // Forgets the pool of `prefab` and, when it was loaded by key, releases it.
+  void ForgetPool(const GameObjectRef& prefab);
 
   std::shared_ptr<IGameAssets> gameAssets_;
   std::unordered_map<GameObjectRef, platform::ObjectRef<ObjectPool>> prefabToObjectPool_;
@@ -217,6 +224,7 @@ class ObjectPoolManager {
   GameObjectRef defaultRoot_;
   std::vector<GameObjectRef> tempList_;
   std::vector<platform::GameObject*> scratch_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 template <class T>

@@ -25,6 +25,7 @@
 //
 // Main thread only. One system per frame loop; the first alive is Current().
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -180,24 +181,26 @@ class AssetSystem {
   struct Entry;
   struct Resident;
   class Catalog;
-  class LoadOperation;
+  class SystemOp;
   struct Pending {
-    std::shared_ptr<AsyncOperation> op;
+    std::shared_ptr<SystemOp> op;
     std::int64_t dueFrame;
-    std::function<void()> complete;
   };
 
   void RegisterObjectAsset(std::string key, std::shared_ptr<Object> asset, AssetEntryOptions options);
-  void AddEntry(Entry entry);
   const Entry* FindEntry(const std::string& key) const;
   std::shared_ptr<AsyncOperation> NewOperation(std::string name);
   std::shared_ptr<AsyncOperation> StartOperationImpl(std::shared_ptr<AsyncOperation> operation);
-  std::shared_ptr<LoadOperation> StartLoad(const std::string& key);
-  void FinishLoad(LoadOperation& op);
-  void Schedule(std::shared_ptr<AsyncOperation> op, int frames, std::function<void()> complete);
+  // A system operation whose `complete` runs when it is due (or forced).
+  std::shared_ptr<SystemOp> Schedule(std::string name, int frames, std::function<void(SystemOp&)> complete);
+  std::shared_ptr<SystemOp> StartLoad(const std::string& key);
+  using InstanceMaker = std::function<GameObject*(const GameObject& source, Transform* parent)>;
+  AsyncOperationHandle<GameObject> InstantiateWith(const std::string& key, Transform* parent, bool trackHandle,
+                                                   InstanceMaker make);
+  void FinishLoad(SystemOp& op, const std::string& key);
   int FramesFor(const std::string& key) const;
   void RunDue();
-  void ForceNow(AsyncOperation& op);
+  void ForceNow(SystemOp& op);
   void ReleaseHold(const std::string& residentKey);
   std::vector<ResourceLocation> LocationsOf(const std::string& keyOrLabel) const;
   template <class TOut>
@@ -208,12 +211,11 @@ class AssetSystem {
     }
     out.Operation()->AddCompleted([chain](const AsyncOperationHandle<>& done) {
       const auto& op = done.Operation();
+      const bool success = op->Status() == AsyncOperationStatus::Succeeded;
       if constexpr (std::is_base_of_v<Object, TOut>) {
-        chain->CompleteWithObject(op->ResultAs<TOut>(), nullptr,
-                                  op->Status() == AsyncOperationStatus::Succeeded, op->Error());
+        chain->CompleteWithObject(op->ResultAs<TOut>(), nullptr, success, op->Error());
       } else {
-        chain->CompleteWithObject(nullptr, nullptr, op->Status() == AsyncOperationStatus::Succeeded,
-                                  op->Error());
+        chain->CompleteWithObject(nullptr, nullptr, success, op->Error());
       }
     });
   }
@@ -221,8 +223,9 @@ class AssetSystem {
   FrameLoop& loop_;
   SceneManager& scenes_;
   std::unique_ptr<Catalog> catalog_;
-  std::unordered_map<std::string, Resident> residents_;
+  std::unordered_map<std::string, std::unique_ptr<Resident>> residents_;
   std::unordered_map<ObjectId, std::shared_ptr<AsyncOperation>> instances_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<Pending> pending_;
   int loadFrames_ = 1;
   std::unordered_map<std::string, int> delays_;

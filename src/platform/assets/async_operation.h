@@ -15,7 +15,10 @@
 //
 // Awaiting a handle (co_await handle, or handle.ToTask()) yields the result
 // as T* once the operation succeeded; a failed operation throws
-// AssetLoadError with its error text, an invalid handle InvalidHandleError.
+// AssetLoadError with its error text (also after it was released), an empty
+// or released handle of a successful operation InvalidHandleError, and a
+// success whose result is not a T AssetLoadError. Operations are owned by
+// shared_ptr (the system makes them; custom ones are made with make_shared).
 
 #include <functional>
 #include <memory>
@@ -50,7 +53,7 @@ class InvalidHandleError : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
-class AsyncOperation {
+class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
  public:
   using Callback = std::function<void(const AsyncOperationHandle<>&)>;
 
@@ -126,7 +129,6 @@ class AsyncOperation {
   std::type_index valueType_{typeid(void)};
   std::vector<Callback> callbacks_;
   CompletionSource<> done_;
-  std::weak_ptr<AsyncOperation> self_;
 };
 
 namespace detail {
@@ -220,6 +222,7 @@ class AsyncOperationHandle {
 
 namespace detail {
 
+// Throws for an empty handle, a failure, or a released success.
 void ThrowIfUnusable(const std::shared_ptr<AsyncOperation>& op);
 [[noreturn]] void ThrowWrongType(const AsyncOperation& op);
 
