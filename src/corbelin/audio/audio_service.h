@@ -59,6 +59,7 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   // Ends the volume link.
   void Dispose() override;
 
+  using IAudioService::PlaySound;
   void PlaySound(const std::string& name, platform::ObjectRef<platform::AudioSource> sender) override;
   void PlaySound(const std::string& name, bool isLoop = false, float volumeScale = 1,
                  float fadeSeconds = 1) override;

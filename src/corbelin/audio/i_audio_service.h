@@ -18,6 +18,10 @@ class IAudioService {
   // Plays the clip `name` once on the caller's own source `sender` (nothing
   // when the sender is gone by the time the clip has loaded).
   virtual void PlaySound(const std::string& name, platform::ObjectRef<platform::AudioSource> sender) = 0;
+  // The same for a plain pointer, which would otherwise convert to isLoop.
+  void PlaySound(const std::string& name, platform::AudioSource* sender) {
+    PlaySound(name, platform::ObjectRef<platform::AudioSource>(sender));
+  }
   // Plays the clip `name` on a pooled source: once, or looping (one loop per
   // name; a second request for a looping name is refused with a warning).
   virtual void PlaySound(const std::string& name, bool isLoop = false, float volumeScale = 1,

@@ -323,7 +323,7 @@ TEST_F(AudioServiceTest, StopAllSoundKeepsTheMusicAndStopAllEndsIt) {
 TEST_F(AudioServiceTest, SoundOnTheSendersOwnSourceTakesNothingFromThePool) {
   platform::GameObject& button = platform::GameObject::Create("Button");
   AudioSource& own = button.AddComponent<AudioSource>();
-  service->PlaySound("click", platform::ObjectRef<AudioSource>(own));
+  service->PlaySound("click", &own);  // a pointer is a sender, not a loop flag
   Frames(1);
   EXPECT_EQ(SpawnedSources(), 1);  // the button's own source, no pooled one
   ASSERT_NE(Find("click"), nullptr);
