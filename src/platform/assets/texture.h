@@ -1,0 +1,35 @@
+#pragma once
+// A texture asset: a name and RGBA pixels, row by row from the top.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/scene/object.h"
+
+namespace platform {
+
+class Texture : public Object {
+ public:
+  Texture(std::string name, int width, int height)
+      : name_(std::move(name)),
+        width_(width < 0 ? 0 : width),
+        height_(height < 0 ? 0 : height),
+        pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0) {}
+
+  const std::string& Name() const { return name_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // width * height * 4 bytes (r, g, b, a).
+  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+
+ private:
+  std::string name_;
+  int width_;
+  int height_;
+  std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace platform
