@@ -2,6 +2,7 @@
 
 #include "corbelin/blueprint/blueprint_services_installer.h"
 #include "corbelin/models/player_state.h"
+#include "corbelin/utilities/fps/fps.h"
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/models/vardo_config.h"
 #include "corbelin/screenflow/game_queue_action_installer.h"
@@ -28,6 +29,10 @@ void CorbelinInstaller::InstallBindings() {
   container.Bind<IHandleUserDataServices>().To<HandleLocalUserDataServices>().AsCached();
   platform::DeclareSignal<UserDataLoadedSignal>(container);
   container.Bind<PlayerState>().AsCached();
+  container.Bind<Fps>()
+      .FromFactory(platform::NewComponentOnNewGameObject{})
+      .AsCached()
+      .NonLazy();
   Install<BlueprintServicesInstaller>();
   Install<ScreenFlowInstaller>();
   Install<ApplicationServiceInstaller>();

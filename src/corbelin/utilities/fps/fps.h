@@ -1,0 +1,28 @@
+#pragma once
+// A frame-time readout. It hides its own object when it starts, so it stays
+// silent unless something shows it again.
+
+#include <string>
+
+#include "platform/core/color.h"
+#include "platform/scene/component.h"
+
+namespace corbelin {
+
+class Fps : public platform::Behaviour {
+ public:
+  platform::Color c{1, 0, 0, 1};
+
+  // "{ms:0.0} ms ({fps:0.} fps)" of the smoothed frame time.
+  std::string Text() const;
+  float SmoothedDeltaTime() const { return deltaTime; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  float deltaTime = 0;
+};
+
+}  // namespace corbelin
