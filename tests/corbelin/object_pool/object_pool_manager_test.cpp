@@ -12,6 +12,7 @@
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "corbelin/object_pool/startup_pool.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/scene_fixture.h"
 #include "platform/ui/text.h"
 
@@ -336,6 +337,16 @@ TEST_F(ObjectPoolTest, StartupPoolsAreCreatedOnceInTheirMode) {
 
   holder.AddComponent<StartupPool>(StartupPoolMode::Awake, std::vector<StartupPoolModel>{{1, &other}});
   EXPECT_EQ(manager.CountPooled(&other), 1);
+}
+
+TEST_F(ObjectPoolTest, TheContainerBuildsTheLibraryAndTheManager) {
+  platform::DiContainer container;
+  container.Bind<IGameAssets>().To<GameAssets>().AsCached();
+  container.Bind<ObjectPoolManager>().AsCached().NonLazy();
+  container.FinishInstall();
+  auto built = container.Resolve<ObjectPoolManager>();
+  EXPECT_EQ(ObjectPoolManager::Instance(), built.get()) << "the latest manager publishes itself";
+  EXPECT_EQ(container.Resolve<IGameAssets>(), container.Resolve<IGameAssets>());
 }
 
 }  // namespace
