@@ -1,5 +1,6 @@
 #include "corbelin/asset_library/load_assets_by_label_operation.h"
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
