@@ -96,8 +96,9 @@ void TweenCore::Render(double p, double previous) {
     RenderChildren(onTimeline(previousLoop, loopDuration), from);
     if (killed) return;
     if (loopType == LoopType::Restart) {
-      Rewind();
-      rendered = true;
+      for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        if (it->tween) it->tween->Rewind();
+      }
       from = -1;
     } else {
       from = onTimeline(previousLoop, loopDuration);
