@@ -16,7 +16,23 @@ Canvas* ParentCanvas(const Canvas& canvas) {
   return nullptr;
 }
 
+std::vector<Canvas*>& Registry() {
+  static std::vector<Canvas*> canvases;
+  return canvases;
+}
+
 }  // namespace
+
+const std::vector<Canvas*>& Canvas::AwakeCanvases() { return Registry(); }
+
+Canvas::~Canvas() { std::erase(Registry(), this); }
+
+void Canvas::Awake() {
+  Registry().push_back(this);
+  FitToScreen();
+}
+
+void Canvas::OnDestroy() { std::erase(Registry(), this); }
 
 int Canvas::EffectiveSortingOrder() const {
   const Canvas* canvas = this;

@@ -11,6 +11,7 @@
 // then to whatever is drawn last inside it.
 
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "platform/scene/game_object.h"
 
@@ -44,8 +45,15 @@ class Canvas : public Cloneable<Canvas> {
   // Pixels per reference unit.
   float ScaleFactor() const;
 
+  // Every canvas that woke and is not destroyed, in wake order (the event
+  // system's list of trees to search).
+  static const std::vector<Canvas*>& AwakeCanvases();
+
+  ~Canvas() override;
+
  protected:
-  void Awake() override { FitToScreen(); }
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
   // Places the root rect transform over the screen.

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <typeinfo>
+#include <unordered_map>
 #include <exception>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <utility>
 
 #include "platform/core/log_console.h"
@@ -11,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
 namespace {
@@ -20,13 +25,25 @@ std::vector<EventSystem*>& Alive() {
   return alive;
 }
 
-// The blocksRaycasts state that a group on `object` leaves for its subtree.
-bool ApplyGroups(const GameObject& object, bool blocks) {
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->Enabled()) continue;
-    blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts() : blocks && group->BlocksRaycasts();
+// What a component type is to the raycast, found once per dynamic type:
+// casts are costly and the walk looks at every component of every object.
+struct UiKinds {
+  bool graphic = false;
+  bool group = false;
+  bool canvas = false;
+};
+
+const UiKinds& KindsOf(Component& component) {
+  static std::unordered_map<const std::type_info*, UiKinds> cache;
+  const std::type_info* type = &typeid(component);
+  auto it = cache.find(type);
+  if (it == cache.end()) {
+    UiKinds kinds{dynamic_cast<Graphic*>(&component) != nullptr,
+                  dynamic_cast<CanvasGroup*>(&component) != nullptr,
+                  dynamic_cast<Canvas*>(&component) != nullptr};
+    it = cache.emplace(type, kinds).first;
   }
-  return blocks;
+  return it->second;
 }
 
 struct RaycastWalk {
@@ -34,22 +51,49 @@ struct RaycastWalk {
   std::vector<RaycastResult>* out;
   int draw = 0;
 
-  void Visit(GameObject& object, int sortingOrder, bool blocks) {
+  void Visit(GameObject& object, const glm::mat4& parentToWorld, int sortingOrder, bool blocks) {
     if (!object.ActiveSelf()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->OverrideSorting()) {
-      sortingOrder = canvas->SortingOrder();
+    const Transform& t = object.GetTransform();
+    const glm::mat4 toWorld = parentToWorld * glm::translate(glm::mat4(1.0F), t.LocalPosition()) *
+                              glm::mat4_cast(t.LocalRotation()) *
+                              glm::scale(glm::mat4(1.0F), t.LocalScale());
+    const std::vector<Component*> components = object.AllComponents();
+    bool hasGraphic = false;
+    for (Component* component : components) {
+      const UiKinds& kinds = KindsOf(*component);
+      if (kinds.canvas) {
+        if (auto* canvas = static_cast<Canvas*>(component); canvas->OverrideSorting()) {
+          sortingOrder = canvas->SortingOrder();
+        }
+      }
+      if (kinds.group) {
+        auto* group = static_cast<CanvasGroup*>(component);
+        if (group->Enabled()) {
+          blocks = group->IgnoreParentGroups() ? group->BlocksRaycasts()
+                                               : blocks && group->BlocksRaycasts();
+        }
+      }
+      hasGraphic = hasGraphic || kinds.graphic;
     }
-    blocks = ApplyGroups(object, blocks);
     const int order = draw++;
-    if (blocks) {
-      for (Graphic* graphic : object.GetComponents<Graphic>()) {
+    const auto* rect = hasGraphic && blocks ? dynamic_cast<const RectTransform*>(&t) : nullptr;
+    if (rect) {
+      bool inside = false;
+      bool tested = false;
+      for (Component* component : components) {
+        if (!KindsOf(*component).graphic) continue;
+        auto* graphic = dynamic_cast<Graphic*>(component);
         if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
-        if (!graphic->IsRaycastLocationValid(point)) continue;
+        if (!tested) {
+          inside = rect->ContainsWorldPoint(point, toWorld);
+          tested = true;
+        }
+        if (!inside || !graphic->IsRaycastLocationValid(point)) continue;
         out->push_back({graphic, &object, sortingOrder, order});
       }
     }
-    for (Transform* child : object.GetTransform().Children()) {
-      Visit(child->GetGameObject(), sortingOrder, blocks);
+    for (Transform* child : t.Children()) {
+      Visit(child->GetGameObject(), toWorld, sortingOrder, blocks);
     }
   }
 };
@@ -221,14 +265,16 @@ void EventSystem::HandleUp(const glm::vec2& position) {
   data.position = position;
   data.pressPosition = pressPosition_;
   data.pointerPress = pressed;
-  data.pointerCurrent = Raycast(position);
+  GameObject* hit = Raycast(position);
+  data.pointerCurrent = hit;
+  // The click handler under the release is found before the up handlers run
+  // (they may change what is there).
+  const ObjectRef<GameObject> clickAtRelease = FindHandler<IPointerClickHandler>(hit);
   Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
   if (!self) return;
-
-  // The release is judged where it lands after the up handlers ran.
-  GameObject* clickAtRelease = FindHandler<IPointerClickHandler>(Raycast(position));
-  if (clickAtRelease && clickAtPress.Get() == clickAtRelease) {
-    Execute<IPointerClickHandler>(clickAtRelease, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+  if (clickAtRelease && clickAtPress == clickAtRelease) {
+    Execute<IPointerClickHandler>(clickAtRelease.Get(),
+                                  [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (!self) return;
   UpdateHover(nullptr, data);  // the touch ends
@@ -255,15 +301,15 @@ void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& data) {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& point) const {
   std::vector<RaycastResult> hits;
-  SceneManager* manager = SceneManager::Current();
-  if (!manager) return hits;
   RaycastWalk walk{point, &hits};
-  for (Canvas* canvas : manager->FindObjectsOfType<Canvas>()) {
+  const std::vector<Canvas*> canvases = Canvas::AwakeCanvases();  // handlers may add some
+  for (Canvas* canvas : canvases) {
     if (!canvas->IsActiveAndEnabled() || !canvas->IsRootCanvas()) continue;
     GameObject& root = canvas->GetGameObject();
     const Transform* parent = root.GetTransform().Parent();
     const bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetGameObject()) : true;
-    walk.Visit(root, canvas->SortingOrder(), blocks);
+    const glm::mat4 parentToWorld = parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0F);
+    walk.Visit(root, parentToWorld, canvas->SortingOrder(), blocks);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

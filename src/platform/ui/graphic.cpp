@@ -16,9 +16,11 @@ Canvas* Graphic::GetCanvas() const {
   return nullptr;
 }
 
-bool Graphic::IsRaycastLocationValid(const glm::vec2& point) const {
+bool Graphic::IsRaycastLocationValid(const glm::vec2& /*point*/) const { return true; }
+
+bool Graphic::HitTest(const glm::vec2& point) const {
   const RectTransform* rect = GetRectTransform();
-  return rect && rect->ContainsWorldPoint(point);
+  return rect && rect->ContainsWorldPoint(point) && IsRaycastLocationValid(point);
 }
 
 }  // namespace platform

@@ -28,10 +28,13 @@ class Graphic : public Behaviour {
   // The nearest canvas on the object or above it, or null.
   Canvas* GetCanvas() const;
 
-  // True when a pointer at the world (screen) point hits this graphic; the
-  // hierarchy and group checks are the event system's. Overridable for
-  // graphics with other shapes.
+  // Asked only for points inside the rectangle: false lets a pointer there
+  // pass through (a graphic with another shape overrides it). The base
+  // accepts the whole rectangle.
   virtual bool IsRaycastLocationValid(const glm::vec2& point) const;
+  // The rectangle test and IsRaycastLocationValid together; the hierarchy and
+  // group checks are the event system's.
+  bool HitTest(const glm::vec2& point) const;
 
  protected:
   Graphic() = default;

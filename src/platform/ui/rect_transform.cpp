@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/mat4x4.hpp>
+#include <glm/matrix.hpp>
 #include <glm/vec4.hpp>
 #include <limits>
 #include <utility>
@@ -113,10 +114,13 @@ Rect RectTransform::WorldRect() const {
 }
 
 bool RectTransform::ContainsWorldPoint(const glm::vec2& world) const {
-  // A scale of zero on an axis collapses the rectangle: nothing lies in it.
-  const glm::vec3 scale = LossyScale();
-  if (scale.x == 0.0F || scale.y == 0.0F) return false;
-  const glm::vec3 local = InverseTransformPoint({world.x, world.y, 0.0F});
+  return ContainsWorldPoint(world, LocalToWorldMatrix());
+}
+
+bool RectTransform::ContainsWorldPoint(const glm::vec2& world, const glm::mat4& localToWorld) const {
+  // A scale of zero collapses the rectangle: nothing lies in it.
+  if (glm::determinant(localToWorld) == 0.0F) return false;
+  const glm::vec4 local = glm::inverse(localToWorld) * glm::vec4(world, 0.0F, 1.0F);
   return GetRect().Contains(glm::vec2(local));
 }
 

@@ -17,6 +17,7 @@
 // rect transform counts as a zero-size rectangle at its origin.
 
 #include <array>
+#include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -75,6 +76,8 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   // True when the world point, taken into local space, lies in the rectangle
   // (edges included). Works for rotated and scaled rectangles.
   bool ContainsWorldPoint(const glm::vec2& world) const;
+  // The same with the object's local-to-world matrix already at hand.
+  bool ContainsWorldPoint(const glm::vec2& world, const glm::mat4& localToWorld) const;
 
   // Makes the rectangle `size` long on `axis` under the current anchors (the
   // size delta absorbs the difference); the anchored position is kept.
