@@ -1,15 +1,15 @@
 #pragma once
-// A text label: the string a renderer would draw. Later UI work adds layout
-// and style; code above reads and writes only the text.
+// A text label: the string a renderer would draw, in the graphic's colour.
+// Code above reads and writes the text; layout reads it later.
 
 #include <string>
 #include <utility>
 
-#include "platform/scene/game_object.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 
-class Text : public Cloneable<Text> {
+class Text : public Cloneable<Text, Graphic> {
  public:
   Text() = default;
   explicit Text(std::string text) : text_(std::move(text)) {}

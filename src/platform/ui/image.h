@@ -1,0 +1,46 @@
+#pragma once
+// An image: a sprite tinted by the graphic's colour, with the aspect and
+// fill settings the UI reads.
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/sprite.h"
+
+namespace platform {
+
+class Image : public Cloneable<Image, Graphic> {
+ public:
+  Image() = default;
+  explicit Image(std::shared_ptr<const Sprite> sprite) : sprite_(std::move(sprite)) {}
+
+  // May be null (an image without a picture still takes hits).
+  const std::shared_ptr<const Sprite>& GetSprite() const { return sprite_; }
+  void SetSprite(std::shared_ptr<const Sprite> sprite) { sprite_ = std::move(sprite); }
+
+  bool PreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
+
+  // The shown fraction of a filled image, clamped to [0, 1].
+  float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0F, 1.0F); }
+
+ private:
+  std::shared_ptr<const Sprite> sprite_;
+  bool preserveAspect_ = false;
+  float fillAmount_ = 1.0F;
+};
+
+// A texture shown as it is.
+class RawImage : public Cloneable<RawImage, Graphic> {
+ public:
+  const std::shared_ptr<const Texture>& GetTexture() const { return texture_; }
+  void SetTexture(std::shared_ptr<const Texture> texture) { texture_ = std::move(texture); }
+
+ private:
+  std::shared_ptr<const Texture> texture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Pointer callbacks a component receives from the event system by
+// implementing these interfaces (next to its Component base). The event
+// system calls the handlers of the first object, from the hit graphic
+// upwards, that has an active and enabled component implementing the
+// interface; every such component of that object is called.
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/object.h"
+
+namespace platform {
+
+class GameObject;
+
+struct PointerEventData {
+  glm::vec2 position{0.0F, 0.0F};       // where the pointer is now (screen pixels)
+  glm::vec2 pressPosition{0.0F, 0.0F};  // where it went down
+  // The object that received the press (down handler, else click handler),
+  // null when the press hit nothing that handles it.
+  ObjectRef<GameObject> pointerPress;
+  // The graphic's object under the pointer when the event was made.
+  ObjectRef<GameObject> pointerCurrent;
+};
+
+class IPointerDownHandler {
+ public:
+  virtual ~IPointerDownHandler() = default;
+  virtual void OnPointerDown(const PointerEventData& eventData) = 0;
+};
+
+// Sent to the object that received the press, wherever the pointer is released.
+class IPointerUpHandler {
+ public:
+  virtual ~IPointerUpHandler() = default;
+  virtual void OnPointerUp(const PointerEventData& eventData) = 0;
+};
+
+// Sent when press and release land on the same click handler.
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEventData& eventData) = 0;
+};
+
+// Sent to each object of the chain from the hit graphic upwards that the
+// pointer enters or leaves.
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEventData& eventData) = 0;
+};
+
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,266 @@
+#include "platform/ui/event_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::UiFixture;
+
+using Calls = std::vector<std::string>;
+
+// Records every pointer callback as "<tag>:<kind>".
+class Recorder : public Cloneable<Recorder>,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IPointerEnterHandler,
+                 public IPointerExitHandler {
+ public:
+  Recorder(Calls* calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
+  void OnPointerDown(const PointerEventData&) override { Write("down"); }
+  void OnPointerUp(const PointerEventData&) override { Write("up"); }
+  void OnPointerClick(const PointerEventData&) override { Write("click"); }
+  void OnPointerEnter(const PointerEventData&) override { Write("enter"); }
+  void OnPointerExit(const PointerEventData&) override { Write("exit"); }
+
+ private:
+  void Write(const char* kind) { calls_->push_back(tag_ + ":" + kind); }
+  Calls* calls_;
+  std::string tag_;
+};
+
+struct EventSystemTest : ::testing::Test {
+  UiFixture f;
+  Calls calls;
+  Canvas& canvas = UiFixture::MakeCanvas("canvas");
+
+  Button& MakeButton(const std::string& name, Transform& parent, float x, float y, float w = 100,
+                     float h = 100) {
+    Image& image = UiFixture::MakeImage(name, parent, x, y, w, h);
+    Button& button = image.GetGameObject().AddComponent<Button>();
+    button.OnClick().AddListener([this, name] { calls.push_back(name + ":clicked"); });
+    return button;
+  }
+  void Click(float x, float y) {
+    f.events->InjectClick(x, y);
+    f.Frame();
+  }
+};
+
+TEST_F(EventSystemTest, ClickGoesToTheTopmostReceiver) {
+  // Overlapping buttons: later in the hierarchy is in front; a canvas of a
+  // higher sort order is in front of both, whatever the creation order.
+  Canvas& front = UiFixture::MakeCanvas("front", 5);
+  MakeButton("back", canvas.GetTransform(), 0, 0, 300, 300);
+  MakeButton("middle", canvas.GetTransform(), 100, 100);
+  MakeButton("overlay", front.GetTransform(), 250, 250);
+
+  Click(150, 150);  // back and middle overlap here
+  Click(50, 50);    // only back
+  Click(275, 275);  // all three; the overlay canvas wins
+  Click(900, 900);  // nothing
+  EXPECT_EQ(calls, (Calls{"middle:clicked", "back:clicked", "overlay:clicked"}));
+}
+
+TEST_F(EventSystemTest, WhatDoesNotCatchHitsLetsThemThrough) {
+  struct Case {
+    const char* name;
+    void (*hideFront)(Image& front);
+  };
+  const Case cases[] = {
+      {"not a raycast target", [](Image& i) { i.SetRaycastTarget(false); }},
+      {"graphic disabled", [](Image& i) { i.SetEnabled(false); }},
+      {"object inactive", [](Image& i) { i.GetGameObject().SetActive(false); }},
+      {"group does not block",
+       [](Image& i) { i.GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false); }},
+      {"parent group does not block",
+       [](Image& i) {
+         i.GetTransform().Parent()->GetGameObject().AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    calls.clear();
+    GameObject& holder = UiFixture::MakeRect("holder", canvas.GetTransform(), 0, 0, 1000, 1000).GetGameObject();
+    MakeButton("behind", holder.GetTransform(), 0, 0);
+    RectTransform& panel = UiFixture::MakeRect("panel", holder.GetTransform(), 0, 0, 500, 500);
+    Button& front = MakeButton("front", panel, 0, 0);
+    c.hideFront(*front.GetComponent<Image>());
+    Click(50, 50);
+    EXPECT_EQ(calls, (Calls{"behind:clicked"}));
+    DestroyImmediate(holder);
+  }
+}
+
+TEST_F(EventSystemTest, NonInteractableButtonBlocksButDoesNotClick) {
+  MakeButton("behind", canvas.GetTransform(), 0, 0);
+  Button& front = MakeButton("front", canvas.GetTransform(), 0, 0);
+  front.SetInteractable(false);
+  Click(50, 50);
+  EXPECT_TRUE(calls.empty());
+
+  front.SetInteractable(true);
+  front.GetGameObject().AddComponent<CanvasGroup>().SetInteractable(false);
+  Click(50, 50);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(front.IsInteractable());
+}
+
+TEST_F(EventSystemTest, HandlersBubbleUpFromTheHitGraphic) {
+  // A label inside a button takes the hit; the button above it handles it.
+  Button& button = MakeButton("button", canvas.GetTransform(), 0, 0);
+  RectTransform& label = UiFixture::MakeRect("label", button.GetTransform(), 10, 10, 50, 20);
+  label.GetGameObject().AddComponent<Text>("Play");
+  Click(20, 20);
+  EXPECT_EQ(f.events->Raycast({20, 20}), &label.GetGameObject());
+  EXPECT_EQ(calls, (Calls{"button:clicked"}));
+}
+
+TEST_F(EventSystemTest, PressAndReleaseRouting) {
+  Image& a = UiFixture::MakeImage("a", canvas.GetTransform(), 0, 0, 100, 100);
+  Image& b = UiFixture::MakeImage("b", canvas.GetTransform(), 200, 0, 100, 100);
+  a.GetGameObject().AddComponent<Recorder>(&calls, "a");
+  b.GetGameObject().AddComponent<Recorder>(&calls, "b");
+
+  // Released on the same receiver: down, up, click; the touch enters and leaves.
+  f.events->InjectPointerDown(50, 50);
+  f.events->InjectPointerUp(60, 60);
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"a:enter", "a:down", "a:up", "a:click", "a:exit"}));
+
+  // Dragged off to another receiver: up goes to the pressed one, no click.
+  calls.clear();
+  f.events->InjectPointerDown(50, 50);
+  f.events->InjectPointerMove(250, 50);
+  f.events->InjectPointerUp();
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"a:enter", "a:down", "a:exit", "b:enter", "a:up", "b:exit"}));
+
+  // Released on nothing.
+  calls.clear();
+  f.events->InjectPointerDown(250, 50);
+  f.events->InjectPointerUp(600, 600);
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"b:enter", "b:down", "b:up", "b:exit"}));
+}
+
+TEST_F(EventSystemTest, InputIsHandledInTheInputPhaseBeforeUpdates) {
+  MakeButton("button", canvas.GetTransform(), 0, 0);
+  f.events->InjectClick(50, 50);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_EQ(f.events->PendingInputCount(), 2);
+  // Update-phase code of the same frame already sees the click.
+  auto probe = f.loop.Add(FramePhase::Update, [&] { calls.push_back("update"); });
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"button:clicked", "update"}));
+  EXPECT_EQ(f.events->PendingInputCount(), 0);
+}
+
+TEST_F(EventSystemTest, SwitchedOffItDropsInputAndForgetsThePress) {
+  Image& a = UiFixture::MakeImage("a", canvas.GetTransform(), 0, 0, 100, 100);
+  a.GetGameObject().AddComponent<Recorder>(&calls, "a");
+
+  f.events->InjectPointerDown(50, 50);
+  f.Frame();
+  EXPECT_TRUE(f.events->IsPointerPressed());
+  f.events->InjectPointerUp(50, 50);
+  f.events->SetEnabled(false);  // queued input goes too
+  f.events->InjectClick(50, 50);
+  f.Frame();
+  f.events->SetEnabled(true);
+  f.events->InjectPointerUp(50, 50);  // the press was forgotten: no click
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"a:enter", "a:down"}));
+  EXPECT_FALSE(f.events->IsPointerPressed());
+
+  // Switched off by a handler: the rest of that frame's input is dropped.
+  calls.clear();
+  Button& off = MakeButton("off", canvas.GetTransform(), 500, 500);
+  off.OnClick().AddListener([this] { f.events->SetEnabled(false); });
+  f.events->InjectClick(550, 550);
+  f.events->InjectClick(50, 50);
+  f.Frame();
+  EXPECT_EQ(calls, (Calls{"off:clicked"}));
+  EXPECT_EQ(EventSystem::Current(), f.events);  // still found to switch it on again
+}
+
+TEST_F(EventSystemTest, ListenersChangedDuringAClickTakeEffectForTheNextOne) {
+  Button& button = MakeButton("button", canvas.GetTransform(), 0, 0);
+  UIEvent::ListenerId second = 0;
+  UIEvent::ListenerId first = button.OnClick().AddListener([&] {
+    calls.push_back("first");
+    button.OnClick().AddListener([&] { calls.push_back("added"); });
+    button.OnClick().RemoveListener(second);
+    button.OnClick().RemoveListener(first);
+  });
+  second = button.OnClick().AddListener([&] { calls.push_back("second"); });
+
+  Click(50, 50);
+  EXPECT_EQ(calls, (Calls{"button:clicked", "first"}));
+  calls.clear();
+  Click(50, 50);
+  EXPECT_EQ(calls, (Calls{"button:clicked", "added"}));
+
+  button.OnClick().RemoveAllListeners();
+  {
+    Subscription scoped = button.OnClick().Subscribe([&] { calls.push_back("scoped"); });
+    calls.clear();
+    Click(50, 50);
+  }
+  Click(50, 50);
+  EXPECT_EQ(calls, (Calls{"scoped"}));
+}
+
+TEST_F(EventSystemTest, AHandlerThatThrowsOrDestroysItsObjectLeavesRoutingSound) {
+  Button& thrower = MakeButton("thrower", canvas.GetTransform(), 0, 0);
+  thrower.OnClick().AddListener([] { throw std::runtime_error("boom"); });
+  Button& selfDestroying = MakeButton("self", canvas.GetTransform(), 200, 0);
+  selfDestroying.GetGameObject().AddComponent<Recorder>(&calls, "after");
+  selfDestroying.OnClick().AddListener([&] { DestroyImmediate(selfDestroying.GetGameObject()); });
+
+  f.events->InjectClick(50, 50);
+  f.events->InjectClick(250, 50);
+  f.events->InjectClick(50, 50);
+  f.Frame();
+  // The recorder on the destroyed object got its press but no click, and
+  // nothing touched it after it was gone.
+  EXPECT_EQ(calls, (Calls{"thrower:clicked", "after:enter", "after:down", "after:up",
+                          "self:clicked", "thrower:clicked"}));
+  EXPECT_EQ(LogConsole::Instance().Unhandled().size(), 2u);
+}
+
+TEST_F(EventSystemTest, BackKeyIsReportedOnceAndEvenWhenSwitchedOff) {
+  int reports = 0;
+  Subscription sub = f.events->BackKeyPressed().Subscribe([&](const BackKeyEvent&) { ++reports; });
+  f.events->SetEnabled(false);
+  f.events->InjectBackKey();
+  EXPECT_FALSE(f.events->WasBackKeyPressedThisFrame());
+  f.Frame();
+  EXPECT_EQ(reports, 1);
+  EXPECT_TRUE(f.events->WasBackKeyPressedThisFrame());
+  f.Frame();
+  EXPECT_FALSE(f.events->WasBackKeyPressedThisFrame());
+  EXPECT_EQ(reports, 1);
+}
+
+TEST_F(EventSystemTest, CurrentIsTheFirstLiveSystem) {
+  GameObject& second = GameObject::Create("second");
+  second.AddComponent<EventSystem>();
+  EXPECT_EQ(EventSystem::Current(), f.events);
+  ObjectRef<EventSystem> captured = f.events;
+  DestroyImmediate(f.events->GetGameObject());
+  EXPECT_FALSE(captured);
+  EXPECT_EQ(EventSystem::Current(), second.GetComponent<EventSystem>());
+}
+
+}  // namespace
+}  // namespace platform
