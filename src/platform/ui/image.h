@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "platform/ui/graphic.h"
-#include "platform/ui/sprite.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
 
 namespace platform {
 
