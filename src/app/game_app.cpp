@@ -12,6 +12,8 @@
 #include <unistd.h>
 
 #include "corbelin/installers/corbelin_installer.h"
+#include "corbelin/utilities/container/container_utils.h"
+#include "corbelin/utilities/user_data/base_handle_user_data_services.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
@@ -19,8 +21,7 @@
 #include "platform/core/log_console.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus.h"
-#include "platform/loop/frame_loop.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
 
@@ -69,10 +70,18 @@ class TerminalInput {
   bool closed_ = false;
 };
 
-// Loads every registered player-data record and announces it.
+// Loads every registered player-data record into the instance the container
+// hands out, points the store's cache at it, and announces it.
 void LoadPlayerData(platform::DiContainer& container) {
-  auto store = container.Resolve<corbelin::IHandleUserDataServices>();
-  store->Load(corbelin::LocalDataFamily::Types()).Result();
+  auto store = std::dynamic_pointer_cast<corbelin::BaseHandleUserDataServices>(
+      container.Resolve<corbelin::IHandleUserDataServices>());
+  const std::vector<corbelin::LocalDataType> types = corbelin::LocalDataFamily::Types();
+  const std::vector<std::shared_ptr<corbelin::ILocalData>> loaded = store->Load(types).Result();
+  for (std::size_t i = 0; i < types.size(); ++i) {
+    std::shared_ptr<corbelin::ILocalData> live = corbelin::LocalDataFamily::Resolve(types[i], container);
+    live->CopyFrom(*loaded[i]);
+    store->ReplaceCached(corbelin::BaseHandleUserDataServices::KeyOf(types[i]), live);
+  }
   container.Resolve<platform::SignalBus>()->Fire<corbelin::UserDataLoadedSignal>();
 }
 
@@ -82,14 +91,17 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  platform::FrameLoop loop;
-  platform::SceneManager scenes(loop, "Boot");
+  platform::Engine engine;
+  platform::FrameLoop& loop = engine.loop;
+  corbelin::RegisterFoundationAssets(engine.assets);
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
   corbelin::RegisterFoundationTypes();
   auto project = std::make_unique<platform::ProjectContext>();
   project->Container().Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
   project->Install<corbelin::CorbelinInstaller>();
+  // Every record class bound to one instance, which the load below fills.
+  corbelin::ContainerUtils::BindAllDerivedTypes<corbelin::ILocalData>(project->Container(), false, false);
   project->FinishInstall();
   LoadPlayerData(project->Container());
 

@@ -1,6 +1,10 @@
 #include "corbelin/installers/corbelin_installer.h"
 
+#include "corbelin/asset_library/game_assets.h"
+#include "corbelin/audio/audio_service.h"
+#include "corbelin/audio/foundation_audio_assets.h"
 #include "corbelin/blueprint/blueprint_services_installer.h"
+#include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/models/player_state.h"
 #include "corbelin/utilities/fps/fps.h"
 #include "corbelin/models/sound_setting.h"
@@ -18,6 +22,8 @@ namespace corbelin {
 
 void RegisterFoundationTypes() { LocalDataFamily::Add<SoundSetting>(); }
 
+void RegisterFoundationAssets(platform::AssetSystem& assets) { RegisterFoundationAudioAssets(assets); }
+
 void CorbelinInstaller::InstallBindings() {
   auto& container = Container();
   Install<platform::SignalBusInstaller>();
@@ -25,6 +31,11 @@ void CorbelinInstaller::InstallBindings() {
       .FromFactory(platform::FromResource{std::string(VardoConfig::kResourcePath)})
       .AsSingle()
       .NonLazy();
+  container.Bind<IGameAssets>().To<GameAssets>().AsCached();
+  container.Bind<ObjectPoolManager>().AsCached().NonLazy();
+  // Bound to its interfaces only: the audio contract and the start-up and
+  // disposal hooks.
+  container.BindInterfacesTo<AudioService>().AsCached().NonLazy();
   container.Bind<ILogService>().To<LogService>().AsSingle().NonLazy();
   container.Bind<IHandleUserDataServices>().To<HandleLocalUserDataServices>().AsCached();
   platform::DeclareSignal<UserDataLoadedSignal>(container);
