@@ -1,0 +1,1 @@
+// The corbelin_services layer; its code lives in the folders beside this file.

@@ -1,0 +1,1 @@
+// The halvane layer; its code lives in the folders beside this file.

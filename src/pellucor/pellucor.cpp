@@ -1,0 +1,1 @@
+// The pellucor layer; its code lives in the folders beside this file.

@@ -1,0 +1,1 @@
+// The tintfold layer; its code lives in the folders beside this file.
