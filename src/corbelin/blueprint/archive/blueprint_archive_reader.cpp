@@ -86,6 +86,8 @@ std::string UnsafeEntryReason(std::string_view entryName) {
 
 RawBlueprintMap ReadBlueprintArchive(std::string_view bytes, std::string_view fileType,
                                      const BlueprintArchiveLimits& limits) {
+  // libzip would take no bytes for an empty archive; an empty file is none.
+  if (bytes.empty()) throw BlueprintArchiveError("The blueprint archive is an empty file");
   zip_error_t error;
   zip_error_init(&error);
   zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
