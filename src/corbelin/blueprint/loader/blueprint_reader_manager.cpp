@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <oneapi/tbb/info.h>
 #include <oneapi/tbb/task_arena.h>
 
 #include "corbelin/utilities/utils/md5_utils.h"
@@ -52,8 +53,10 @@ void OnMain(std::function<void()> work) {
 }  // namespace
 
 struct BlueprintReaderManager::Workers {
+  // No slot is kept for the main thread, which never joins the reads; by
+  // default as many workers as oneTBB keeps besides the main thread.
   explicit Workers(int threads)
-      : arena(threads > 0 ? threads : tbb::task_arena::automatic, /*reserved_for_masters=*/0) {}
+      : arena(threads > 0 ? threads : std::max(1, tbb::info::default_concurrency() - 1), /*reserved_for_masters=*/0) {}
   tbb::task_arena arena;
 };
 
