@@ -7,6 +7,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -95,7 +96,10 @@ void BM_LoadSixteenTables(benchmark::State& state) {
 
   for (auto _ : state) {
     platform::Task<> load = manager->LoadBlueprint();
-    while (!load.IsDone()) loop.Step(0);
+    while (!load.IsDone()) {
+      loop.Step(0);
+      std::this_thread::yield();
+    }
     if (!load.IsCompletedSuccessfully()) state.SkipWithError("the load failed");
     platform::LogConsole::Instance().Clear();
   }
