@@ -3,7 +3,11 @@
 #include "corbelin/asset_library/game_assets.h"
 #include "corbelin/audio/audio_service.h"
 #include "corbelin/audio/foundation_audio_assets.h"
+#include "corbelin/blueprint/archive/blueprint_info_data.h"
 #include "corbelin/blueprint/blueprint_services_installer.h"
+#include "corbelin/blueprint/blueprint_tables.h"
+#include "corbelin/blueprint/loader/blueprint_config.h"
+#include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/models/player_state.h"
 #include "corbelin/utilities/fps/fps.h"
@@ -17,10 +21,16 @@
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/glue/binding_sources.h"
+#include "platform/json/json_type_registry.h"
 
 namespace corbelin {
 
-void RegisterFoundationTypes() { LocalDataFamily::Add<SoundSetting>(); }
+void RegisterFoundationTypes() {
+  LocalDataFamily::Add<SoundSetting>();
+  LocalDataFamily::Add<blueprint::BlueprintInfoData>();
+  platform::JsonTypeRegistry<IGameConfig>::Instance().Register<blueprint::BlueprintConfig>();
+  blueprint::BlueprintTableFamily::AddList<blueprint::CorbelinBlueprintTables>();
+}
 
 void RegisterFoundationAssets(platform::AssetSystem& assets) { RegisterFoundationAudioAssets(assets); }
 

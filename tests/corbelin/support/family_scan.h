@@ -13,7 +13,7 @@
 namespace corbelin::testing {
 
 // Names of the classes under `src/` whose declaration matches
-// "class Name ... : public <basePattern>".
+// "class Name ... : public <basePattern>" (examples in comments excluded).
 inline std::set<std::string> ClassesDerivingFrom(const std::string& basePattern) {
   const std::filesystem::path root = std::filesystem::path(ZEPHLY_SOURCE_DIR) / "src";
   const std::regex declaration("(?:class|struct)\\s+(\\w+)\\s*(?:final\\s*)?:\\s*public\\s+" +
@@ -27,6 +27,9 @@ inline std::set<std::string> ClassesDerivingFrom(const std::string& basePattern)
     const std::string content = text.str();
     for (std::sregex_iterator it(content.begin(), content.end(), declaration), end; it != end;
          ++it) {
+      const std::size_t at = static_cast<std::size_t>(it->position(0));
+      const std::size_t lineStart = content.rfind('\n', at) == std::string::npos ? 0 : content.rfind('\n', at) + 1;
+      if (content.substr(lineStart, at - lineStart).find("//") != std::string::npos) continue;
       names.insert((*it)[1].str());
     }
   }
