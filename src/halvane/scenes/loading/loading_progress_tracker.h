@@ -2,7 +2,7 @@
 // The loading screen's one progress bar over work of several kinds: plain
 // tasks, asset loads that report their own fraction, and progress signals.
 //
-// Each tracked piece is one step. `LoadingSteps` counts the steps registered
+// Each tracked unit of work is one step. `LoadingSteps` counts the steps registered
 // so far; `LoadingProgress` is the sum of what the steps have contributed,
 // each between 0 and 1. A step's update with fraction p (clamped to 0..1)
 // adds p minus the step's previous fraction, so a step never contributes
