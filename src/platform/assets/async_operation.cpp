@@ -35,6 +35,12 @@ void AsyncOperation::Finish(bool success, std::string error) {
   done_.TrySetResult();
 }
 
+void AsyncOperation::ReportProgress(float fraction) {
+  if (IsDone()) return;
+  // NaN counts as no progress.
+  percent_ = fraction > 1.0F ? 1.0F : (fraction > 0.0F ? fraction : 0.0F);
+}
+
 void AsyncOperation::AddCompleted(Callback callback) {
   if (!callback) return;
   if (IsDone()) {

@@ -70,6 +70,12 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   const std::string& DebugName() const { return debugName_; }
   void SetDebugName(std::string name) { debugName_ = std::move(name); }
   bool IsReleased() const { return released_; }
+  // The done fraction, 0 to 1: the last value reported while it ran (0 until
+  // a report), 1 once it has succeeded; a failure keeps the last report.
+  float PercentComplete() const { return status_ == AsyncOperationStatus::Succeeded ? 1.0F : percent_; }
+  // Operations that know how far they are report it here while they run;
+  // the value is clamped to 0..1 and ignored once the operation is done.
+  void ReportProgress(float fraction);
 
   // The result read as T: for scene-object and asset types (derived from
   // Object) the stored object when it is a T and still alive; for other types
@@ -123,6 +129,7 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   std::string error_;
   std::string debugName_;
   bool released_ = false;
+  float percent_ = 0;
   ObjectRef<Object> object_;
   std::shared_ptr<void> owner_;
   std::shared_ptr<void> value_;
@@ -157,6 +164,9 @@ class AsyncOperationHandle {
   // The failure text; empty for an empty handle or a success.
   std::string Error() const { return op_ ? op_->Error() : std::string(); }
   std::string DebugName() const { return op_ ? op_->DebugName() : std::string(); }
+  // The operation's done fraction (AsyncOperation::PercentComplete); 0 for an
+  // empty handle.
+  float PercentComplete() const { return op_ ? op_->PercentComplete() : 0.0F; }
 
   // The result as T, or null (running, failed, released or not a T).
   template <class U = T>
