@@ -29,7 +29,8 @@ Clock& CurrentClock() {
 
 FrameRegistration FrameLoop::Add(FramePhase phase, std::function<void()> callback) {
   auto alive = std::make_shared<bool>(true);
-  phases_[static_cast<int>(phase)].push_back(Entry{alive, std::move(callback)});
+  phases_[static_cast<int>(phase)].push_back(
+      Entry{alive, std::make_shared<std::function<void()>>(std::move(callback))});
   return FrameRegistration(alive);
 }
 
@@ -39,11 +40,11 @@ void FrameLoop::RunPhase(FramePhase phase) {
   // Entries added while the phase runs wait for the next frame.
   const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    // Copy: a callback may add entries and reallocate the list.
+    // Hold the entry's parts: a callback may add entries and reallocate the list.
     std::shared_ptr<bool> alive = list[i].alive;
     if (!*alive) continue;
-    std::function<void()> callback = list[i].callback;
-    callback();
+    std::shared_ptr<std::function<void()>> callback = list[i].callback;
+    (*callback)();
   }
   std::erase_if(list, [](const Entry& e) { return !*e.alive; });
 }

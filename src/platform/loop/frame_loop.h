@@ -115,7 +115,9 @@ class FrameLoop {
  private:
   struct Entry {
     std::shared_ptr<bool> alive;
-    std::function<void()> callback;
+    // Shared so that a call keeps the callback's own state (a mutable
+    // lambda) even when the list is reallocated during the call.
+    std::shared_ptr<std::function<void()>> callback;
   };
   void RunPhase(FramePhase phase);
   void DrainPosted();

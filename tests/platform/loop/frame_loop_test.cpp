@@ -84,6 +84,14 @@ TEST(FrameLoopTest, CallbacksAddedOrRemovedDuringAPhase) {
   EXPECT_EQ(removed, 0);
 }
 
+TEST(FrameLoopTest, ACallbackKeepsItsOwnStateAcrossFrames) {
+  FrameLoop loop;
+  std::vector<int> seen;
+  auto reg = loop.Add(FramePhase::Update, [&seen, count = 0]() mutable { seen.push_back(++count); });
+  loop.StepFrames(3);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3}));
+}
+
 TEST(FrameLoopTest, WorkPostedFromAnotherThreadRunsOnTheMainThread) {
   FrameLoop loop;
   std::thread::id ranOn;
