@@ -14,7 +14,7 @@ class AdsRevenueEvent : public Event<AdsRevenueEvent> {
 
   EventFields Fields() const override;
 
-  // The reporting network's own id ("applovin_max_sdk", "admob_sdk").
+  // The id of the SDK that reported the impression.
   std::string AdsRevenueSourceId;
   // The network that served the ad.
   std::string AdNetwork;

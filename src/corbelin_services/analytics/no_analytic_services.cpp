@@ -18,6 +18,7 @@ void NoAnalyticServices::Track(std::shared_ptr<const IEvent> trackedEvent) {
     TrackedEvent record{EventExtension::EventName(*trackedEvent), EventExtension::EventParameters(*trackedEvent),
                         userProperties_.TakeChangedProps()};
     if (!eventLogFile_.empty()) Append(record);
+    if (tracked_.size() == kMaxRecorded) tracked_.pop_front();
     tracked_.push_back(std::move(record));
   } catch (...) {
     // An event whose fields cannot be read is lost, not the caller's frame.

@@ -3,19 +3,21 @@
 // what it is given, so a test or a person can see it. Each tracked event is
 // recorded in memory, in Track order, under the name it would be sent under
 // (EventExtension::EventName) with its parameters and the user properties
-// changed since the previous event. Given a file, it also appends one JSON
+// changed since the previous event; the memory keeps the latest
+// kMaxRecorded events, so a long run does not grow without end. Given a file, it also appends one JSON
 // line per event to it:
 //   {"event":"level_up","parameters":{"level":3},"user_properties":{"level_max":2}}
 // ("user_properties" only when some changed). Text that is not UTF-8 is
 // written with replacement characters. A file that cannot be written is
 // reported once on the log console and the events are still recorded.
 
+#include <cstddef>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +29,7 @@ class NoAnalyticServices final : public IAnalyticServices {
  public:
   // The file the installer gives it, in the app's data folder.
   static constexpr std::string_view kEventLogFileName = "analytics_events.jsonl";
+  static constexpr std::size_t kMaxRecorded = 10000;
 
   struct TrackedEvent {
     std::string Name;
@@ -43,7 +46,8 @@ class NoAnalyticServices final : public IAnalyticServices {
   void Track(std::shared_ptr<const IEvent> trackedEvent) override;
 
   bool IsStarted() const { return started_; }
-  const std::vector<TrackedEvent>& Tracked() const { return tracked_; }
+  // Oldest first.
+  const std::deque<TrackedEvent>& Tracked() const { return tracked_; }
   const std::filesystem::path& EventLogFile() const { return eventLogFile_; }
 
  private:
@@ -51,7 +55,7 @@ class NoAnalyticServices final : public IAnalyticServices {
 
   corbelin::UserProperties userProperties_;
   std::filesystem::path eventLogFile_;
-  std::vector<TrackedEvent> tracked_;
+  std::deque<TrackedEvent> tracked_;
   bool started_ = false;
   bool reportedWriteFailure_ = false;
 };

@@ -131,6 +131,19 @@ TEST(NoAnalyticServicesTest, AnUnwritableFileIsReportedOnceAndEventsAreStillReco
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
+TEST(NoAnalyticServicesTest, MemoryKeepsOnlyTheLatestEventsWhileTheFileKeepsAll) {
+  platform::TempDir dir;
+  NoAnalyticServices analytics(dir.Path() / "events.jsonl");
+  const std::size_t total = NoAnalyticServices::kMaxRecorded + 2;
+  for (std::size_t i = 0; i < total; ++i) {
+    analytics.Track(std::make_shared<CustomEvent>("e" + std::to_string(i)));
+  }
+  ASSERT_EQ(analytics.Tracked().size(), NoAnalyticServices::kMaxRecorded);
+  EXPECT_EQ(analytics.Tracked().front().Name, "e2");
+  EXPECT_EQ(analytics.Tracked().back().Name, "e" + std::to_string(total - 1));
+  EXPECT_EQ(ReadLines(analytics.EventLogFile()).size(), total);
+}
+
 TEST(UserPropertiesTest, StoresUnderSnakeCaseAndReportsOnlyRealChanges) {
   UserProperties properties;
   EXPECT_TRUE(properties.Set("LevelMax", 5));

@@ -75,12 +75,12 @@ TEST_F(ThirdPartiesConfigTest, ReadsTheSettingsTheAdPolicyAndTheNetworksUse) {
   EXPECT_TRUE(ads.EnableAppLovin());
   EXPECT_FALSE(ads.EnableAdMob());
 
-  const AppLovinSettings& max = ads.AppLovin();
-  EXPECT_FALSE(max.IsAdaptiveBanner());
-  EXPECT_EQ(max.SDKKey(), "key");
-  EXPECT_EQ(PlatformId(max.DefaultRewardedAdId()), "and-r");
-  EXPECT_EQ(PlatformId(max.MRECAdIds().at(AdViewPosition::Centered)), "mrec-c");
-  const AdNetworkSettings& asNetwork = max;
+  const AppLovinSettings& network = ads.AppLovin();
+  EXPECT_FALSE(network.IsAdaptiveBanner());
+  EXPECT_EQ(network.SDKKey(), "key");
+  EXPECT_EQ(PlatformId(network.DefaultRewardedAdId()), "and-r");
+  EXPECT_EQ(PlatformId(network.MRECAdIds().at(AdViewPosition::Centered)), "mrec-c");
+  const AdNetworkSettings& asNetwork = network;
   ASSERT_EQ(asNetwork.CustomRewardedAdIds().size(), 2U);
   EXPECT_EQ(PlatformId(asNetwork.CustomRewardedAdIds().at(AdPlacement("revive"))), "r2");
   EXPECT_TRUE(asNetwork.CustomInterstitialAdIds().empty());
