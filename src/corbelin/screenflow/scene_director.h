@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "corbelin/asset_library/i_game_assets.h"
+#include "corbelin/screenflow/current_scene.h"
 #include "platform/assets/scene_instance.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
@@ -28,8 +29,9 @@ class SceneDirector {
 
   // The scene the last switch went to; empty until the first switch. Set at
   // the start of every switch, before the new scene has loaded. Writable by
-  // anyone who switches scenes another way (the loading screen does).
-  static std::string CurrentSceneName;
+  // anyone who switches scenes another way (the loading screen does). The
+  // same string as CurrentScene::Name.
+  static inline std::string& CurrentSceneName = CurrentScene::Name;
 
   SceneDirector(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IGameAssets> gameAssets);
 
