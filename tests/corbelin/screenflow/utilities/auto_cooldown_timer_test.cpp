@@ -10,6 +10,7 @@
 #include "corbelin/screenflow/utilities/auto_cooldown_timer_factory.h"
 #include "corbelin/utilities/application/application_signals.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
 #include "platform/loop/clock.h"
 #include "platform/loop/frame_loop.h"
@@ -261,6 +262,29 @@ TEST_F(AutoCooldownTimerTest, CountsOnRealTime) {
   loop.SetTimeScale(0);
   Seconds(2);
   EXPECT_EQ(reports.size(), 3U);
+}
+
+}  // namespace
+}  // namespace corbelin
+
+namespace corbelin {
+namespace {
+
+// The binding the screen flow makes for the whole app.
+TEST(AutoCooldownTimerFactoryBindingTest, OneFactoryServesEveryRequester) {
+  platform::FrameLoop loop;
+  auto signalBus = std::make_shared<platform::SignalBus>();
+  signalBus->DeclareSignal<UpdateTimeAfterFocusSignal>();
+  platform::DiContainer container;
+  container.Bind<platform::SignalBus>().FromInstance(signalBus);
+  container.BindInterfacesAndSelfTo<AutoCooldownTimerFactory>().AsCached();
+  container.FinishInstall();
+  std::shared_ptr<IFactory<AutoCooldownTimer>> factory = container.Resolve<IFactory<AutoCooldownTimer>>();
+  EXPECT_EQ(factory, container.Resolve<IFactory<AutoCooldownTimer>>());
+  EXPECT_EQ(static_cast<IFactory<AutoCooldownTimer>*>(container.Resolve<AutoCooldownTimerFactory>().get()),
+            factory.get());
+  std::shared_ptr<AutoCooldownTimer> timer = factory->Create();
+  EXPECT_TRUE(timer->IsSpawned());
 }
 
 }  // namespace
