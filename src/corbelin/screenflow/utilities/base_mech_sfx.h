@@ -18,7 +18,7 @@ class BaseMechSFX : public platform::Cloneable<BaseMechSFX> {
 
   // Plays sfxName once (no loop, volume scale 1, fade 1 s) on the audio
   // service's instance. An empty name writes "<object name> missing sfx" to
-  // the engine's error log instead.
+  // the engine's error log instead; with no audio service nothing plays.
   void OnPlaySfx();
   // Editing action "SetSfxName": copies the picked clip's name into sfxName
   // and clears the pick; nothing when none is picked.
