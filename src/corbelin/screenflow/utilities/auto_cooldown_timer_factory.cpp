@@ -1,0 +1,13 @@
+#include "corbelin/screenflow/utilities/auto_cooldown_timer_factory.h"
+
+#include <utility>
+
+namespace corbelin {
+
+AutoCooldownTimerFactory::AutoCooldownTimerFactory(std::shared_ptr<platform::SignalBus> signalBus)
+    : signalBus_(std::move(signalBus)),
+      pool_([this] { return std::make_shared<AutoCooldownTimer>(signalBus_); }) {}
+
+std::shared_ptr<AutoCooldownTimer> AutoCooldownTimerFactory::Create() { return pool_.Spawn(); }
+
+}  // namespace corbelin
