@@ -249,7 +249,11 @@ TEST_F(ScreenFlowTest, SceneSwitchForgetsEveryPresenterAndCancelsCreationsInFlig
   EXPECT_THAT(JournalSince(mark), ElementsAre("shop dispose"));
 
   CurrentScene::Name = "2.ColoringScene";
+  const platform::ObjectRef<ScreenManager> managerRef(manager);
   engine.scenes.LoadScene("2.ColoringScene");
+  // The manager lives on an object of its own that outlives scene loads.
+  ASSERT_TRUE(managerRef);
+  EXPECT_EQ(project.Container().Resolve<IScreenManager>().get(), static_cast<IScreenManager*>(manager));
   BuildRoots();
   platform::SceneContext scene(project);
   scene.FinishInstall();

@@ -3,12 +3,14 @@
 // set them) still point into the template after the view is copied. A view
 // re-aims them at the same place in its own copy when it wakes: the object
 // reached by the same child indices from the root, and the component of the
-// same type at the same rank on it.
+// same type at the same rank on it. References to objects outside every
+// template are kept.
 
 #include <cstddef>
 #include <vector>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace corbelin {
 
@@ -23,6 +25,9 @@ platform::ObjectRef<T> ReaimAtCopy(const platform::ObjectRef<T>& ref, const plat
   if (!component) return nullptr;
   platform::Transform& targetTransform = component->GetTransform();
   if (targetTransform.IsChildOf(self.GetTransform())) return ref;
+  // Only references into a template are re-aimed; others stay as they are.
+  const platform::SceneManager* scenes = platform::SceneManager::Current();
+  if (!scenes || &component->GetGameObject().GetScene() != &scenes->TemplateStore()) return ref;
 
   std::vector<int> path;
   for (platform::Transform* at = &targetTransform; at->Parent(); at = at->Parent()) {
