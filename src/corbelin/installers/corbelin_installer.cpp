@@ -13,6 +13,7 @@
 #include "corbelin/utilities/fps/fps.h"
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/models/vardo_config.h"
+#include "corbelin/screenflow/common_screen/screen_flow_assets.h"
 #include "corbelin/screenflow/game_queue_action_installer.h"
 #include "corbelin/screenflow/screen_flow_installer.h"
 #include "corbelin/utilities/application/application_service_installer.h"
@@ -32,7 +33,10 @@ void RegisterFoundationTypes() {
   blueprint::BlueprintTableFamily::AddList<blueprint::CorbelinBlueprintTables>();
 }
 
-void RegisterFoundationAssets(platform::AssetSystem& assets) { RegisterFoundationAudioAssets(assets); }
+void RegisterFoundationAssets(platform::AssetSystem& assets) {
+  RegisterFoundationAudioAssets(assets);
+  RegisterScreenFlowAssets(assets);
+}
 
 void CorbelinInstaller::InstallBindings() {
   auto& container = Container();

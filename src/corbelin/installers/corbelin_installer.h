@@ -25,7 +25,7 @@ class AssetSystem;
 }
 
 namespace corbelin {
-// Registers the foundation's object templates (the pooled audio source).
+// Registers the foundation's object templates (the pooled audio source, the notice popup).
 void RegisterFoundationAssets(platform::AssetSystem& assets);
 
 }  // namespace corbelin

@@ -1,5 +1,6 @@
 #pragma once
-// Binds the scene director, the screen manager and the screen signals.
+// Binds the scene director, the screen manager and the screen signals for
+// the whole app.
 
 #include "platform/di/installer.h"
 

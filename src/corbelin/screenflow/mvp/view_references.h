@@ -1,0 +1,60 @@
+#pragma once
+// Reference fields of a view that are set on its template (as an editor would
+// set them) still point into the template after the view is copied. A view
+// re-aims them at the same place in its own copy when it wakes: the object
+// reached by the same child indices from the root, and the component of the
+// same type at the same rank on it. References to objects outside every
+// template are kept.
+
+#include <cstddef>
+#include <vector>
+
+#include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
+
+namespace corbelin {
+
+// `ref` re-aimed inside `self`'s tree: kept when it already points there,
+// null when it is null or its place does not exist in `self`'s tree. `self`
+// is the copy of the root of the template that `ref` points into.
+template <class T>
+platform::ObjectRef<T> ReaimAtCopy(const platform::ObjectRef<T>& ref, const platform::GameObject& self) {
+  T* target = ref.Get();
+  if (!target) return nullptr;
+  platform::Component* component = dynamic_cast<platform::Component*>(target);
+  if (!component) return nullptr;
+  platform::Transform& targetTransform = component->GetTransform();
+  if (targetTransform.IsChildOf(self.GetTransform())) return ref;
+  // Only references into a template are re-aimed; others stay as they are.
+  const platform::SceneManager* scenes = platform::SceneManager::Current();
+  if (!scenes || &component->GetGameObject().GetScene() != &scenes->TemplateStore()) return ref;
+
+  std::vector<int> path;
+  for (platform::Transform* at = &targetTransform; at->Parent(); at = at->Parent()) {
+    path.push_back(at->GetSiblingIndex());
+  }
+  const platform::GameObject* place = &self;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    platform::Transform& here = place->GetTransform();
+    if (*it >= here.ChildCount()) return nullptr;
+    place = &here.GetChild(*it).GetGameObject();
+  }
+  const std::vector<T*> sources = component->GetGameObject().template GetComponents<T>();
+  const std::vector<T*> copies = place->template GetComponents<T>();
+  for (std::size_t rank = 0; rank < sources.size() && rank < copies.size(); ++rank) {
+    if (sources[rank] == target) return copies[rank];
+  }
+  return nullptr;
+}
+
+// The same for a reference to an object.
+inline platform::ObjectRef<platform::GameObject> ReaimObjectAtCopy(const platform::ObjectRef<platform::GameObject>& ref,
+                                                                   const platform::GameObject& self) {
+  platform::GameObject* target = ref.Get();
+  if (!target) return nullptr;
+  platform::ObjectRef<platform::Transform> transform = ReaimAtCopy<platform::Transform>(&target->GetTransform(), self);
+  if (!transform) return nullptr;
+  return &transform->GetGameObject();
+}
+
+}  // namespace corbelin
