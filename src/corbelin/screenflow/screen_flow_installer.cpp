@@ -1,6 +1,8 @@
 #include "corbelin/screenflow/screen_flow_installer.h"
 
+#include "corbelin/screenflow/scene_director.h"
 #include "corbelin/screenflow/screen_manager/screen_manager.h"
+#include "corbelin/screenflow/utilities/auto_cooldown_timer_factory.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin/screenflow/signals/screen_signals.h"
 #include "platform/di/signal_bus_installer.h"
@@ -10,8 +12,7 @@ namespace corbelin {
 
 void ScreenFlowInstaller::InstallBindings() {
   platform::DiContainer& container = Container();
-  // SCENE DIRECTOR: container.Bind<SceneDirector>().AsCached(); goes here,
-  // first, once the scene director exists.
+  container.Bind<SceneDirector>().AsCached();
   container.BindInterfacesAndSelfTo<ScreenManager>()
       .FromFactory(platform::NewComponentOnNewGameObject{})
       .AsSingle()
@@ -26,8 +27,8 @@ void ScreenFlowInstaller::InstallBindings() {
   platform::DeclareSignal<PopupShowedSignal>(container);
   platform::DeclareSignal<PopupHiddenSignal>(container);
   platform::DeclareSignal<PopupBlurBgShowedSignal>(container);
-  // AUTO COOLDOWN TIMER: the pooled factory of AutoCooldownTimer goes here,
-  // last, once the timer exists.
+  // Countdown timers come from a pool of reusable timers.
+  container.BindInterfacesAndSelfTo<AutoCooldownTimerFactory>().AsCached();
 }
 
 }  // namespace corbelin
