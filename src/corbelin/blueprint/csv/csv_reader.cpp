@@ -1,5 +1,9 @@
 #include "corbelin/blueprint/csv/csv_reader.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "corbelin/blueprint/blueprint_errors.h"
 
 namespace corbelin::blueprint {
@@ -24,7 +28,7 @@ bool CsvReader::ReadHeader() {
   std::vector<std::string> names;
   names.reserve(row_.cells_.size());
   for (auto cell : row_.cells_) names.emplace_back(cell);
-  spans_.reserve(names.size() + 1);
+  row_.cells_.reserve(names.size() + 1);
   header_ = CsvHeader(std::move(names));
   return true;
 }
@@ -47,6 +51,51 @@ struct StopTable {
   }
 };
 constexpr StopTable kStops;
+
+// Eight bytes at a time: cells are short, so one word usually holds the end
+// of the cell, and the search costs no branch per byte.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+inline std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+// The high bit of each byte of `word` equal to `c`. Bytes above the lowest
+// match may be flagged wrongly, so only the lowest flag is exact.
+inline std::uint64_t MatchByte(std::uint64_t word, unsigned char c) {
+  std::uint64_t x = word ^ (kOnes * c);
+  return (x - kOnes) & ~x & kHighs;
+}
+inline std::size_t LowestByte(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
+
+// The first position at or after `p` holding ",", a line break or a quote.
+inline std::size_t FindCellEnd(const char* data, std::size_t p, std::size_t size) {
+  if constexpr (kWordScan) {
+    for (; p + 8 <= size; p += 8) {
+      std::uint64_t word = LoadWord(data + p);
+      std::uint64_t mask = MatchByte(word, ',') | MatchByte(word, '"') | MatchByte(word, '\n') | MatchByte(word, '\r');
+      if (mask) return p + LowestByte(mask);
+    }
+  }
+  while (p < size && !kStops.stop[static_cast<unsigned char>(data[p])]) ++p;
+  return p;
+}
+
+// The first position at or after `p` holding a quote or a line break.
+inline std::size_t FindQuoteOrBreak(const char* data, std::size_t p, std::size_t size) {
+  if constexpr (kWordScan) {
+    for (; p + 8 <= size; p += 8) {
+      std::uint64_t word = LoadWord(data + p);
+      std::uint64_t mask = MatchByte(word, '"') | MatchByte(word, '\n') | MatchByte(word, '\r');
+      if (mask) return p + LowestByte(mask);
+    }
+  }
+  while (p < size && data[p] != '"' && data[p] != '\n' && data[p] != '\r') ++p;
+  return p;
+}
 }  // namespace
 
 bool CsvReader::ParseRow() {
@@ -78,24 +127,25 @@ bool CsvReader::ParseRow() {
   ++rowNumber_;
   row_.rowNumber_ = rowNumber_;
   row_.line_ = line_;
-  spans_.clear();
+  auto& cells = row_.cells_;
+  cells.clear();
+  scratchCells_.clear();
   scratch_.clear();
 
   for (;;) {
-    const std::size_t column = spans_.size() + 1;
     if (p < size && data[p] == '"') {
+      const std::size_t column = cells.size() + 1;
       // Quoted cell: up to the closing quote; "" stands for one quote.
       ++p;
-      std::size_t start = p;
+      const std::size_t start = p;
       bool escaped = false;
-      std::size_t scratchStart = scratch_.size();
+      const std::size_t scratchStart = scratch_.size();
       for (;;) {
-        // One pass to the next quote, counting line breaks on the way.
-        std::size_t quote = p;
+        std::size_t quote = FindQuoteOrBreak(data, p, size);
         while (quote < size && data[quote] != '"') {
-          char c = data[quote];
-          if (c == '\n' || (c == '\r' && (quote + 1 >= size || data[quote + 1] != '\n'))) ++line_;
-          ++quote;
+          // A line break inside the cell: CRLF counts once, through its LF.
+          if (data[quote] == '\n' || quote + 1 >= size || data[quote + 1] != '\n') ++line_;
+          quote = FindQuoteOrBreak(data, quote + 1, size);
         }
         if (quote >= size) Fail(column, "a quoted cell is not closed");
         if (quote + 1 < size && data[quote + 1] == '"') {
@@ -110,9 +160,10 @@ bool CsvReader::ParseRow() {
         }
         if (escaped) {
           scratch_.append(data + p, quote - p);
-          spans_.push_back({scratchStart, scratch_.size() - scratchStart, true});
+          scratchCells_.push_back({cells.size(), scratchStart});
+          cells.emplace_back(data + start, scratch_.size() - scratchStart);  // pointer set below
         } else {
-          spans_.push_back({start, quote - start, false});
+          cells.emplace_back(data + start, quote - start);
         }
         p = quote + 1;
         break;
@@ -120,10 +171,10 @@ bool CsvReader::ParseRow() {
       if (p < size && data[p] != ',' && data[p] != '\n' && data[p] != '\r')
         Fail(column, "unexpected character after a closing quote");
     } else {
-      std::size_t start = p;
-      while (p < size && !kStops.stop[static_cast<unsigned char>(data[p])]) ++p;
-      if (p < size && data[p] == '"') Fail(column, "a quote inside an unquoted cell");
-      spans_.push_back({start, p - start, false});
+      const std::size_t start = p;
+      p = FindCellEnd(data, p, size);
+      if (p < size && data[p] == '"') Fail(cells.size() + 1, "a quote inside an unquoted cell");
+      cells.emplace_back(data + start, p - start);
     }
     // Here p is at ",", a line end or the end of the text.
     if (p >= size) break;
@@ -139,11 +190,7 @@ bool CsvReader::ParseRow() {
   }
   pos_ = p;
 
-  row_.cells_.clear();
-  row_.cells_.reserve(spans_.size());
-  for (const auto& s : spans_)
-    row_.cells_.emplace_back(s.inScratch ? std::string_view(scratch_).substr(s.offset, s.length)
-                                         : text_.substr(s.offset, s.length));
+  for (const auto& s : scratchCells_) cells[s.cell] = std::string_view(scratch_.data() + s.offset, cells[s.cell].size());
   return true;
 }
 

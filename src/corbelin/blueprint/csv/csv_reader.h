@@ -102,14 +102,13 @@ class CsvReader {
   std::string table_;
   CsvHeader header_;
   CsvRow row_;
-  // Cells as (offset, length, in scratch) until the row is complete, so the
-  // scratch buffer may grow while the row is parsed.
-  struct CellSpan {
+  // Unescaped cells live in scratch_, which may grow while the row is parsed:
+  // their views are set once the row is complete.
+  struct ScratchCell {
+    std::size_t cell;
     std::size_t offset;
-    std::size_t length;
-    bool inScratch;
   };
-  std::vector<CellSpan> spans_;
+  std::vector<ScratchCell> scratchCells_;
   std::string scratch_;
 };
 
