@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "corbelin/blueprint/converter/json_converter.h"
@@ -51,6 +52,19 @@ class INestedReader {
   virtual RawRows ToRawData(const TParent& parent, bool containHeader) const = 0;
 };
 
+template <class TRecord>
+class IMember;
+
+// How one plain column is read into a record, worked out once per table
+// read: the member, its converter and the function that joins them.
+template <class TRecord>
+struct CellReader {
+  void Read(std::string_view cell, TRecord& record) const { read(*this, cell, record); }
+  void (*read)(const CellReader&, std::string_view, TRecord&) = nullptr;
+  const IMember<TRecord>* member = nullptr;
+  const ITypeConverter* converter = nullptr;
+};
+
 // One declared member of TRecord (the reader's MemberInfo).
 template <class TRecord>
 class IMember {
@@ -64,6 +78,13 @@ class IMember {
   virtual std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const { return nullptr; }
   virtual void SetValue(std::string_view, TRecord&, const ITypeConverter&) const {}
   virtual std::string GetValue(const TRecord&, const ITypeConverter&) const { return {}; }
+  // The read of this member's cells with `converter`, which must outlive it.
+  virtual CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const {
+    return {[](const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+              reader.member->SetValue(cell, record, *reader.converter);
+            },
+            this, &converter};
+  }
   // Sub-table members.
   virtual IBlueprintCollection& SubTable(TRecord&) const { throw std::logic_error(name_ + " is not a sub-table"); }
   virtual const IBlueprintCollection& SubTable(const TRecord&) const {
@@ -96,8 +117,21 @@ class PlainMember final : public IMember<TRecord> {
   std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
     return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
   }
+  // The registry's own converter classes are called directly.
+  CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
+    using Default = DefaultConverterType<M>;
+    if constexpr (!std::is_void_v<Default>)
+      if (typeid(converter) == typeid(Default)) return {&ReadWith<Default>, this, &converter};
+    return {&ReadWith<void>, this, &converter};
+  }
 
  private:
+  template <class C>
+  static void ReadWith(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+    const auto& self = static_cast<const PlainMember&>(*reader.member);
+    record.*self.member_ = ConvertWith<C>(static_cast<const TypeConverter<M>&>(*reader.converter), cell);
+  }
+
   M TRecord::*member_;
 };
 
@@ -115,8 +149,18 @@ class JsonMember final : public IMember<TRecord> {
   std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
     return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
   }
+  CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
+    if (typeid(converter) == typeid(JsonConverter<M>)) return {&ReadWith<JsonConverter<M>>, this, &converter};
+    return {&ReadWith<void>, this, &converter};
+  }
 
  private:
+  template <class C>
+  static void ReadWith(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+    const auto& self = static_cast<const JsonMember&>(*reader.member);
+    record.*self.member_ = ConvertWith<C>(static_cast<const TypeConverter<M>&>(*reader.converter), cell);
+  }
+
   M TRecord::*member_;
 };
 
