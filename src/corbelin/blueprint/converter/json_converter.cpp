@@ -197,3 +197,18 @@ nlohmann::json ParseJsonCell(std::string_view text, std::string_view memberType)
 }
 
 }  // namespace corbelin::blueprint::detail
+
+namespace corbelin::blueprint {
+
+const nlohmann::json& JsonDocumentCache::Parse(std::string_view text, std::string_view memberType) {
+  if (auto found = documents_.find(text); found != documents_.end()) return found->second;
+  nlohmann::json json = detail::ParseJsonCell(text, memberType);
+  if (text.size() > kMaxText) {
+    uncached_ = std::move(json);
+    return uncached_;
+  }
+  if (documents_.size() >= kMaxEntries) documents_.clear();
+  return documents_.emplace(std::string(text), std::move(json)).first->second;
+}
+
+}  // namespace corbelin::blueprint

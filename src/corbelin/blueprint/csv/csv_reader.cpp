@@ -1,5 +1,6 @@
 #include "corbelin/blueprint/csv/csv_reader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,19 @@ int CsvHeader::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return static_cast<int>(i);
   return -1;
+}
+
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 1;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while (at != end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (!found) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
 }
 
 CsvReader::CsvReader(std::string_view text, std::string tableName)
@@ -63,37 +77,44 @@ inline std::uint64_t LoadWord(const char* at) {
   std::memcpy(&word, at, sizeof word);
   return word;
 }
-// The high bit of each byte of `word` equal to `c`. Bytes above the lowest
-// match may be flagged wrongly, so only the lowest flag is exact.
-inline std::uint64_t MatchByte(std::uint64_t word, unsigned char c) {
-  std::uint64_t x = word ^ (kOnes * c);
-  return (x - kOnes) & ~x & kHighs;
+// The high bit of every byte of `word` below `limit` (an ASCII value): the
+// candidates, among which the stop characters are looked up.
+template <unsigned char limit>
+inline std::uint64_t BytesBelow(std::uint64_t word) {
+  std::uint64_t atLeast = (word & ~kHighs) + kOnes * static_cast<unsigned char>(0x80 - limit);
+  return ~(atLeast | word) & kHighs;
 }
-inline std::size_t LowestByte(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
+inline std::size_t ByteAt(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
 
-// The first position at or after `p` holding ",", a line break or a quote.
+// The first position at or after `p` holding ",", a line break or a quote
+// (all below "-").
 inline std::size_t FindCellEnd(const char* data, std::size_t p, std::size_t size) {
   if constexpr (kWordScan) {
     for (; p + 8 <= size; p += 8) {
-      std::uint64_t word = LoadWord(data + p);
-      std::uint64_t mask = MatchByte(word, ',') | MatchByte(word, '"') | MatchByte(word, '\n') | MatchByte(word, '\r');
-      if (mask) return p + LowestByte(mask);
+      for (std::uint64_t mask = BytesBelow<'-'>(LoadWord(data + p)); mask; mask &= mask - 1) {
+        std::size_t at = p + ByteAt(mask);
+        if (kStops.stop[static_cast<unsigned char>(data[at])]) return at;
+      }
     }
   }
   while (p < size && !kStops.stop[static_cast<unsigned char>(data[p])]) ++p;
   return p;
 }
 
-// The first position at or after `p` holding a quote or a line break.
+inline bool IsQuoteOrBreak(char c) { return c == '"' || c == '\n' || c == '\r'; }
+
+// The first position at or after `p` holding a quote or a line break (all
+// below "#").
 inline std::size_t FindQuoteOrBreak(const char* data, std::size_t p, std::size_t size) {
   if constexpr (kWordScan) {
     for (; p + 8 <= size; p += 8) {
-      std::uint64_t word = LoadWord(data + p);
-      std::uint64_t mask = MatchByte(word, '"') | MatchByte(word, '\n') | MatchByte(word, '\r');
-      if (mask) return p + LowestByte(mask);
+      for (std::uint64_t mask = BytesBelow<'#'>(LoadWord(data + p)); mask; mask &= mask - 1) {
+        std::size_t at = p + ByteAt(mask);
+        if (IsQuoteOrBreak(data[at])) return at;
+      }
     }
   }
-  while (p < size && data[p] != '"' && data[p] != '\n' && data[p] != '\r') ++p;
+  while (p < size && !IsQuoteOrBreak(data[p])) ++p;
   return p;
 }
 }  // namespace
@@ -130,46 +151,13 @@ bool CsvReader::ParseRow() {
   auto& cells = row_.cells_;
   cells.clear();
   scratchCells_.clear();
-  scratch_.clear();
+  scratchUsed_ = 0;
 
   for (;;) {
     if (p < size && data[p] == '"') {
-      const std::size_t column = cells.size() + 1;
-      // Quoted cell: up to the closing quote; "" stands for one quote.
-      ++p;
-      const std::size_t start = p;
-      bool escaped = false;
-      const std::size_t scratchStart = scratch_.size();
-      for (;;) {
-        std::size_t quote = FindQuoteOrBreak(data, p, size);
-        while (quote < size && data[quote] != '"') {
-          // A line break inside the cell: CRLF counts once, through its LF.
-          if (data[quote] == '\n' || quote + 1 >= size || data[quote + 1] != '\n') ++line_;
-          quote = FindQuoteOrBreak(data, quote + 1, size);
-        }
-        if (quote >= size) Fail(column, "a quoted cell is not closed");
-        if (quote + 1 < size && data[quote + 1] == '"') {
-          if (!escaped) {
-            escaped = true;
-            scratch_.append(data + start, quote + 1 - start);
-          } else {
-            scratch_.append(data + p, quote + 1 - p);
-          }
-          p = quote + 2;
-          continue;
-        }
-        if (escaped) {
-          scratch_.append(data + p, quote - p);
-          scratchCells_.push_back({cells.size(), scratchStart});
-          cells.emplace_back(data + start, scratch_.size() - scratchStart);  // pointer set below
-        } else {
-          cells.emplace_back(data + start, quote - start);
-        }
-        p = quote + 1;
-        break;
-      }
+      p = ParseQuotedCell(p);
       if (p < size && data[p] != ',' && data[p] != '\n' && data[p] != '\r')
-        Fail(column, "unexpected character after a closing quote");
+        Fail(cells.size(), "unexpected character after a closing quote");
     } else {
       const std::size_t start = p;
       p = FindCellEnd(data, p, size);
@@ -192,6 +180,51 @@ bool CsvReader::ParseRow() {
 
   for (const auto& s : scratchCells_) cells[s.cell] = std::string_view(scratch_.data() + s.offset, cells[s.cell].size());
   return true;
+}
+
+void CsvReader::AppendScratch(const char* from, std::size_t length) {
+  if (scratchUsed_ + length > scratch_.size()) scratch_.resize(std::max(scratch_.size() * 2, scratchUsed_ + length + 64));
+  std::memcpy(scratch_.data() + scratchUsed_, from, length);
+  scratchUsed_ += length;
+}
+
+// The quoted cell at `p` (its opening quote), up to the closing quote; ""
+// stands for one quote. Returns the position after the closing quote.
+std::size_t CsvReader::ParseQuotedCell(std::size_t p) {
+  const char* data = text_.data();
+  const std::size_t size = text_.size();
+  auto& cells = row_.cells_;
+  const std::size_t column = cells.size() + 1;
+  // The next quote at or after `from`, counting the line breaks before it.
+  auto nextQuote = [&](std::size_t from) {
+    std::size_t at = FindQuoteOrBreak(data, from, size);
+    while (at < size && data[at] != '"') {
+      // CRLF counts once, through its LF.
+      if (data[at] == '\n' || at + 1 >= size || data[at + 1] != '\n') ++line_;
+      at = FindQuoteOrBreak(data, at + 1, size);
+    }
+    if (at >= size) Fail(column, "a quoted cell is not closed");
+    return at;
+  };
+  const std::size_t start = p + 1;
+  std::size_t quote = nextQuote(start);
+  if (quote + 1 >= size || data[quote + 1] != '"') {
+    cells.emplace_back(data + start, quote - start);
+    return quote + 1;
+  }
+  // Doubled quotes: the text is unescaped into the scratch buffer.
+  const std::size_t scratchStart = scratchUsed_;
+  std::size_t from = start;
+  for (;;) {
+    AppendScratch(data + from, quote + 1 - from);  // the text and one quote
+    from = quote + 2;
+    quote = nextQuote(from);
+    if (quote + 1 >= size || data[quote + 1] != '"') break;
+  }
+  AppendScratch(data + from, quote - from);
+  scratchCells_.push_back({cells.size(), scratchStart});
+  cells.emplace_back(data + start, scratchUsed_ - scratchStart);  // the pointer is set once the row is complete
+  return quote + 1;
 }
 
 }  // namespace corbelin::blueprint

@@ -74,6 +74,10 @@ class CsvRow {
   std::string_view table_;
 };
 
+// The number of line feeds in `text`, plus one: a cheap upper bound of the
+// rows of LF and CRLF text.
+std::size_t CountLines(std::string_view text);
+
 class CsvReader {
  public:
   // `text` must outlive the reader and its rows. `tableName` names the table
@@ -93,6 +97,8 @@ class CsvReader {
 
  private:
   bool ParseRow();
+  std::size_t ParseQuotedCell(std::size_t p);
+  void AppendScratch(const char* from, std::size_t length);
   [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
 
   std::string_view text_;
@@ -109,7 +115,8 @@ class CsvReader {
     std::size_t offset;
   };
   std::vector<ScratchCell> scratchCells_;
-  std::string scratch_;
+  std::vector<char> scratch_;
+  std::size_t scratchUsed_ = 0;
 };
 
 }  // namespace corbelin::blueprint

@@ -63,6 +63,8 @@ struct CellReader {
   void (*read)(const CellReader&, std::string_view, TRecord&) = nullptr;
   const IMember<TRecord>* member = nullptr;
   const ITypeConverter* converter = nullptr;
+  // What the read keeps from cell to cell (a JSON document cache), if anything.
+  std::shared_ptr<void> state;
 };
 
 // One declared member of TRecord (the reader's MemberInfo).
@@ -104,6 +106,14 @@ template <class U> struct IsStdOptional<std::optional<U>> : std::true_type {};
 template <class T> struct OptionalValue { using type = T; };
 template <class U> struct OptionalValue<std::optional<U>> { using type = U; };
 
+// A JSON cell read through the reader's document cache.
+template <class TMember, class TRecord, class M>
+void ReadJson(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+  const auto& converter = static_cast<const JsonConverter<M>&>(*reader.converter);
+  record.*(static_cast<const TMember&>(*reader.member).Member()) =
+      converter.ConvertFromString(cell, *static_cast<JsonDocumentCache*>(reader.state.get()));
+}
+
 template <class TRecord, class M>
 class PlainMember final : public IMember<TRecord> {
  public:
@@ -122,8 +132,12 @@ class PlainMember final : public IMember<TRecord> {
     using Default = DefaultConverterType<M>;
     if constexpr (!std::is_void_v<Default>)
       if (typeid(converter) == typeid(Default)) return {&ReadWith<Default>, this, &converter};
+    if constexpr (JsonConvertible<M>)
+      if (typeid(converter) == typeid(JsonConverter<M>))
+        return {&ReadJson<PlainMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
     return {&ReadWith<void>, this, &converter};
   }
+  M TRecord::*Member() const { return member_; }
 
  private:
   template <class C>
@@ -150,9 +164,11 @@ class JsonMember final : public IMember<TRecord> {
     return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
   }
   CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
-    if (typeid(converter) == typeid(JsonConverter<M>)) return {&ReadWith<JsonConverter<M>>, this, &converter};
+    if (typeid(converter) == typeid(JsonConverter<M>))
+      return {&ReadJson<JsonMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
     return {&ReadWith<void>, this, &converter};
   }
+  M TRecord::*Member() const { return member_; }
 
  private:
   template <class C>
