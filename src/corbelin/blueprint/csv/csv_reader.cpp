@@ -86,20 +86,57 @@ inline std::uint64_t BytesBelow(std::uint64_t word) {
 }
 inline std::size_t ByteAt(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
 
-// The first position at or after `p` holding ",", a line break or a quote
-// (all below "-").
-inline std::size_t FindCellEnd(const char* data, std::size_t p, std::size_t size) {
-  if constexpr (kWordScan) {
-    for (; p + 8 <= size; p += 8) {
-      for (std::uint64_t mask = BytesBelow<'-'>(LoadWord(data + p)); mask; mask &= mask - 1) {
-        std::size_t at = p + ByteAt(mask);
-        if (kStops.stop[static_cast<unsigned char>(data[at])]) return at;
+// Finds the ends of the unquoted cells of a row: ",", a line break or a
+// quote (all below "-"). The candidates of the current word are kept from
+// cell to cell, so a row of short cells is scanned once.
+class CellEndScanner {
+ public:
+  CellEndScanner(const char* data, std::size_t size) : data_(data), size_(size) {}
+  // Starts over at `from`.
+  void Reset(std::size_t from) {
+    base_ = from;
+    mask_ = Candidates(from);
+  }
+  // The next stop after the last one found (or at or after the reset
+  // position); the text size at the end of the text.
+  std::size_t Next() {
+    for (;;) {
+      for (; mask_; mask_ &= mask_ - 1) {
+        std::size_t at = base_ + ByteAt(mask_);
+        if (kStops.stop[static_cast<unsigned char>(data_[at])]) {
+          mask_ &= mask_ - 1;
+          return at;
+        }
       }
+      base_ += 8;
+      if (base_ >= size_) return size_;
+      mask_ = Candidates(base_);
     }
   }
-  while (p < size && !kStops.stop[static_cast<unsigned char>(data[p])]) ++p;
-  return p;
-}
+
+ private:
+  std::uint64_t Candidates(std::size_t at) const {
+    if (at >= size_) return 0;
+    std::uint64_t word = 0;
+    if (kWordScan && at + 8 <= size_) return BytesBelow<'-'>(LoadWord(data_ + at));
+    // The last bytes: a zero-padded word, candidates past the end dropped.
+    std::size_t count = std::min<std::size_t>(size_ - at, 8);
+    if constexpr (kWordScan) {
+      std::memcpy(&word, data_ + at, count);
+      std::uint64_t valid = count == 8 ? ~0ull : (1ull << (8 * count)) - 1;
+      return BytesBelow<'-'>(word) & valid;
+    } else {
+      for (std::size_t i = 0; i < count; ++i)
+        if (static_cast<unsigned char>(data_[at + i]) < '-') word |= 0x80ull << (8 * i);
+      return word;
+    }
+  }
+
+  const char* data_;
+  std::size_t size_;
+  std::size_t base_ = 0;
+  std::uint64_t mask_ = 0;
+};
 
 inline bool IsQuoteOrBreak(char c) { return c == '"' || c == '\n' || c == '\r'; }
 
@@ -153,14 +190,21 @@ bool CsvReader::ParseRow() {
   scratchCells_.clear();
   scratchUsed_ = 0;
 
+  CellEndScanner scanner(data, size);
+  bool rescan = true;  // the scanner is not at p
   for (;;) {
     if (p < size && data[p] == '"') {
       p = ParseQuotedCell(p);
       if (p < size && data[p] != ',' && data[p] != '\n' && data[p] != '\r')
         Fail(cells.size(), "unexpected character after a closing quote");
+      rescan = true;
     } else {
       const std::size_t start = p;
-      p = FindCellEnd(data, p, size);
+      if (rescan) {
+        scanner.Reset(p);
+        rescan = false;
+      }
+      p = scanner.Next();
       if (p < size && data[p] == '"') Fail(cells.size() + 1, "a quote inside an unquoted cell");
       cells.emplace_back(data + start, p - start);
     }
@@ -180,12 +224,6 @@ bool CsvReader::ParseRow() {
 
   for (const auto& s : scratchCells_) cells[s.cell] = std::string_view(scratch_.data() + s.offset, cells[s.cell].size());
   return true;
-}
-
-void CsvReader::AppendScratch(const char* from, std::size_t length) {
-  if (scratchUsed_ + length > scratch_.size()) scratch_.resize(std::max(scratch_.size() * 2, scratchUsed_ + length + 64));
-  std::memcpy(scratch_.data() + scratchUsed_, from, length);
-  scratchUsed_ += length;
 }
 
 // The quoted cell at `p` (its opening quote), up to the closing quote; ""
@@ -212,19 +250,24 @@ std::size_t CsvReader::ParseQuotedCell(std::size_t p) {
     cells.emplace_back(data + start, quote - start);
     return quote + 1;
   }
-  // Doubled quotes: the text is unescaped into the scratch buffer.
+  // Doubled quotes: find the closing quote, then unescape the text into the
+  // scratch buffer in one pass (every quote inside is the first of a pair).
+  std::size_t end = quote;
+  do {
+    end = nextQuote(end + 2);
+  } while (end + 1 < size && data[end + 1] == '"');
   const std::size_t scratchStart = scratchUsed_;
-  std::size_t from = start;
-  for (;;) {
-    AppendScratch(data + from, quote + 1 - from);  // the text and one quote
-    from = quote + 2;
-    quote = nextQuote(from);
-    if (quote + 1 >= size || data[quote + 1] != '"') break;
+  if (scratchUsed_ + (end - start) > scratch_.size())
+    scratch_.resize(std::max(scratch_.size() * 2, scratchUsed_ + (end - start) + 64));
+  char* out = scratch_.data() + scratchUsed_;
+  for (std::size_t i = start; i < end; ++i) {
+    *out++ = data[i];
+    if (data[i] == '"') ++i;
   }
-  AppendScratch(data + from, quote - from);
+  scratchUsed_ = static_cast<std::size_t>(out - scratch_.data());
   scratchCells_.push_back({cells.size(), scratchStart});
   cells.emplace_back(data + start, scratchUsed_ - scratchStart);  // the pointer is set once the row is complete
-  return quote + 1;
+  return end + 1;
 }
 
 }  // namespace corbelin::blueprint

@@ -98,7 +98,6 @@ class CsvReader {
  private:
   bool ParseRow();
   std::size_t ParseQuotedCell(std::size_t p);
-  void AppendScratch(const char* from, std::size_t length);
   [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
 
   std::string_view text_;
