@@ -228,10 +228,10 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
   TKey ReadKey(const CsvRow& row, std::string_view keyCell) {
     // The key converter is looked up once per table read.
-    const auto& converter = row.Header().template Cached<ConverterPtr<TKey>>(
-        &typeid(TKey), [] { return new ConverterPtr<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
+    const auto& converter = row.Header().template Cached<ElementConverter<TKey>>(
+        &typeid(TKey), [] { return new ElementConverter<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
     try {
-      return converter->ConvertFromString(keyCell);
+      return converter.FromString(keyCell);
     } catch (const BlueprintError& error) {
       throw BlueprintReadError(fmt::format("{} - {}- {} (row {}, line {})", reader_.TableName(), reader_.RequireKey(),
                                            error.what(), row.RowNumber(), row.Line()));
