@@ -85,7 +85,7 @@ class IMember {
     return {[](const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
               reader.member->SetValue(cell, record, *reader.converter);
             },
-            this, &converter};
+            this, &converter, nullptr};
   }
   // Sub-table members.
   virtual IBlueprintCollection& SubTable(TRecord&) const { throw std::logic_error(name_ + " is not a sub-table"); }
@@ -131,11 +131,11 @@ class PlainMember final : public IMember<TRecord> {
   CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
     using Default = DefaultConverterType<M>;
     if constexpr (!std::is_void_v<Default>)
-      if (typeid(converter) == typeid(Default)) return {&ReadWith<Default>, this, &converter};
+      if (typeid(converter) == typeid(Default)) return {&ReadWith<Default>, this, &converter, nullptr};
     if constexpr (JsonConvertible<M>)
       if (typeid(converter) == typeid(JsonConverter<M>))
         return {&ReadJson<PlainMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
-    return {&ReadWith<void>, this, &converter};
+    return {&ReadWith<void>, this, &converter, nullptr};
   }
   M TRecord::*Member() const { return member_; }
 
@@ -166,7 +166,7 @@ class JsonMember final : public IMember<TRecord> {
   CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
     if (typeid(converter) == typeid(JsonConverter<M>))
       return {&ReadJson<JsonMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
-    return {&ReadWith<void>, this, &converter};
+    return {&ReadWith<void>, this, &converter, nullptr};
   }
   M TRecord::*Member() const { return member_; }
 
