@@ -5,12 +5,20 @@
 // converters are the registry's, fixed when the composite is made; the
 // registry drops composites it made when a converter is added or removed.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,6 +34,93 @@ namespace corbelin::blueprint {
 
 template <class T>
 using ConverterPtr = std::shared_ptr<const TypeConverter<T>>;
+
+template <class E> class ListConverter;
+template <class Map> class DictionaryConverter;
+template <class A, class B> class PairConverter;
+template <class A, class B, class C> class Tuple3Converter;
+template <class Vec, std::size_t N> class VectorConverter;
+template <class U> class NullableConverter;
+template <NamedEnum E> class EnumConverter;
+
+// [SECTION] type traits of the on-demand converters
+namespace detail {
+template <class T> struct IsVector : std::false_type {};
+template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T> struct IsOptional : std::false_type {};
+template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
+template <class T> struct IsMap : std::false_type {};
+template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
+template <class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
+template <class T> struct IsSet : std::false_type {};
+template <class K, class C, class A> struct IsSet<std::set<K, C, A>> : std::true_type {};
+template <class K, class H, class E, class A> struct IsSet<std::unordered_set<K, H, E, A>> : std::true_type {};
+template <class T> struct IsPair : std::false_type {};
+template <class A, class B> struct IsPair<std::pair<A, B>> : std::true_type {};
+template <class T> struct IsTuple3 : std::false_type {};
+template <class A, class B, class C> struct IsTuple3<std::tuple<A, B, C>> : std::true_type {};
+
+template <class T, class... Ts>
+inline constexpr bool kIsOneOf = (std::is_same_v<T, Ts> || ...);
+
+template <class T>
+constexpr auto DefaultConverterTag() {
+  if constexpr (std::is_same_v<T, bool>) return std::type_identity<BooleanConverter>{};
+  else if constexpr (kIsOneOf<T, signed char, unsigned char, short, unsigned short, int, unsigned int, long,
+                              unsigned long, long long, unsigned long long>)
+    return std::type_identity<IntegerConverter<T>>{};
+  else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return std::type_identity<FloatConverter<T>>{};
+  else if constexpr (std::is_same_v<T, std::string>) return std::type_identity<StringConverter>{};
+  else if constexpr (NamedEnum<T>) return std::type_identity<EnumConverter<T>>{};
+  else if constexpr (IsOptional<T>::value) return std::type_identity<NullableConverter<typename T::value_type>>{};
+  else if constexpr (IsVector<T>::value) return std::type_identity<ListConverter<typename T::value_type>>{};
+  else if constexpr (IsMap<T>::value) return std::type_identity<DictionaryConverter<T>>{};
+  else if constexpr (std::is_same_v<T, glm::vec2>) return std::type_identity<VectorConverter<glm::vec2, 2>>{};
+  else if constexpr (std::is_same_v<T, glm::vec3>) return std::type_identity<VectorConverter<glm::vec3, 3>>{};
+  else if constexpr (IsPair<T>::value)
+    return std::type_identity<PairConverter<typename T::first_type, typename T::second_type>>{};
+  else if constexpr (IsTuple3<T>::value)
+    return std::type_identity<
+        Tuple3Converter<std::tuple_element_t<0, T>, std::tuple_element_t<1, T>, std::tuple_element_t<2, T>>>{};
+  else return std::type_identity<void>{};
+}
+}  // namespace detail
+
+// The (final) converter class the registry makes for T when nothing else is
+// registered; void when there is none.
+template <class T>
+using DefaultConverterType = typename decltype(detail::DefaultConverterTag<T>())::type;
+
+// Reads text with the converter `converter` when it is of class C, calling C
+// directly (C is final: no virtual call, and the read can be inlined).
+template <class C, class T>
+T ConvertWith(const TypeConverter<T>& converter, std::string_view text) {
+  if constexpr (std::is_void_v<C>) return converter.ConvertFromString(text);
+  else return static_cast<const C&>(converter).ConvertFromString(text);
+}
+
+// An element converter of a composite, called directly when it is the
+// registry's default class for T (the common case).
+template <class T>
+class ElementConverter {
+ public:
+  explicit ElementConverter(ConverterPtr<T> converter)
+      : converter_(std::move(converter)), direct_(IsDefault(*converter_)) {}
+  T FromString(std::string_view text) const {
+    if constexpr (!std::is_void_v<DefaultConverterType<T>>)
+      if (direct_) return ConvertWith<DefaultConverterType<T>>(*converter_, text);
+    return converter_->ConvertFromString(text);
+  }
+  const TypeConverter<T>* operator->() const { return converter_.get(); }
+
+ private:
+  static bool IsDefault(const TypeConverter<T>& converter) {
+    if constexpr (std::is_void_v<DefaultConverterType<T>>) return false;
+    else return typeid(converter) == typeid(DefaultConverterType<T>);
+  }
+  ConverterPtr<T> converter_;
+  bool direct_;
+};
 
 // Calls `part(piece)` for each piece of `text` between `delimiter`s, empty
 // pieces included ("1,,3" has three pieces).
@@ -65,7 +160,10 @@ class ListConverter final : public TypeConverter<std::vector<E>> {
   std::vector<E> ConvertFromString(std::string_view text) const override {
     std::vector<E> items;
     if (text.empty()) return items;
-    SplitCell(text, delimiter_, [&](std::string_view piece) { items.push_back(element_->ConvertFromString(piece)); });
+    // One allocation for the common short list; a huge cell grows as usual.
+    auto count = static_cast<std::size_t>(std::count(text.begin(), text.end(), delimiter_)) + 1;
+    items.reserve(std::min<std::size_t>(count, kMaxReserve));
+    SplitCell(text, delimiter_, [&](std::string_view piece) { items.push_back(element_.FromString(piece)); });
     return items;
   }
   std::string ConvertToString(const std::vector<E>& value) const override {
@@ -79,7 +177,8 @@ class ListConverter final : public TypeConverter<std::vector<E>> {
   }
 
  private:
-  ConverterPtr<E> element_;
+  static constexpr std::size_t kMaxReserve = 1024;
+  ElementConverter<E> element_;
   char delimiter_;
 };
 
@@ -98,7 +197,7 @@ class DictionaryConverter final : public TypeConverter<Map> {
     if (text.empty()) return map;
     SplitCell(text, item_, [&](std::string_view piece) {
       auto parts = SplitParts<Map, 2>(piece, pair_);
-      auto [it, added] = map.emplace(key_->ConvertFromString(parts[0]), value_->ConvertFromString(parts[1]));
+      auto [it, added] = map.emplace(key_.FromString(parts[0]), value_.FromString(parts[1]));
       if (!added)
         throw ConversionError(fmt::format("{}    Reason: the key '{}' is repeated\n",
                                           ConversionFailedMessage(text, QualifiedTypeName<Map>()), parts[0]));
@@ -119,8 +218,8 @@ class DictionaryConverter final : public TypeConverter<Map> {
   }
 
  private:
-  ConverterPtr<K> key_;
-  ConverterPtr<V> value_;
+  ElementConverter<K> key_;
+  ElementConverter<V> value_;
   char item_;
   char pair_;
 };
@@ -135,15 +234,15 @@ class PairConverter final : public TypeConverter<std::pair<A, B>> {
   std::pair<A, B> ConvertFromString(std::string_view text) const override {
     if (text.empty()) return {};
     auto parts = SplitParts<std::pair<A, B>, 2>(text, delimiter_);
-    return {first_->ConvertFromString(parts[0]), second_->ConvertFromString(parts[1])};
+    return {first_.FromString(parts[0]), second_.FromString(parts[1])};
   }
   std::string ConvertToString(const std::pair<A, B>& value) const override {
     return first_->ConvertToString(value.first) + delimiter_ + second_->ConvertToString(value.second);
   }
 
  private:
-  ConverterPtr<A> first_;
-  ConverterPtr<B> second_;
+  ElementConverter<A> first_;
+  ElementConverter<B> second_;
   char delimiter_;
 };
 
@@ -156,7 +255,7 @@ class Tuple3Converter final : public TypeConverter<std::tuple<A, B, C>> {
   std::tuple<A, B, C> ConvertFromString(std::string_view text) const override {
     if (text.empty()) return {};
     auto parts = SplitParts<std::tuple<A, B, C>, 3>(text, delimiter_);
-    return {a_->ConvertFromString(parts[0]), b_->ConvertFromString(parts[1]), c_->ConvertFromString(parts[2])};
+    return {a_.FromString(parts[0]), b_.FromString(parts[1]), c_.FromString(parts[2])};
   }
   std::string ConvertToString(const std::tuple<A, B, C>& value) const override {
     return a_->ConvertToString(std::get<0>(value)) + delimiter_ + b_->ConvertToString(std::get<1>(value)) +
@@ -164,9 +263,9 @@ class Tuple3Converter final : public TypeConverter<std::tuple<A, B, C>> {
   }
 
  private:
-  ConverterPtr<A> a_;
-  ConverterPtr<B> b_;
-  ConverterPtr<C> c_;
+  ElementConverter<A> a_;
+  ElementConverter<B> b_;
+  ElementConverter<C> c_;
   char delimiter_;
 };
 
@@ -204,14 +303,14 @@ class NullableConverter final : public TypeConverter<std::optional<U>> {
   explicit NullableConverter(ConverterPtr<U> underlying) : underlying_(std::move(underlying)) {}
   std::optional<U> ConvertFromString(std::string_view text) const override {
     if (text.empty()) return std::nullopt;
-    return underlying_->ConvertFromString(text);
+    return underlying_.FromString(text);
   }
   std::string ConvertToString(const std::optional<U>& value) const override {
     return value ? underlying_->ConvertToString(*value) : std::string();
   }
 
  private:
-  ConverterPtr<U> underlying_;
+  ElementConverter<U> underlying_;
 };
 
 // An enum with a name table: an enumerator name (case-sensitive, blanks

@@ -2,11 +2,15 @@
 // Converters of numbers, booleans and strings. Numbers use the invariant
 // syntax whatever the process locale: "." as decimal point, no grouping.
 
+#include <cfloat>
 #include <charconv>
 #include <concepts>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -15,6 +19,41 @@
 namespace corbelin::blueprint {
 
 namespace detail {
+// Short plain decimals ("-12.375") as std::from_chars reads them, without its
+// general machinery: when the digits and the power of ten are both exact in
+// T, one division gives the correctly rounded value. False when the text is
+// not of that form (from_chars decides then).
+template <std::floating_point T>
+bool ParseShortDecimal(std::string_view text, T& out) {
+  // Digits that fit the significand, and powers of ten that are exact.
+  constexpr int kMaxDigits = sizeof(T) == sizeof(float) ? 7 : 15;
+  constexpr int kMaxPower = sizeof(T) == sizeof(float) ? 10 : 22;
+  static constexpr T kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (text.size() > static_cast<std::size_t>(kMaxDigits) + 2) return false;  // more digits than fit
+  const char* p = text.data();
+  const char* end = p + text.size();
+  bool negative = p != end && *p == '-';
+  if (negative) ++p;
+  std::uint64_t digits = 0;
+  int count = 0;
+  int fraction = 0;
+  const char* first = p;
+  for (; p != end && *p >= '0' && *p <= '9'; ++p, ++count) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (p == first) return false;
+  if (p != end) {
+    if (*p != '.') return false;
+    const char* point = ++p;
+    for (; p != end && *p >= '0' && *p <= '9'; ++p, ++count) digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+    fraction = static_cast<int>(p - point);
+    if (fraction == 0 || p != end) return false;
+  }
+  if (count > kMaxDigits || fraction > kMaxPower) return false;
+  T value = static_cast<T>(digits) / kPowers[fraction];
+  out = negative ? -value : value;
+  return true;
+}
+
 // Strict number syntax: optional blanks around, an optional "+" or "-" sign,
 // the whole text consumed, no overflow.
 template <class T>
@@ -25,6 +64,9 @@ bool ParseNumber(std::string_view text, T& out) {
     text.remove_prefix(1);
     if (text.empty() || text.front() == '-' || text.front() == '+') return false;
   }
+  // Rounding in the precision of T (no wider evaluation) makes the short form exact.
+  if constexpr (std::is_floating_point_v<T> && FLT_EVAL_METHOD == 0 && std::numeric_limits<T>::is_iec559)
+    if (ParseShortDecimal(text, out)) return true;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
 }

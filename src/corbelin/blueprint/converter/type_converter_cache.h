@@ -73,24 +73,6 @@ class TypeConverterCache {
   std::unordered_map<std::type_index, Entry> converters_;
 };
 
-// [SECTION] type traits of the on-demand converters
-namespace detail {
-template <class T> struct IsVector : std::false_type {};
-template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
-template <class T> struct IsOptional : std::false_type {};
-template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
-template <class T> struct IsMap : std::false_type {};
-template <class K, class V, class C, class A> struct IsMap<std::map<K, V, C, A>> : std::true_type {};
-template <class K, class V, class H, class E, class A> struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
-template <class T> struct IsSet : std::false_type {};
-template <class K, class C, class A> struct IsSet<std::set<K, C, A>> : std::true_type {};
-template <class K, class H, class E, class A> struct IsSet<std::unordered_set<K, H, E, A>> : std::true_type {};
-template <class T> struct IsPair : std::false_type {};
-template <class A, class B> struct IsPair<std::pair<A, B>> : std::true_type {};
-template <class T> struct IsTuple3 : std::false_type {};
-template <class A, class B, class C> struct IsTuple3<std::tuple<A, B, C>> : std::true_type {};
-}  // namespace detail
-
 template <class T>
 ConverterPtr<T> TypeConverterCache::GetConverter() {
   static_assert(!std::is_reference_v<T> && !std::is_const_v<T>);

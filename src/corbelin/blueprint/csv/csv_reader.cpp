@@ -1,5 +1,10 @@
 #include "corbelin/blueprint/csv/csv_reader.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "corbelin/blueprint/blueprint_errors.h"
 
 namespace corbelin::blueprint {
@@ -10,6 +15,19 @@ int CsvHeader::IndexOf(std::string_view name) const {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return static_cast<int>(i);
   return -1;
+}
+
+std::size_t CountLines(std::string_view text) {
+  std::size_t count = 1;
+  const char* at = text.data();
+  const char* end = at + text.size();
+  while (at != end) {
+    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+    if (!found) break;
+    ++count;
+    at = static_cast<const char*>(found) + 1;
+  }
+  return count;
 }
 
 CsvReader::CsvReader(std::string_view text, std::string tableName)
@@ -24,7 +42,7 @@ bool CsvReader::ReadHeader() {
   std::vector<std::string> names;
   names.reserve(row_.cells_.size());
   for (auto cell : row_.cells_) names.emplace_back(cell);
-  spans_.reserve(names.size() + 1);
+  row_.cells_.reserve(names.size() + 1);
   header_ = CsvHeader(std::move(names));
   return true;
 }
@@ -47,6 +65,95 @@ struct StopTable {
   }
 };
 constexpr StopTable kStops;
+
+// Eight bytes at a time: cells are short, so one word usually holds the end
+// of the cell, and the search costs no branch per byte.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+
+inline std::uint64_t LoadWord(const char* at) {
+  std::uint64_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+// The high bit of every byte of `word` below `limit` (an ASCII value): the
+// candidates, among which the stop characters are looked up.
+template <unsigned char limit>
+inline std::uint64_t BytesBelow(std::uint64_t word) {
+  std::uint64_t atLeast = (word & ~kHighs) + kOnes * static_cast<unsigned char>(0x80 - limit);
+  return ~(atLeast | word) & kHighs;
+}
+inline std::size_t ByteAt(std::uint64_t mask) { return static_cast<std::size_t>(std::countr_zero(mask)) / 8; }
+
+// Finds the ends of the unquoted cells of a row: ",", a line break or a
+// quote (all below "-"). The candidates of the current word are kept from
+// cell to cell, so a row of short cells is scanned once.
+class CellEndScanner {
+ public:
+  CellEndScanner(const char* data, std::size_t size) : data_(data), size_(size) {}
+  // Starts over at `from`.
+  void Reset(std::size_t from) {
+    base_ = from;
+    mask_ = Candidates(from);
+  }
+  // The next stop after the last one found (or at or after the reset
+  // position); the text size at the end of the text.
+  std::size_t Next() {
+    for (;;) {
+      for (; mask_; mask_ &= mask_ - 1) {
+        std::size_t at = base_ + ByteAt(mask_);
+        if (kStops.stop[static_cast<unsigned char>(data_[at])]) {
+          mask_ &= mask_ - 1;
+          return at;
+        }
+      }
+      base_ += 8;
+      if (base_ >= size_) return size_;
+      mask_ = Candidates(base_);
+    }
+  }
+
+ private:
+  std::uint64_t Candidates(std::size_t at) const {
+    if (at >= size_) return 0;
+    std::uint64_t word = 0;
+    if (kWordScan && at + 8 <= size_) return BytesBelow<'-'>(LoadWord(data_ + at));
+    // The last bytes: a zero-padded word, candidates past the end dropped.
+    std::size_t count = std::min<std::size_t>(size_ - at, 8);
+    if constexpr (kWordScan) {
+      std::memcpy(&word, data_ + at, count);
+      std::uint64_t valid = count == 8 ? ~0ull : (1ull << (8 * count)) - 1;
+      return BytesBelow<'-'>(word) & valid;
+    } else {
+      for (std::size_t i = 0; i < count; ++i)
+        if (static_cast<unsigned char>(data_[at + i]) < '-') word |= 0x80ull << (8 * i);
+      return word;
+    }
+  }
+
+  const char* data_;
+  std::size_t size_;
+  std::size_t base_ = 0;
+  std::uint64_t mask_ = 0;
+};
+
+inline bool IsQuoteOrBreak(char c) { return c == '"' || c == '\n' || c == '\r'; }
+
+// The first position at or after `p` holding a quote or a line break (all
+// below "#").
+inline std::size_t FindQuoteOrBreak(const char* data, std::size_t p, std::size_t size) {
+  if constexpr (kWordScan) {
+    for (; p + 8 <= size; p += 8) {
+      for (std::uint64_t mask = BytesBelow<'#'>(LoadWord(data + p)); mask; mask &= mask - 1) {
+        std::size_t at = p + ByteAt(mask);
+        if (IsQuoteOrBreak(data[at])) return at;
+      }
+    }
+  }
+  while (p < size && !IsQuoteOrBreak(data[p])) ++p;
+  return p;
+}
 }  // namespace
 
 bool CsvReader::ParseRow() {
@@ -78,52 +185,28 @@ bool CsvReader::ParseRow() {
   ++rowNumber_;
   row_.rowNumber_ = rowNumber_;
   row_.line_ = line_;
-  spans_.clear();
-  scratch_.clear();
+  auto& cells = row_.cells_;
+  cells.clear();
+  scratchCells_.clear();
+  scratchUsed_ = 0;
 
+  CellEndScanner scanner(data, size);
+  bool rescan = true;  // the scanner is not at p
   for (;;) {
-    const std::size_t column = spans_.size() + 1;
     if (p < size && data[p] == '"') {
-      // Quoted cell: up to the closing quote; "" stands for one quote.
-      ++p;
-      std::size_t start = p;
-      bool escaped = false;
-      std::size_t scratchStart = scratch_.size();
-      for (;;) {
-        // One pass to the next quote, counting line breaks on the way.
-        std::size_t quote = p;
-        while (quote < size && data[quote] != '"') {
-          char c = data[quote];
-          if (c == '\n' || (c == '\r' && (quote + 1 >= size || data[quote + 1] != '\n'))) ++line_;
-          ++quote;
-        }
-        if (quote >= size) Fail(column, "a quoted cell is not closed");
-        if (quote + 1 < size && data[quote + 1] == '"') {
-          if (!escaped) {
-            escaped = true;
-            scratch_.append(data + start, quote + 1 - start);
-          } else {
-            scratch_.append(data + p, quote + 1 - p);
-          }
-          p = quote + 2;
-          continue;
-        }
-        if (escaped) {
-          scratch_.append(data + p, quote - p);
-          spans_.push_back({scratchStart, scratch_.size() - scratchStart, true});
-        } else {
-          spans_.push_back({start, quote - start, false});
-        }
-        p = quote + 1;
-        break;
-      }
+      p = ParseQuotedCell(p);
       if (p < size && data[p] != ',' && data[p] != '\n' && data[p] != '\r')
-        Fail(column, "unexpected character after a closing quote");
+        Fail(cells.size(), "unexpected character after a closing quote");
+      rescan = true;
     } else {
-      std::size_t start = p;
-      while (p < size && !kStops.stop[static_cast<unsigned char>(data[p])]) ++p;
-      if (p < size && data[p] == '"') Fail(column, "a quote inside an unquoted cell");
-      spans_.push_back({start, p - start, false});
+      const std::size_t start = p;
+      if (rescan) {
+        scanner.Reset(p);
+        rescan = false;
+      }
+      p = scanner.Next();
+      if (p < size && data[p] == '"') Fail(cells.size() + 1, "a quote inside an unquoted cell");
+      cells.emplace_back(data + start, p - start);
     }
     // Here p is at ",", a line end or the end of the text.
     if (p >= size) break;
@@ -139,12 +222,52 @@ bool CsvReader::ParseRow() {
   }
   pos_ = p;
 
-  row_.cells_.clear();
-  row_.cells_.reserve(spans_.size());
-  for (const auto& s : spans_)
-    row_.cells_.emplace_back(s.inScratch ? std::string_view(scratch_).substr(s.offset, s.length)
-                                         : text_.substr(s.offset, s.length));
+  for (const auto& s : scratchCells_) cells[s.cell] = std::string_view(scratch_.data() + s.offset, cells[s.cell].size());
   return true;
+}
+
+// The quoted cell at `p` (its opening quote), up to the closing quote; ""
+// stands for one quote. Returns the position after the closing quote.
+std::size_t CsvReader::ParseQuotedCell(std::size_t p) {
+  const char* data = text_.data();
+  const std::size_t size = text_.size();
+  auto& cells = row_.cells_;
+  const std::size_t column = cells.size() + 1;
+  // The next quote at or after `from`, counting the line breaks before it.
+  auto nextQuote = [&](std::size_t from) {
+    std::size_t at = FindQuoteOrBreak(data, from, size);
+    while (at < size && data[at] != '"') {
+      // CRLF counts once, through its LF.
+      if (data[at] == '\n' || at + 1 >= size || data[at + 1] != '\n') ++line_;
+      at = FindQuoteOrBreak(data, at + 1, size);
+    }
+    if (at >= size) Fail(column, "a quoted cell is not closed");
+    return at;
+  };
+  const std::size_t start = p + 1;
+  std::size_t quote = nextQuote(start);
+  if (quote + 1 >= size || data[quote + 1] != '"') {
+    cells.emplace_back(data + start, quote - start);
+    return quote + 1;
+  }
+  // Doubled quotes: find the closing quote, then unescape the text into the
+  // scratch buffer in one pass (every quote inside is the first of a pair).
+  std::size_t end = quote;
+  do {
+    end = nextQuote(end + 2);
+  } while (end + 1 < size && data[end + 1] == '"');
+  const std::size_t scratchStart = scratchUsed_;
+  if (scratchUsed_ + (end - start) > scratch_.size())
+    scratch_.resize(std::max(scratch_.size() * 2, scratchUsed_ + (end - start) + 64));
+  char* out = scratch_.data() + scratchUsed_;
+  for (std::size_t i = start; i < end; ++i) {
+    *out++ = data[i];
+    if (data[i] == '"') ++i;
+  }
+  scratchUsed_ = static_cast<std::size_t>(out - scratch_.data());
+  scratchCells_.push_back({cells.size(), scratchStart});
+  cells.emplace_back(data + start, scratchUsed_ - scratchStart);  // the pointer is set once the row is complete
+  return end + 1;
 }
 
 }  // namespace corbelin::blueprint

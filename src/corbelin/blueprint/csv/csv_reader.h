@@ -74,6 +74,10 @@ class CsvRow {
   std::string_view table_;
 };
 
+// The number of line feeds in `text`, plus one: a cheap upper bound of the
+// rows of LF and CRLF text.
+std::size_t CountLines(std::string_view text);
+
 class CsvReader {
  public:
   // `text` must outlive the reader and its rows. `tableName` names the table
@@ -93,6 +97,7 @@ class CsvReader {
 
  private:
   bool ParseRow();
+  std::size_t ParseQuotedCell(std::size_t p);
   [[noreturn]] void Fail(std::size_t column, const std::string& what) const;
 
   std::string_view text_;
@@ -102,15 +107,15 @@ class CsvReader {
   std::string table_;
   CsvHeader header_;
   CsvRow row_;
-  // Cells as (offset, length, in scratch) until the row is complete, so the
-  // scratch buffer may grow while the row is parsed.
-  struct CellSpan {
+  // Unescaped cells live in scratch_, which may grow while the row is parsed:
+  // their views are set once the row is complete.
+  struct ScratchCell {
+    std::size_t cell;
     std::size_t offset;
-    std::size_t length;
-    bool inScratch;
   };
-  std::vector<CellSpan> spans_;
-  std::string scratch_;
+  std::vector<ScratchCell> scratchCells_;
+  std::vector<char> scratch_;
+  std::size_t scratchUsed_ = 0;
 };
 
 }  // namespace corbelin::blueprint

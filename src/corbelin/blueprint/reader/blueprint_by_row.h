@@ -11,11 +11,13 @@
 // Records are owned by the collection; references to them stay valid once
 // the table has been read (tables are read-only after loading).
 
-#include <cstddef>
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "corbelin/blueprint/reader/blueprint_record_reader.h"
 
@@ -75,6 +77,8 @@ class BlueprintByRow<TRecord> : public IBlueprintCollection {
 
  protected:
   BlueprintRecordReader<TRecord>& Reader() { return reader_; }
+  // Room for `count` records, so a table read moves none of them.
+  void Reserve(std::size_t count) { records_.reserve(count); }
 
  private:
   std::vector<TRecord> records_;
@@ -125,11 +129,8 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       entries_.pop_back();
       throw;
     }
-    if (!index_.empty()) {
-      index_.emplace(entries_.back().first, entries_.size() - 1);
-    } else if (entries_.size() > kLinearLimit) {
-      for (std::size_t i = 0; i < entries_.size(); ++i) index_.emplace(entries_[i].first, i);
-    }
+    if (!index_.Empty()) index_.Insert(entries_, entries_.size() - 1);
+    else if (entries_.size() > kLinearLimit) index_.Rebuild(entries_);
   }
 
   RawRows ToRawData(bool containHeader) const override {
@@ -145,7 +146,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
   void CleanUp() override {
     reader_.Forget();
-    index_.clear();
+    index_.Clear();
     entries_.clear();
   }
 
@@ -168,28 +169,69 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
  protected:
   BlueprintRecordReader<TRecord>& Reader() { return reader_; }
+  // Room for `count` records, so a table read moves none of them.
+  void Reserve(std::size_t count) { entries_.reserve(count); }
 
  private:
   // Small collections (most sub-tables) are searched in order; larger ones
   // get a hash index.
   static constexpr std::size_t kLinearLimit = 8;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  // Open addressing over positions in entries_: no node per key and no copy
+  // of the keys. At most half full.
+  class Index {
+   public:
+    bool Empty() const { return slots_.empty(); }
+    void Clear() { slots_.clear(); }
+    void Rebuild(const std::vector<Entry>& entries) {
+      std::size_t capacity = 16;
+      while (capacity < entries.size() * 2 + 2) capacity *= 2;
+      slots_.assign(capacity, kNone);
+      for (std::size_t i = 0; i < entries.size(); ++i) Place(entries, i);
+    }
+    void Insert(const std::vector<Entry>& entries, std::size_t position) {
+      if (entries.size() * 2 > slots_.size()) Rebuild(entries);
+      else Place(entries, position);
+    }
+    std::size_t Find(const std::vector<Entry>& entries, const TKey& key) const {
+      const std::size_t mask = slots_.size() - 1;
+      for (std::size_t slot = Home(key); ; slot = (slot + 1) & mask) {
+        std::size_t at = slots_[slot];
+        if (at == kNone || entries[at].first == key) return at;
+      }
+    }
+
+   private:
+    std::size_t Home(const TKey& key) const {
+      // Spread the hash: integer keys hash to themselves.
+      std::uint64_t h = static_cast<std::uint64_t>(std::hash<TKey>{}(key)) * 0x9E3779B97F4A7C15ull;
+      return static_cast<std::size_t>(h ^ (h >> 32)) & (slots_.size() - 1);
+    }
+    void Place(const std::vector<Entry>& entries, std::size_t position) {
+      const std::size_t mask = slots_.size() - 1;
+      std::size_t slot = Home(entries[position].first);
+      while (slots_[slot] != kNone) slot = (slot + 1) & mask;
+      slots_[slot] = position;
+    }
+    std::vector<std::size_t> slots_;
+  };
+
   std::size_t Find(const TKey& key) const {
-    if (index_.empty()) {
+    if (index_.Empty()) {
       for (std::size_t i = 0; i < entries_.size(); ++i)
         if (entries_[i].first == key) return i;
       return kNone;
     }
-    auto it = index_.find(key);
-    return it == index_.end() ? kNone : it->second;
+    return index_.Find(entries_, key);
   }
 
   TKey ReadKey(const CsvRow& row, std::string_view keyCell) {
     // The key converter is looked up once per table read.
-    const auto& converter = row.Header().template Cached<ConverterPtr<TKey>>(
-        &typeid(TKey), [] { return new ConverterPtr<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
+    const auto& converter = row.Header().template Cached<ElementConverter<TKey>>(
+        &typeid(TKey), [] { return new ElementConverter<TKey>(TypeConverterCache::Shared().GetConverter<TKey>()); });
     try {
-      return converter->ConvertFromString(keyCell);
+      return converter.FromString(keyCell);
     } catch (const BlueprintError& error) {
       throw BlueprintReadError(fmt::format("{} - {}- {} (row {}, line {})", reader_.TableName(), reader_.RequireKey(),
                                            error.what(), row.RowNumber(), row.Line()));
@@ -197,7 +239,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
   }
 
   std::vector<Entry> entries_;
-  std::unordered_map<TKey, std::size_t> index_;
+  Index index_;
   BlueprintRecordReader<TRecord> reader_;
 };
 

@@ -82,7 +82,7 @@ class BlueprintRecordReader {
       if (column < 0) ThrowMissing(plain[i]->MemberName(), row);
       std::string_view cell = row.Cell(static_cast<std::size_t>(column));
       try {
-        plain[i]->SetValue(cell, record, *binding.converters[i]);
+        binding.readers[i].Read(cell, record);
       } catch (const BlueprintError& error) {
         throw BlueprintReadError(fmt::format("{} - {}- {} (row {}, line {})", table_, plain[i]->MemberName(),
                                              error.what(), row.RowNumber(), row.Line()));
@@ -143,6 +143,7 @@ class BlueprintRecordReader {
     int keyColumn = -1;
     std::vector<int> columns;
     std::vector<std::shared_ptr<const ITypeConverter>> converters;
+    std::vector<CellReader<TRecord>> readers;
   };
 
   const Binding& Bind(const CsvHeader& header) const {
@@ -153,6 +154,7 @@ class BlueprintRecordReader {
       for (auto* member : schema_->Plain()) {
         binding->columns.push_back(header.IndexOf(member->MemberName()));
         binding->converters.push_back(member->ResolveConverter(cache));
+        binding->readers.push_back(member->MakeCellReader(*binding->converters.back()));
       }
       return binding.release();
     });

@@ -49,6 +49,8 @@ class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord>, public
     this->Reader().SetTableName(tableName);
     CsvReader csv(rawCsv, std::string(ShortTypeName(tableName)));
     if (!csv.ReadHeader()) return;
+    // At most one record per line: records are not moved while the table grows.
+    this->Reserve(CountLines(rawCsv));
     while (csv.Read()) this->Add(csv.Row());
   }
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "corbelin/blueprint/converter/json_converter.h"
@@ -51,6 +52,21 @@ class INestedReader {
   virtual RawRows ToRawData(const TParent& parent, bool containHeader) const = 0;
 };
 
+template <class TRecord>
+class IMember;
+
+// How one plain column is read into a record, worked out once per table
+// read: the member, its converter and the function that joins them.
+template <class TRecord>
+struct CellReader {
+  void Read(std::string_view cell, TRecord& record) const { read(*this, cell, record); }
+  void (*read)(const CellReader&, std::string_view, TRecord&) = nullptr;
+  const IMember<TRecord>* member = nullptr;
+  const ITypeConverter* converter = nullptr;
+  // What the read keeps from cell to cell (a JSON document cache), if anything.
+  std::shared_ptr<void> state;
+};
+
 // One declared member of TRecord (the reader's MemberInfo).
 template <class TRecord>
 class IMember {
@@ -64,6 +80,13 @@ class IMember {
   virtual std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const { return nullptr; }
   virtual void SetValue(std::string_view, TRecord&, const ITypeConverter&) const {}
   virtual std::string GetValue(const TRecord&, const ITypeConverter&) const { return {}; }
+  // The read of this member's cells with `converter`, which must outlive it.
+  virtual CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const {
+    return {[](const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+              reader.member->SetValue(cell, record, *reader.converter);
+            },
+            this, &converter, nullptr};
+  }
   // Sub-table members.
   virtual IBlueprintCollection& SubTable(TRecord&) const { throw std::logic_error(name_ + " is not a sub-table"); }
   virtual const IBlueprintCollection& SubTable(const TRecord&) const {
@@ -83,6 +106,14 @@ template <class U> struct IsStdOptional<std::optional<U>> : std::true_type {};
 template <class T> struct OptionalValue { using type = T; };
 template <class U> struct OptionalValue<std::optional<U>> { using type = U; };
 
+// A JSON cell read through the reader's document cache.
+template <class TMember, class TRecord, class M>
+void ReadJson(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+  const auto& converter = static_cast<const JsonConverter<M>&>(*reader.converter);
+  record.*(static_cast<const TMember&>(*reader.member).Member()) =
+      converter.ConvertFromString(cell, *static_cast<JsonDocumentCache*>(reader.state.get()));
+}
+
 template <class TRecord, class M>
 class PlainMember final : public IMember<TRecord> {
  public:
@@ -96,8 +127,25 @@ class PlainMember final : public IMember<TRecord> {
   std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
     return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
   }
+  // The registry's own converter classes are called directly.
+  CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
+    using Default = DefaultConverterType<M>;
+    if constexpr (!std::is_void_v<Default>)
+      if (typeid(converter) == typeid(Default)) return {&ReadWith<Default>, this, &converter, nullptr};
+    if constexpr (JsonConvertible<M>)
+      if (typeid(converter) == typeid(JsonConverter<M>))
+        return {&ReadJson<PlainMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
+    return {&ReadWith<void>, this, &converter, nullptr};
+  }
+  M TRecord::*Member() const { return member_; }
 
  private:
+  template <class C>
+  static void ReadWith(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+    const auto& self = static_cast<const PlainMember&>(*reader.member);
+    record.*self.member_ = ConvertWith<C>(static_cast<const TypeConverter<M>&>(*reader.converter), cell);
+  }
+
   M TRecord::*member_;
 };
 
@@ -115,8 +163,20 @@ class JsonMember final : public IMember<TRecord> {
   std::string GetValue(const TRecord& record, const ITypeConverter& converter) const override {
     return static_cast<const TypeConverter<M>&>(converter).ConvertToString(record.*member_);
   }
+  CellReader<TRecord> MakeCellReader(const ITypeConverter& converter) const override {
+    if (typeid(converter) == typeid(JsonConverter<M>))
+      return {&ReadJson<JsonMember, TRecord, M>, this, &converter, std::make_shared<JsonDocumentCache>()};
+    return {&ReadWith<void>, this, &converter, nullptr};
+  }
+  M TRecord::*Member() const { return member_; }
 
  private:
+  template <class C>
+  static void ReadWith(const CellReader<TRecord>& reader, std::string_view cell, TRecord& record) {
+    const auto& self = static_cast<const JsonMember&>(*reader.member);
+    record.*self.member_ = ConvertWith<C>(static_cast<const TypeConverter<M>&>(*reader.converter), cell);
+  }
+
   M TRecord::*member_;
 };
 

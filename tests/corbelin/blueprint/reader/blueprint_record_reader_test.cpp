@@ -2,12 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/reader/blueprint_by_row.h"
 #include "corbelin/blueprint/reader/generic_blueprint_reader.h"
+
+namespace json_cells {
+struct Goal {
+  std::string Type;
+  int Count = 0;
+};
+inline void from_json(const nlohmann::json& j, Goal& g) {
+  j.at("Type").get_to(g.Type);
+  g.Count = j.value("Count", 0);
+}
+inline void to_json(nlohmann::json& j, const Goal& g) { j = nlohmann::json{{"Type", g.Type}, {"Count", g.Count}}; }
+}  // namespace json_cells
 
 namespace corbelin::blueprint {
 namespace {
@@ -236,6 +251,44 @@ TEST(BlueprintRecordReaderTest, SubTablesNestAtEveryLevel) {
   // Copies are independent of the original.
   GroupBlueprint::Entry copy = *table.begin();
   EXPECT_EQ(copy.second.Questions.At("q1").Steps[1].Amount, 2);
+}
+
+// JSON cells: a column read as JSON by declaration and one read as JSON
+// because its type has a JSON form; many rows repeat the same texts.
+struct GoalRecord {
+  int Id = 0;
+  json_cells::Goal Main;
+  std::map<std::string, int> Extra;
+  static void Describe(RecordSchema<GoalRecord>& s) {
+    s.Field("Id", &GoalRecord::Id).Json("Main", &GoalRecord::Main).Json("Extra", &GoalRecord::Extra);
+  }
+};
+class GoalBlueprint : public GenericBlueprintReaderByRow<int, GoalRecord> {};
+
+TEST(BlueprintRecordReaderTest, JsonCellsReadAlikeWhetherTheirTextRepeatsOrNot) {
+  // Repeats, near-repeats and more distinct texts than a read keeps parsed.
+  std::string csv = "Id,Main,Extra\n";
+  auto goal = [](int i) { return i % 3 == 0 ? std::string("{\"\"Type\"\":\"\"A\"\"}")
+                                            : "{\"\"Type\"\":\"\"T" + std::to_string(i % 400) + "\"\",\"\"Count\"\":" +
+                                                  std::to_string(i % 7) + "}"; };
+  for (int i = 0; i < 1200; ++i)
+    csv += std::to_string(i) + ",\"" + goal(i) + "\",\"{\"\"k\"\":" + std::to_string(i % 2) + "}\"\n";
+  GoalBlueprint table;
+  table.DeserializeFromCsv(csv);
+  ASSERT_EQ(table.Count(), 1200u);
+  for (int i = 0; i < 1200; ++i) {
+    const GoalRecord& record = table[i];
+    EXPECT_EQ(record.Main.Type, i % 3 == 0 ? "A" : "T" + std::to_string(i % 400)) << i;
+    EXPECT_EQ(record.Main.Count, i % 3 == 0 ? 0 : i % 7) << i;
+    EXPECT_EQ(record.Extra, (std::map<std::string, int>{{"k", i % 2}})) << i;
+  }
+  // A text that failed fails again when repeated; a good text between them reads.
+  for (const char* bad : {"{\"\"Count\"\":1}", "{\"\"$type\"\":\"\"X\"\",\"\"Type\"\":\"\"A\"\"}"}) {
+    std::string rows = std::string("Id,Main,Extra\n1,\"") + bad + "\",\n";
+    GoalBlueprint again;
+    EXPECT_THROW(again.DeserializeFromCsv(rows), BlueprintReadError) << bad;
+    EXPECT_THROW(again.DeserializeFromCsv(rows), BlueprintReadError) << bad;
+  }
 }
 
 TEST(BlueprintRecordReaderTest, RepeatedKeyInASubTableEndsTheRead) {

@@ -112,6 +112,31 @@ TEST(GenericBlueprintReaderByRowTest, RepeatedKeyFailsAtTheSecondRowAndKeepsTheF
   EXPECT_EQ(table[1].ScaleFactor, 1.0f);
 }
 
+// Past a handful of records lookups go through the hash index: every key is
+// found, absent ones are not, a repeat is caught, and copies look up alike.
+TEST(GenericBlueprintReaderByRowTest, LargeTablesFindEveryKeyAndCatchRepeats) {
+  std::vector<int> keys;
+  for (int i = 0; i < 300; ++i) keys.push_back(i % 2 ? i * 1024 : -i * 7919);  // clustered low bits, negatives
+  std::string csv = "Age,ScaleFactor\n";
+  for (int key : keys) csv += std::to_string(key) + "," + std::to_string(key % 5) + "\n";
+  CatAgeSizeDataBlueprint table;
+  table.DeserializeFromCsv(csv);
+  ASSERT_EQ(table.Count(), keys.size());
+  CatAgeSizeDataBlueprint copy = table;
+  for (int key : keys) {
+    ASSERT_NE(table.TryGetValue(key), nullptr) << key;
+    EXPECT_EQ(table[key].Age, key);
+    EXPECT_EQ(copy[key].ScaleFactor, static_cast<float>(key % 5));
+  }
+  for (int absent : {1, 1023, 1025, -1, 7919, 300 * 1024})
+    EXPECT_FALSE(table.ContainsKey(absent)) << absent;
+
+  CatAgeSizeDataBlueprint repeated;
+  EXPECT_THROW(repeated.DeserializeFromCsv(csv + std::to_string(keys[150]) + ",9\n"), BlueprintReadError);
+  EXPECT_EQ(repeated.Count(), keys.size());
+  EXPECT_EQ(repeated[keys[150]].ScaleFactor, static_cast<float>(keys[150] % 5));
+}
+
 TEST(GenericBlueprintReaderByRowTest, KeyColumnProblemsFailTheRead) {
   struct Case {
     const char* name;
