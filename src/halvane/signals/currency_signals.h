@@ -1,23 +1,25 @@
 #pragma once
-// The template's currency signals, fired by the inventory controller.
+// The template's currency facts, fired by the inventory data controller.
 
 #include <string>
 #include <utility>
 
 namespace halvane {
 
-// A change would have driven the balance of currency `Id` below zero;
-// nothing was changed.
-struct OnNotEnoughCurrencySignal {
-  explicit OnNotEnoughCurrencySignal(std::string id) : Id(std::move(id)) {}
-  const std::string Id;
+// A balance changed and has been stored: `Amount` is the signed change,
+// `FinalValue` the stored balance.
+struct OnUpdateCurrencySignal {
+  OnUpdateCurrencySignal(std::string id, int amount, int finalValue)
+      : Id(std::move(id)), Amount(amount), FinalValue(finalValue) {}
+  std::string Id;
+  int Amount;
+  int FinalValue;
 };
 
-// The balance of currency `Id` changed by `Amount` to `FinalValue`.
-struct OnUpdateCurrencySignal {
+// A payment would have driven currency `Id` below zero; nothing was stored.
+struct OnNotEnoughCurrencySignal {
+  explicit OnNotEnoughCurrencySignal(std::string id) : Id(std::move(id)) {}
   std::string Id;
-  int Amount = 0;
-  int FinalValue = 0;
 };
 
 }  // namespace halvane

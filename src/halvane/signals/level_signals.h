@@ -1,6 +1,7 @@
 #pragma once
-// The template's level signals, fired by the level data controller before
-// the current level moves on.
+// The template's level facts, fired by the level data controller (and by the
+// coloring game) and heard mostly by the analytics handler. A new object is
+// made for every fire; listeners only read it.
 
 #include <map>
 #include <optional>
@@ -8,22 +9,26 @@
 
 namespace halvane {
 
+// A level has started.
 struct LevelStartedSignal {
-  int Level = 0;
+  explicit LevelStartedSignal(int level = 0) : Level(level) {}
+  int Level;
 };
 
-// A level was won or lost; `Time` is the seconds played as the caller gave
-// them. `CurrentIdToValue` is none from the template.
+// A level has ended, won or lost. The sender sets the fields after making it.
 struct LevelEndedSignal {
   int Level = 0;
   bool IsWin = false;
-  int Time = 0;
+  int Time = 0;  // seconds spent in the level
+  // Optional per-id values of the level; no sender fills it, so listeners
+  // must accept none.
   std::optional<std::map<std::string, int>> CurrentIdToValue;
 };
 
+// A level was skipped. The sender sets the fields after making it.
 struct LevelSkippedSignal {
   int Level = 0;
-  int Time = 0;
+  int Time = 0;  // seconds spent before skipping
 };
 
 }  // namespace halvane

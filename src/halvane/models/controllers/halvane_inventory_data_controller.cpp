@@ -88,11 +88,7 @@ int HalvaneInventoryDataController::SetCurrencyWithCap(int value, const std::str
 }
 
 void HalvaneInventoryDataController::FireUpdate(const std::string& id, int oldValue, int finalValue) {
-  OnUpdateCurrencySignal signal;
-  signal.Id = id;
-  signal.Amount = ClampToInt(static_cast<std::int64_t>(finalValue) - oldValue);
-  signal.FinalValue = finalValue;
-  signalBus_->Fire(signal);
+  signalBus_->Fire(OnUpdateCurrencySignal(id, ClampToInt(static_cast<std::int64_t>(finalValue) - oldValue), finalValue));
 }
 
 void HalvaneInventoryDataController::UpdateCurrency(int finalValue, const std::string& id) {
