@@ -31,6 +31,11 @@
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
 
+#if __has_include("corbelin/blueprint/loader/blueprint_signals.h")
+#include "corbelin/blueprint/loader/blueprint_signals.h"
+#define HALVANE_TEST_HAS_BLUEPRINT_LOADER 1
+#endif
+
 namespace halvane::testing {
 
 // The shipped CSV text of a template table ("HalvaneItem", ...).
@@ -71,6 +76,9 @@ class TemplateWorld {
     platform::DeclareSignal<LevelStartedSignal>(c);
     platform::DeclareSignal<LevelEndedSignal>(c);
     platform::DeclareSignal<LevelSkippedSignal>(c);
+#ifdef HALVANE_TEST_HAS_BLUEPRINT_LOADER
+    platform::DeclareSignal<corbelin::blueprint::LoadBlueprintDataSucceedSignal>(c);
+#endif
     HalvaneBlueprintTables::ForEach([&]<class T>() {
       const std::string path(T::kBlueprintReader.DataPath);
       auto it = texts.find(path);
@@ -94,7 +102,13 @@ class TemplateWorld {
   }
 
   // What the blueprint load does to the inventory once the tables are read.
-  void LoadTables() { Inventory()->OnLoadBlueprintSuccess(); }
+  void LoadTables() {
+#ifdef HALVANE_TEST_HAS_BLUEPRINT_LOADER
+    Bus()->Fire(corbelin::blueprint::LoadBlueprintDataSucceedSignal{});
+#else
+    Inventory()->OnLoadBlueprintSuccess();
+#endif
+  }
 
   void SaveAll() {
     platform::Task<> saving = Store()->SaveAll();

@@ -13,6 +13,7 @@
 #include "halvane/support/template_world.h"
 #include "platform/di/di_errors.h"
 #include "platform/engine.h"
+#include "platform/loop/clock.h"
 #include "platform/storage/temp_dir.h"
 
 namespace halvane {
@@ -74,6 +75,22 @@ TEST_F(UserDataManagerTest, FreshInstallGivesFirstRunValuesToTheControllersOwnIn
            {"LD-HalvaneInventoryData", inventoryBefore}, {"LD-HalvaneUserLevelData", levelsBefore}}) {
     EXPECT_EQ(store->Cached(key), record) << key;
   }
+}
+
+TEST(UserDataManagerClockTest, AFreshInstallDateIsTheTimeOfTheLoadNotOfTheBoundInstance) {
+  auto clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine(clock);
+  platform::TempDir dir("halvane-first-run");
+  TemplateWorld world(dir.Path());  // the bound instances are made now
+  const platform::DateTime built = world.Resolve<HalvaneGameSessionDataController>()->FirstInstallDate();
+  clock->Advance(std::chrono::hours(2));
+  std::optional<platform::DateTime> seen;
+  auto subscription = world.Bus()->Subscribe<corbelin::UserDataLoadedSignal>(
+      [&] { seen = world.Resolve<HalvaneGameSessionDataController>()->FirstInstallDate(); });
+  world.Start();
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_NE(*seen, built);
+  EXPECT_EQ(*seen, platform::DateTime::LocalNow(*clock));
 }
 
 TEST_F(UserDataManagerTest, SaveAndRestartBringTheValuesBackBeforeTheLoadedSignal) {
