@@ -1,0 +1,25 @@
+#include "halvane/models/elements/halvane_currency_data.h"
+
+#include <utility>
+
+#include "halvane/models/local_datas/json_members.h"
+
+namespace halvane {
+
+HalvaneCurrencyData::HalvaneCurrencyData(std::string id, int value, int maxValue, int totalEarned)
+    : Id(std::move(id)), Value(value), TotalEarned(totalEarned), MaxValue(maxValue) {}
+
+void to_json(nlohmann::json& json, const HalvaneCurrencyData& value) {
+  json = nlohmann::json{
+      {"Id", value.Id}, {"Value", value.Value}, {"TotalEarned", value.TotalEarned}, {"MaxValue", value.MaxValue}};
+}
+
+void from_json(const nlohmann::json& json, HalvaneCurrencyData& value) {
+  json_members::RequireObject(json, "a currency");
+  json_members::ReadIfPresent(json, "Id", value.Id);
+  json_members::ReadIfPresent(json, "Value", value.Value);
+  json_members::ReadIfPresent(json, "TotalEarned", value.TotalEarned);
+  json_members::ReadIfPresent(json, "MaxValue", value.MaxValue);
+}
+
+}  // namespace halvane

@@ -1,0 +1,21 @@
+#include "halvane/models/local_datas/halvane_ads_data.h"
+
+#include "halvane/models/controllers/halvane_ads_controller.h"
+#include "halvane/models/local_datas/json_members.h"
+
+namespace halvane {
+
+platform::TypeId HalvaneAdsData::ControllerType() const { return platform::TypeIdOf<HalvaneAdsController>(); }
+
+void to_json(nlohmann::json& json, const HalvaneAdsData& value) {
+  json = nlohmann::json{{"WatchedInterstitialAds", value.WatchedInterstitialAds},
+                        {"WatchedRewardedAds", value.WatchedRewardedAds}};
+}
+
+void from_json(const nlohmann::json& json, HalvaneAdsData& value) {
+  json_members::RequireObject(json, "HalvaneAdsData");
+  json_members::ReadIfPresent(json, "WatchedInterstitialAds", value.WatchedInterstitialAds);
+  json_members::ReadIfPresent(json, "WatchedRewardedAds", value.WatchedRewardedAds);
+}
+
+}  // namespace halvane

@@ -1,0 +1,22 @@
+#include "halvane/models/local_datas/halvane_game_session_data.h"
+
+#include "halvane/models/controllers/halvane_game_session_data_controller.h"
+#include "halvane/models/local_datas/json_members.h"
+
+namespace halvane {
+
+platform::TypeId HalvaneGameSessionData::ControllerType() const {
+  return platform::TypeIdOf<HalvaneGameSessionDataController>();
+}
+
+void to_json(nlohmann::json& json, const HalvaneGameSessionData& value) {
+  json = nlohmann::json{{"FirstInstallDate", value.FirstInstallDate}, {"OpenTime", value.OpenTime}};
+}
+
+void from_json(const nlohmann::json& json, HalvaneGameSessionData& value) {
+  json_members::RequireObject(json, "HalvaneGameSessionData");
+  json_members::ReadIfPresent(json, "FirstInstallDate", value.FirstInstallDate);
+  json_members::ReadIfPresent(json, "OpenTime", value.OpenTime);
+}
+
+}  // namespace halvane

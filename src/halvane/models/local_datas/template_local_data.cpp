@@ -1,0 +1,69 @@
+#include "halvane/models/local_datas/template_local_data.h"
+
+#include <typeindex>
+
+#include "corbelin/utilities/container/type_family.h"
+#include "corbelin/utilities/user_data/local_data_family.h"
+#include "halvane/models/controllers/data_controller_family.h"
+#include "halvane/models/controllers/halvane_ads_controller.h"
+#include "halvane/models/controllers/halvane_common_controller.h"
+#include "halvane/models/controllers/halvane_game_session_data_controller.h"
+#include "halvane/models/controllers/halvane_inventory_data_controller.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/models/controllers/halvane_setting_data_controller.h"
+#include "halvane/models/local_datas/halvane_ads_data.h"
+#include "halvane/models/local_datas/halvane_common_data.h"
+#include "halvane/models/local_datas/halvane_game_session_data.h"
+#include "halvane/models/local_datas/halvane_inventory_data.h"
+#include "halvane/models/local_datas/halvane_user_level_data.h"
+#include "halvane/models/local_datas/halvane_user_setting_data.h"
+#include "halvane/models/local_datas/local_data_owners.h"
+#include "halvane/models/local_datas/user_data_manager.h"
+
+namespace halvane {
+namespace {
+
+template <class R>
+void AddRecord() {
+  corbelin::LocalDataFamily::Add<R>();
+  LocalDataOwners::Add<R>();
+}
+
+}  // namespace
+
+void RegisterTemplateLocalData() {
+  AddRecord<HalvaneInventoryData>();
+  AddRecord<HalvaneUserLevelData>();
+  AddRecord<HalvaneUserSettingData>();
+  AddRecord<HalvaneAdsData>();
+  AddRecord<HalvaneCommonData>();
+  AddRecord<HalvaneGameSessionData>();
+
+  DataControllerFamily::Add<HalvaneInventoryDataController>();
+  DataControllerFamily::Add<HalvaneLevelDataController>();
+  DataControllerFamily::Add<HalvaneSettingDataController>();
+  DataControllerFamily::Add<HalvaneGameSessionDataController>();
+  DataControllerFamily::Add<HalvaneAdsController>();
+  DataControllerFamily::Add<HalvaneCommonController>();
+}
+
+void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {
+  const auto plainMembers = corbelin::TypeFamily<corbelin::ILocalData>::Members();
+  for (const corbelin::LocalDataType& type : corbelin::LocalDataFamily::Types()) {
+    if (auto owner = LocalDataOwners::Find(type.type)) {
+      owner->bindRecord(container, log);
+      continue;
+    }
+    for (const auto& member : plainMembers) {
+      if (std::type_index(*member.id->info) == type.type) {
+        member.bindSelf(container, false);
+        break;
+      }
+    }
+  }
+  container.Bind<UserDataManager>().AsCached();
+}
+
+void BindDataControllers(platform::DiContainer& container) { DataControllerFamily::BindAll(container); }
+
+}  // namespace halvane
