@@ -8,7 +8,9 @@
 
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "corbelin/support/recording_log_service.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
+#include "pellucor/support/shipped_tables.h"
 
 namespace pellucor {
 namespace {
@@ -220,6 +222,32 @@ TEST_F(StackableItemDataControllerTest, UnlockingMakesTheTemplateItemUnlocked) {
   EXPECT_EQ(tuna->ItemData->CurrentStatus, Status::Unlocked);
   EXPECT_EQ(inventoryRecord_->IDToItemData.at("food_tuna")->CurrentStatus, Status::Unlocked);
   EXPECT_EQ(tuna->Amount, 0);
+}
+
+TEST(StackableItemsOfTheShippedDataTest, ANewInstallStartsWithTheStockedFoodsUnlocked) {
+  auto bus = std::make_shared<platform::SignalBus>();
+  bus->DeclareSignal<UpdateStackableItemSignal>();
+  auto log = std::make_shared<corbelin::testing::RecordingLogService>();
+  auto inventoryRecord = std::make_shared<halvane::HalvaneInventoryData>();
+  auto stackable = testing::ReadShipped<StackableItemDataBlueprint>();
+  auto inventory = std::make_shared<halvane::HalvaneInventoryDataController>(
+      inventoryRecord, testing::ReadShipped<halvane::HalvaneCurrencyBlueprint>(),
+      testing::ReadShipped<halvane::HalvaneShopBlueprint>(), bus, testing::ReadShipped<halvane::HalvaneItemBlueprint>(),
+      log);
+  auto record = std::make_shared<StackableItemLocalData>();
+  StackableItemDataController controller(bus, stackable, record, inventory,
+                                         testing::ReadShipped<StackableIShopItemDataBlueprint>(), log);
+
+  EXPECT_TRUE(log->lines.empty());
+  EXPECT_EQ(record->IdToStackableItem.size(), stackable->Count());
+  for (const auto& [id, row] : *stackable) {
+    SCOPED_TRACE(id);
+    const auto& item = *record->IdToStackableItem.at(id);
+    EXPECT_EQ(item.Amount, row.DefaultInitAmount);
+    EXPECT_EQ(item.ItemData->CurrentStatus, row.DefaultInitAmount > 0 ? Status::Unlocked : Status::Locked);
+  }
+  EXPECT_FALSE(controller.FindAllStackableItemDataBy(std::string(ShopCategoryId::Food), UnlockType::All,
+                                                     UnlockType::All, 1).empty());
 }
 
 }  // namespace
