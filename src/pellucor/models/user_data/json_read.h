@@ -1,0 +1,36 @@
+#pragma once
+// Reading stored records tolerantly: a member missing from the text (or
+// null) keeps its current value, so a record written by an older build still
+// loads; a member of the wrong kind throws, and the store then keeps the text
+// aside and starts the record afresh.
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/json/json_enum.h"
+#include "platform/json/json_error.h"
+
+namespace pellucor::json_read {
+
+template <class T>
+void IfPresent(const nlohmann::json& json, std::string_view name, T& member) {
+  auto it = json.find(name);
+  if (it == json.end() || it->is_null()) return;
+  if constexpr (std::is_enum_v<T>) {
+    member = platform::EnumFromJson<T>(*it);
+  } else {
+    it->get_to(member);
+  }
+}
+
+// Throws JsonError when `json` is not an object.
+inline void RequireObject(const nlohmann::json& json, std::string_view what) {
+  if (!json.is_object()) {
+    throw platform::JsonError(std::string(what) + " must be a JSON object, not " + json.type_name());
+  }
+}
+
+}  // namespace pellucor::json_read
