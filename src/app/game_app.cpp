@@ -12,9 +12,8 @@
 #include <unistd.h>
 
 #include "corbelin/installers/corbelin_installer.h"
-#include "corbelin/utilities/container/container_utils.h"
-#include "corbelin/utilities/user_data/base_handle_user_data_services.h"
-#include "corbelin/utilities/user_data/local_data_family.h"
+#include "halvane/installers/halvane_installer.h"
+#include "halvane/models/local_datas/user_data_manager.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/application.h"
@@ -70,21 +69,6 @@ class TerminalInput {
   bool closed_ = false;
 };
 
-// Loads every registered player-data record into the instance the container
-// hands out, points the store's cache at it, and announces it.
-void LoadPlayerData(platform::DiContainer& container) {
-  auto store = std::dynamic_pointer_cast<corbelin::BaseHandleUserDataServices>(
-      container.Resolve<corbelin::IHandleUserDataServices>());
-  const std::vector<corbelin::LocalDataType> types = corbelin::LocalDataFamily::Types();
-  const std::vector<std::shared_ptr<corbelin::ILocalData>> loaded = store->Load(types).Result();
-  for (std::size_t i = 0; i < types.size(); ++i) {
-    std::shared_ptr<corbelin::ILocalData> live = corbelin::LocalDataFamily::Resolve(types[i], container);
-    live->CopyFrom(*loaded[i]);
-    store->ReplaceCached(corbelin::BaseHandleUserDataServices::KeyOf(types[i]), live);
-  }
-  container.Resolve<platform::SignalBus>()->Fire<corbelin::UserDataLoadedSignal>();
-}
-
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -97,13 +81,14 @@ int RunGame(const AppOptions& options) {
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
   corbelin::RegisterFoundationTypes();
+  halvane::RegisterTemplateTypes();
   auto project = std::make_unique<platform::ProjectContext>();
   project->Container().Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
   project->Install<corbelin::CorbelinInstaller>();
-  // Every record class bound to one instance, which the load below fills.
-  corbelin::ContainerUtils::BindAllDerivedTypes<corbelin::ILocalData>(project->Container(), false, false);
+  project->Install<halvane::HalvaneInstaller>();
   project->FinishInstall();
-  LoadPlayerData(project->Container());
+  // The player data goes into the instances the controllers hold.
+  project->Container().Resolve<halvane::UserDataManager>()->LoadUserData().Result();
 
   TerminalInput input;
   auto& application = platform::Application::Instance();

@@ -1,5 +1,6 @@
 #include "halvane/installers/halvane_declare_signal_installer.h"
 
+#include "corbelin_services/remote_config/i_remote_config.h"
 #include "halvane/ftue/ftue_signals.h"
 #include "halvane/others/state_machine/state_signals.h"
 #include "halvane/signals/currency_signals.h"
@@ -18,6 +19,7 @@ void DeclareTemplateSignals(platform::SignalBus& signalBus) {
   signalBus.DeclareSignal<LevelStartedSignal>();
   signalBus.DeclareSignal<LevelEndedSignal>();
   signalBus.DeclareSignal<LevelSkippedSignal>();
+  signalBus.DeclareSignal<corbelin::RemoteConfigFetchedSucceededSignal>();
   signalBus.DeclareSignal<OnStateEnterSignal>();
   signalBus.DeclareSignal<OnStateExitSignal>();
 }

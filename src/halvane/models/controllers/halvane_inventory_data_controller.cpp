@@ -12,10 +12,7 @@
 #include "halvane/signals/currency_signals.h"
 #include "platform/tasks/when_all.h"
 
-#if __has_include("corbelin/blueprint/loader/blueprint_signals.h")
 #include "corbelin/blueprint/loader/blueprint_signals.h"
-#define HALVANE_HAS_BLUEPRINT_LOADER 1
-#endif
 
 namespace halvane {
 namespace {
@@ -51,10 +48,8 @@ HalvaneInventoryDataController::HalvaneInventoryDataController(
       flyingAnimation_(std::move(flyingAnimation)) {}
 
 void HalvaneInventoryDataController::Initialize() {
-#ifdef HALVANE_HAS_BLUEPRINT_LOADER
   blueprintLoaded_ = signalBus_->Subscribe<corbelin::blueprint::LoadBlueprintDataSucceedSignal>(
       [this] { OnLoadBlueprintSuccess(); });
-#endif
 }
 
 // [SECTION] currencies

@@ -1,0 +1,35 @@
+#include "halvane/installers/halvane_third_party_installer.h"
+
+#include <string>
+
+#include "corbelin_services/ads/ad_service_installer.h"
+#include "corbelin_services/analytics/analytic_services_installer.h"
+#include "corbelin_services/configs/remote_config_setting.h"
+#include "corbelin_services/configs/third_parties_config.h"
+#include "corbelin_services/remote_config/dummy_remote_config.h"
+#include "halvane/configs/game_events/game_features_setting.h"
+#include "platform/glue/binding_sources.h"
+
+namespace halvane {
+
+void FirebaseRemoteConfigInstaller::InstallBindings() {
+  Container().Bind<corbelin::IRemoteConfig>().To<corbelin::DummyRemoteConfig>().AsSingle();
+}
+
+void HalvaneThirdPartyInstaller::InstallBindings() {
+  auto& container = Container();
+  container.Bind<corbelin::ThirdPartiesConfig>()
+      .FromFactory(platform::FromResource{std::string(corbelin::ThirdPartiesConfig::ResourcePath)})
+      .AsSingle();
+  container.Bind<corbelin::RemoteConfigSetting>()
+      .FromFactory(platform::FromResource{std::string(corbelin::RemoteConfigSetting::ResourcePath)})
+      .AsSingle();
+  container.Bind<GameFeaturesSetting>()
+      .FromFactory(platform::FromResource{std::string(GameFeaturesSetting::ResourcePath)})
+      .AsSingle();
+  Install<corbelin::AdServiceInstaller>();
+  Install<corbelin::AnalyticServicesInstaller>();
+  Install<FirebaseRemoteConfigInstaller>();
+}
+
+}  // namespace halvane

@@ -1,0 +1,21 @@
+#pragma once
+// Runs the ad, analytics and remote-configuration installers of the service
+// layer and binds the three configuration assets they and the template read.
+
+#include "platform/di/installer.h"
+
+namespace halvane {
+
+class HalvaneThirdPartyInstaller : public platform::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+// Binds the remote values. Until the remote-configuration service exists,
+// every key reads as its default.
+class FirebaseRemoteConfigInstaller : public platform::Installer {
+ public:
+  void InstallBindings() override;
+};
+
+}  // namespace halvane
