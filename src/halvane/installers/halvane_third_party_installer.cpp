@@ -8,6 +8,7 @@
 #include "corbelin_services/configs/third_parties_config.h"
 #include "corbelin_services/remote_config/dummy_remote_config.h"
 #include "halvane/configs/game_events/game_features_setting.h"
+#include "halvane/scenes/loading/loading_screen_ads.h"
 #include "platform/glue/binding_sources.h"
 
 namespace halvane {
@@ -28,6 +29,8 @@ void HalvaneThirdPartyInstaller::InstallBindings() {
       .FromFactory(platform::FromResource{std::string(GameFeaturesSetting::ResourcePath)})
       .AsSingle();
   Install<corbelin::AdServiceInstaller>();
+  // What the loading screen asks of the ads, until the ad wrapper answers it.
+  container.Bind<ILoadingScreenAds>().To<LoadingScreenAds>().AsCached();
   Install<corbelin::AnalyticServicesInstaller>();
   Install<FirebaseRemoteConfigInstaller>();
 }

@@ -1,0 +1,88 @@
+#include "halvane/scenes/loading/loading_scene.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "halvane/scenes/loading/halvane_loading_scene_installer.h"
+#include "halvane/scenes/loading/halvane_loading_screen_view.h"
+#include "halvane/scenes/loading/progress_slider.h"
+#include "platform/di/container_locator.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace halvane {
+
+namespace {
+
+platform::RectTransform& Stretch(platform::GameObject& object) {
+  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
+  rect.SetAnchorMin({0.0F, 0.0F});
+  rect.SetAnchorMax({1.0F, 1.0F});
+  rect.SetSizeDelta({0.0F, 0.0F});
+  return rect;
+}
+
+// The view on a full-screen object, its bar a child along the bottom.
+platform::GameObject& BuildLoadingView() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(kLoadingViewKey));
+  Stretch(root);
+  root.AddComponent<platform::CanvasGroup>();
+  root.AddComponent<corbelin::UIScreenTransition>();
+  auto& slider = root.AddComponent<ProgressSlider>();
+  platform::GameObject& fill = platform::GameObject::CreateTemplate<platform::RectTransform>("Fill");
+  auto& fillRect = static_cast<platform::RectTransform&>(fill.GetTransform());
+  fillRect.SetParent(&root.GetTransform(), false);
+  fillRect.SetSizeDelta({800.0F, 40.0F});
+  fillRect.SetAnchoredPosition({0.0F, -600.0F});
+  slider.SetFillImage(&fill.AddComponent<platform::Image>());
+  root.AddComponent<HalvaneLoadingScreenView>().SetLoadingSlider(&slider);
+  return root;
+}
+
+}  // namespace
+
+void SceneContextHolder::Start(const Install& install) {
+  platform::DiContainer* project = platform::ContainerLocator::Project();
+  if (!project) throw std::logic_error("A scene context needs the project context");
+  context_ = std::make_shared<platform::SceneContext>(project->shared_from_this());
+  if (install) install(*context_);
+  context_->FinishInstall();
+}
+
+void RegisterLoadingScene(platform::AssetSystem& assets, platform::SceneManager& scenes, std::string sceneName,
+                          std::string viewKey, LoadingSceneInstall install) {
+  platform::AssetSystem* system = &assets;
+  scenes.RegisterSceneBuilder(
+      std::move(sceneName), [system, viewKey = std::move(viewKey), install = std::move(install)](platform::Scene&) {
+        platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
+        canvasObject.AddComponent<platform::Canvas>();
+        auto& canvas = canvasObject.AddComponent<corbelin::RootUICanvas>();
+
+        platform::AsyncOperationHandle<platform::GameObject> view = system->LoadAssetAsync<platform::GameObject>(viewKey);
+        platform::GameObject* viewTemplate = view.WaitForCompletion();
+        if (!viewTemplate) {
+          throw std::runtime_error("The loading view '" + viewKey + "' could not be loaded");
+        }
+        platform::GameObject& shown = platform::Instantiate(*viewTemplate, &canvasObject.GetTransform());
+        shown.SetName(viewKey);
+        system->Release(view);
+
+        platform::GameObject& contextObject = platform::GameObject::Create("SceneContext");
+        auto& holder = contextObject.AddComponent<SceneContextHolder>();
+        const platform::ObjectRef<corbelin::RootUICanvas> canvasRef(&canvas);
+        holder.Start([&](platform::SceneContext& context) { install(context, canvasRef); });
+      });
+}
+
+void RegisterHalvaneLoadingScene(platform::AssetSystem& assets, platform::SceneManager& scenes) {
+  assets.RegisterObjectBuilder(std::string(kLoadingViewKey), &BuildLoadingView);
+  RegisterLoadingScene(assets, scenes, std::string(kLoadingSceneName), std::string(kLoadingViewKey),
+                       [](platform::SceneContext& context, platform::ObjectRef<corbelin::RootUICanvas> canvas) {
+                         context.Install<HalvaneLoadingSceneInstaller>(canvas);
+                       });
+}
+
+}  // namespace halvane

@@ -1,0 +1,255 @@
+#include "halvane/scenes/loading/halvane_loading_screen_presenter.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "corbelin/asset_library/game_assets.h"
+#include "corbelin/installers/corbelin_installer.h"
+#include "corbelin/screenflow/current_scene.h"
+#include "corbelin/screenflow/signals/scene_signals.h"
+#include "corbelin_services/ads/ad_signals.h"
+#include "halvane/installers/halvane_installer.h"
+#include "halvane/scenes/loading/loading_scene.h"
+#include "halvane/scenes/loading/loading_screen_ads.h"
+#include "platform/core/application.h"
+#include "platform/di/project_context.h"
+#include "platform/engine.h"
+#include "platform/loop/clock.h"
+#include "platform/storage/preference_store.h"
+#include "platform/storage/temp_dir.h"
+
+namespace halvane {
+namespace {
+
+using corbelin::BannerLoadStrategy;
+
+// Scripted ads: the first-open flag, the strategy and the threshold; banner
+// requests go into the shared journal.
+class FakeLoadingAds : public ILoadingScreenAds {
+ public:
+  explicit FakeLoadingAds(std::vector<std::string>& journal) : journal_(journal) {}
+  bool IsOpenedAOAFirstOpen() const override { return opened; }
+  BannerLoadStrategy BannerLoadStrategy() const override { return strategy; }
+  float LoadingTimeToShowAOA() const override { return threshold; }
+  void ShowBannerAd(int width, int height) override {
+    journal_.push_back("banner " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  bool opened = false;
+  corbelin::BannerLoadStrategy strategy = corbelin::BannerLoadStrategy::Manually;
+  float threshold = 5.0F;
+
+ private:
+  std::vector<std::string>& journal_;
+};
+
+// The blueprint load, made to fail when asked.
+class FakeBlueprints : public corbelin::blueprint::BlueprintReaderManager {
+ public:
+  using BlueprintReaderManager::BlueprintReaderManager;
+  platform::Task<> LoadBlueprint() override {
+    ++loads;
+    if (fail) throw std::runtime_error("table text is broken");
+    co_return;
+  }
+  bool fail = false;
+  int loads = 0;
+};
+
+// The app's containers and engine, the real loading scene, a next scene and
+// scripted ads and blueprints.
+class LoadingSceneTest : public ::testing::Test {
+ protected:
+  LoadingSceneTest() {
+    platform::Application::Instance().ResetForTests();
+    corbelin::CurrentScene::Name.clear();
+    corbelin::RegisterFoundationTypes();
+    RegisterTemplateTypes();
+    corbelin::RegisterFoundationAssets(engine.assets);
+    engine.loop.SetFixedDeltaTime(0);
+    engine.assets.SetLoadFrames(1);
+    RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
+    engine.scenes.RegisterSceneBuilder("1.MainScene", [this](platform::Scene&) { journal.push_back("main built"); });
+
+    auto& c = project.Container();
+    c.Bind<platform::PreferenceStore>().FromInstance(std::make_shared<platform::PreferenceStore>(dir.Path())).AsSingle();
+    project.Install<corbelin::CorbelinInstaller>();
+    project.Install<HalvaneInstaller>();
+    c.Rebind<ILoadingScreenAds>().FromInstance(ads);
+    c.Rebind<corbelin::blueprint::BlueprintReaderManager>().FromMethod([this](platform::DiContainer& container) {
+      blueprints = container.Instantiate<FakeBlueprints>();
+      return std::static_pointer_cast<corbelin::blueprint::BlueprintReaderManager>(blueprints);
+    }).AsCached();
+    project.FinishInstall();
+    bus = c.Resolve<platform::SignalBus>();
+    subs.push_back(bus->Subscribe<corbelin::StartLoadingNewSceneSignal>([this] { journal.push_back("start"); }));
+    subs.push_back(bus->Subscribe<corbelin::FinishLoadingNewSceneSignal>([this] { journal.push_back("finish"); }));
+  }
+  ~LoadingSceneTest() override { corbelin::CurrentScene::Name.clear(); }
+
+  void Frame(int frames = 1) { engine.loop.StepFrames(frames, kFrame); }
+  // One frame with `seconds` passing on the device clock.
+  void Pass(double seconds) {
+    clock->Advance(std::chrono::duration<double>(seconds));
+    Frame();
+  }
+  // Loads the loading scene and lets it get its view ready.
+  std::shared_ptr<HalvaneLoadingScreenPresenter> EnterLoading() {
+    engine.scenes.LoadScene("0.LoadingScene");
+    Frame(2);
+    auto found = engine.scenes.FindFirstObjectOfType<SceneContextHolder>();
+    EXPECT_NE(found, nullptr);
+    if (!found) return nullptr;
+    return found->Context()->Container().Resolve<HalvaneLoadingScreenPresenter>();
+  }
+  bool MainLoaded() const { return engine.scenes.GetSceneByName("1.MainScene") != nullptr; }
+  int IndexOf(const std::string& entry) const {
+    for (std::size_t i = 0; i < journal.size(); ++i) {
+      if (journal[i] == entry) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  static constexpr double kFrame = 1.0 / 60;
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine{clock, "Boot"};
+  platform::TempDir dir;
+  platform::ProjectContext project;
+  std::vector<std::string> journal;
+  std::shared_ptr<FakeLoadingAds> ads = std::make_shared<FakeLoadingAds>(journal);
+  std::shared_ptr<FakeBlueprints> blueprints;
+  std::shared_ptr<platform::SignalBus> bus;
+  std::vector<platform::SignalSubscription> subs;
+};
+
+TEST_F(LoadingSceneTest, WithoutAnAppOpenAdTheLoadingWaitsForTheThresholdThenSwitches) {
+  auto presenter = EnterLoading();
+  ASSERT_TRUE(presenter);
+  // Everything else is in long before the threshold.
+  for (int i = 0; i < 10; ++i) Pass(0.45);
+  EXPECT_FALSE(MainLoaded());
+  EXPECT_EQ(IndexOf("start"), -1);
+  Pass(0.6);  // 5.1 s
+  for (int i = 0; i < 60 && !MainLoaded(); ++i) Frame();
+  EXPECT_TRUE(MainLoaded());
+  EXPECT_TRUE(presenter->LoadingFlow().IsCompletedSuccessfully());
+  EXPECT_EQ(corbelin::CurrentScene::Name, "1.MainScene");
+  EXPECT_LT(IndexOf("start"), IndexOf("main built"));
+  EXPECT_LT(IndexOf("main built"), IndexOf("finish"));
+  EXPECT_EQ(blueprints->loads, 1);
+  // The pool lives on past the loading scene.
+  platform::GameObject* pool = presenter->ObjectPoolContainer().Get();
+  ASSERT_NE(pool, nullptr);
+  EXPECT_EQ(pool->GetTransform().ChildCount(), HalvaneLoadingScreenPresenter::kAudioSourcePoolSize);
+}
+
+TEST_F(LoadingSceneTest, AnOpenedAppOpenAdHoldsTheLoadingUntilItEnds) {
+  struct Case {
+    const char* name;
+    bool failInsteadOfClose;
+  };
+  for (const Case& c : {Case{"closed", false}, Case{"failed", true}}) {
+    SCOPED_TRACE(c.name);
+    if (c.failInsteadOfClose) {
+      engine.scenes.LoadScene("Boot");
+      journal.clear();
+    }
+    ads->opened = false;
+    auto presenter = EnterLoading();
+    ASSERT_TRUE(presenter);
+    Pass(1.0);
+    ads->opened = true;
+    for (int i = 0; i < 30; ++i) Pass(1.0);  // far past the threshold
+    EXPECT_FALSE(presenter->IsClosedFirstOpen());
+    EXPECT_EQ(IndexOf("start"), -1);
+    if (c.failInsteadOfClose) {
+      bus->Fire(corbelin::AppOpenFullScreenContentFailedSignal{"aoa"});
+    } else {
+      bus->Fire(corbelin::AppOpenFullScreenContentClosedSignal{"aoa"});
+    }
+    EXPECT_TRUE(presenter->IsClosedFirstOpen());
+    for (int i = 0; i < 60 && !MainLoaded(); ++i) Frame();
+    EXPECT_TRUE(MainLoaded());
+  }
+}
+
+TEST_F(LoadingSceneTest, TheFirstBannerComesWhenTheStrategySays) {
+  struct Case {
+    BannerLoadStrategy strategy;
+    int bannersBeforeStart;  // requested when loading starts
+    bool afterFinish;        // requested after the finish signal
+  };
+  const Case cases[] = {
+      {BannerLoadStrategy::Instantiate, 1, false},
+      {BannerLoadStrategy::AfterLoading, 0, true},
+      {BannerLoadStrategy::Manually, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.strategy));
+    engine.scenes.LoadScene("Boot");
+    journal.clear();
+    ads->strategy = c.strategy;
+    ads->threshold = 0.0F;
+    auto presenter = EnterLoading();
+    ASSERT_TRUE(presenter);
+    int early = 0;
+    for (const std::string& entry : journal) early += entry == "banner 320x50" ? 1 : 0;
+    EXPECT_EQ(early, c.bannersBeforeStart);
+    for (int i = 0; i < 120 && !MainLoaded(); ++i) Pass(0.1);
+    ASSERT_TRUE(MainLoaded());
+    int banners = 0;
+    for (const std::string& entry : journal) banners += entry == "banner 320x50" ? 1 : 0;
+    EXPECT_EQ(banners, c.bannersBeforeStart + (c.afterFinish ? 1 : 0));
+    if (c.afterFinish) EXPECT_EQ(IndexOf("banner 320x50"), IndexOf("finish") + 1);
+  }
+}
+
+TEST_F(LoadingSceneTest, TheBarNeverGoesBackAndIsFullOnlyOnceTheSceneHasLoaded) {
+  ads->threshold = 1.0F;
+  auto presenter = EnterLoading();
+  ASSERT_TRUE(presenter);
+  auto* slider = engine.scenes.FindFirstObjectOfType<ProgressSlider>();
+  ASSERT_NE(slider, nullptr);
+  const platform::ObjectRef<ProgressSlider> bar(slider);
+  // A late step lowers the ratio the tracker reports; the bar keeps its place.
+  float last = 0;
+  bool wentBack = false;
+  bool fullBeforeStart = false;
+  while (bar && !MainLoaded()) {
+    Pass(0.05);
+    if (!bar) break;
+    const float value = bar->Value();
+    wentBack = wentBack || value < last;
+    if (value >= 1.0F && IndexOf("start") == -1) fullBeforeStart = true;
+    last = value;
+    if (presenter->Progress().LoadingSteps() == 5 && IndexOf("start") == -1) {
+      // Before the scene step is added the ratio is below 1 (the first step never completes).
+      EXPECT_LT(presenter->Progress().Ratio(), 1.0F);
+    }
+  }
+  EXPECT_FALSE(wentBack);
+  EXPECT_FALSE(fullBeforeStart);
+  EXPECT_TRUE(MainLoaded());
+  EXPECT_GE(last, 0.5F);
+}
+
+TEST_F(LoadingSceneTest, AFailingBlueprintLoadIsLoggedAndTheNextSceneStillLoads) {
+  ads->threshold = 0.0F;
+  // Made before the scene so the fake is set to fail when the load runs.
+  project.Container().Resolve<corbelin::blueprint::BlueprintReaderManager>();
+  blueprints->fail = true;
+  auto presenter = EnterLoading();
+  ASSERT_TRUE(presenter);
+  for (int i = 0; i < 120 && !MainLoaded(); ++i) Pass(0.1);
+  EXPECT_TRUE(MainLoaded());
+  EXPECT_EQ(blueprints->loads, 1);
+  EXPECT_TRUE(presenter->LoadingFlow().IsCompletedSuccessfully());
+  EXPECT_GE(IndexOf("finish"), 0);
+}
+
+}  // namespace
+}  // namespace halvane
