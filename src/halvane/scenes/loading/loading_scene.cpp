@@ -44,7 +44,7 @@ platform::GameObject& BuildLoadingView() {
 
 }  // namespace
 
-void SceneContextHolder::Start(const Install& install) {
+void SceneContextHolder::Open(const Install& install) {
   platform::DiContainer* project = platform::ContainerLocator::Project();
   if (!project) throw std::logic_error("A scene context needs the project context");
   context_ = std::make_shared<platform::SceneContext>(project->shared_from_this());
@@ -73,7 +73,7 @@ void RegisterLoadingScene(platform::AssetSystem& assets, platform::SceneManager&
         platform::GameObject& contextObject = platform::GameObject::Create("SceneContext");
         auto& holder = contextObject.AddComponent<SceneContextHolder>();
         const platform::ObjectRef<corbelin::RootUICanvas> canvasRef(&canvas);
-        holder.Start([&](platform::SceneContext& context) { install(context, canvasRef); });
+        holder.Open([&](platform::SceneContext& context) { install(context, canvasRef); });
       });
 }
 

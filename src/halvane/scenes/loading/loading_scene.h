@@ -28,7 +28,7 @@ class SceneContextHolder : public platform::Cloneable<SceneContextHolder> {
 
   // A child of the project container (std::logic_error without one), set up
   // by `install` and finished.
-  void Start(const Install& install);
+  void Open(const Install& install);
   platform::SceneContext* Context() const { return context_.get(); }
 
  protected:

@@ -34,7 +34,7 @@ class FakeLoadingAds : public ILoadingScreenAds {
  public:
   explicit FakeLoadingAds(std::vector<std::string>& journal) : journal_(journal) {}
   bool IsOpenedAOAFirstOpen() const override { return opened; }
-  BannerLoadStrategy BannerLoadStrategy() const override { return strategy; }
+  corbelin::BannerLoadStrategy BannerLoadStrategy() const override { return strategy; }
   float LoadingTimeToShowAOA() const override { return threshold; }
   void ShowBannerAd(int width, int height) override {
     journal_.push_back("banner " + std::to_string(width) + "x" + std::to_string(height));
@@ -73,6 +73,7 @@ class LoadingSceneTest : public ::testing::Test {
     engine.loop.SetFixedDeltaTime(0);
     engine.assets.SetLoadFrames(1);
     RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
+    engine.scenes.RegisterSceneBuilder("Boot", [](platform::Scene&) {});
     engine.scenes.RegisterSceneBuilder("1.MainScene", [this](platform::Scene&) { journal.push_back("main built"); });
 
     auto& c = project.Container();
@@ -81,7 +82,11 @@ class LoadingSceneTest : public ::testing::Test {
     project.Install<HalvaneInstaller>();
     c.Rebind<ILoadingScreenAds>().FromInstance(ads);
     c.Rebind<corbelin::blueprint::BlueprintReaderManager>().FromMethod([this](platform::DiContainer& container) {
-      blueprints = container.Instantiate<FakeBlueprints>();
+      // The archive helpers are never reached: the fake replaces the load.
+      blueprints = std::make_shared<FakeBlueprints>(
+          container.Resolve<platform::SignalBus>(), container.Resolve<corbelin::ILogService>(), container,
+          container.Resolve<corbelin::IHandleUserDataServices>(),
+          container.Resolve<corbelin::blueprint::BlueprintConfig>(), nullptr, nullptr);
       return std::static_pointer_cast<corbelin::blueprint::BlueprintReaderManager>(blueprints);
     }).AsCached();
     project.FinishInstall();
@@ -142,71 +147,66 @@ TEST_F(LoadingSceneTest, WithoutAnAppOpenAdTheLoadingWaitsForTheThresholdThenSwi
   EXPECT_LT(IndexOf("main built"), IndexOf("finish"));
   EXPECT_EQ(blueprints->loads, 1);
   // The pool lives on past the loading scene.
-  platform::GameObject* pool = presenter->ObjectPoolContainer().Get();
-  ASSERT_NE(pool, nullptr);
-  EXPECT_EQ(pool->GetTransform().ChildCount(), HalvaneLoadingScreenPresenter::kAudioSourcePoolSize);
+  ASSERT_TRUE(presenter->ObjectPoolContainer());
+  EXPECT_EQ(project.Container().Resolve<corbelin::ObjectPoolManager>()->CountAllPooled(),
+            HalvaneLoadingScreenPresenter::kAudioSourcePoolSize);
 }
 
-TEST_F(LoadingSceneTest, AnOpenedAppOpenAdHoldsTheLoadingUntilItEnds) {
-  struct Case {
-    const char* name;
-    bool failInsteadOfClose;
+// The ad ends by closing (false) or by failing (true).
+class AppOpenEndTest : public LoadingSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AppOpenEndTest, AnOpenedAppOpenAdHoldsTheLoadingUntilItEnds) {
+  auto presenter = EnterLoading();
+  ASSERT_TRUE(presenter);
+  Pass(1.0);
+  ads->opened = true;
+  for (int i = 0; i < 30; ++i) Pass(1.0);  // far past the threshold
+  EXPECT_FALSE(presenter->IsClosedFirstOpen());
+  EXPECT_EQ(IndexOf("start"), -1);
+  if (GetParam()) {
+    bus->Fire(corbelin::AppOpenFullScreenContentFailedSignal{"aoa"});
+  } else {
+    bus->Fire(corbelin::AppOpenFullScreenContentClosedSignal{"aoa"});
+  }
+  EXPECT_TRUE(presenter->IsClosedFirstOpen());
+  for (int i = 0; i < 60 && !MainLoaded(); ++i) Frame();
+  EXPECT_TRUE(MainLoaded());
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosedOrFailed, AppOpenEndTest, ::testing::Bool());
+
+struct BannerCase {
+  BannerLoadStrategy strategy;
+  int bannersBeforeStart;  // requested when loading starts
+  bool afterFinish;        // requested right after the finish signal
+};
+
+class FirstBannerTest : public LoadingSceneTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(FirstBannerTest, TheFirstBannerComesWhenTheStrategySays) {
+  const BannerCase& c = GetParam();
+  ads->strategy = c.strategy;
+  ads->threshold = 0.0F;
+  auto presenter = EnterLoading();
+  ASSERT_TRUE(presenter);
+  auto banners = [this] {
+    int count = 0;
+    for (const std::string& entry : journal) count += entry == "banner 320x50" ? 1 : 0;
+    return count;
   };
-  for (const Case& c : {Case{"closed", false}, Case{"failed", true}}) {
-    SCOPED_TRACE(c.name);
-    if (c.failInsteadOfClose) {
-      engine.scenes.LoadScene("Boot");
-      journal.clear();
-    }
-    ads->opened = false;
-    auto presenter = EnterLoading();
-    ASSERT_TRUE(presenter);
-    Pass(1.0);
-    ads->opened = true;
-    for (int i = 0; i < 30; ++i) Pass(1.0);  // far past the threshold
-    EXPECT_FALSE(presenter->IsClosedFirstOpen());
-    EXPECT_EQ(IndexOf("start"), -1);
-    if (c.failInsteadOfClose) {
-      bus->Fire(corbelin::AppOpenFullScreenContentFailedSignal{"aoa"});
-    } else {
-      bus->Fire(corbelin::AppOpenFullScreenContentClosedSignal{"aoa"});
-    }
-    EXPECT_TRUE(presenter->IsClosedFirstOpen());
-    for (int i = 0; i < 60 && !MainLoaded(); ++i) Frame();
-    EXPECT_TRUE(MainLoaded());
+  EXPECT_EQ(banners(), c.bannersBeforeStart);
+  for (int i = 0; i < 120 && !MainLoaded(); ++i) Pass(0.1);
+  ASSERT_TRUE(MainLoaded());
+  EXPECT_EQ(banners(), c.bannersBeforeStart + (c.afterFinish ? 1 : 0));
+  if (c.afterFinish) {
+    EXPECT_EQ(IndexOf("banner 320x50"), IndexOf("finish") + 1);
   }
 }
 
-TEST_F(LoadingSceneTest, TheFirstBannerComesWhenTheStrategySays) {
-  struct Case {
-    BannerLoadStrategy strategy;
-    int bannersBeforeStart;  // requested when loading starts
-    bool afterFinish;        // requested after the finish signal
-  };
-  const Case cases[] = {
-      {BannerLoadStrategy::Instantiate, 1, false},
-      {BannerLoadStrategy::AfterLoading, 0, true},
-      {BannerLoadStrategy::Manually, 0, false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(static_cast<int>(c.strategy));
-    engine.scenes.LoadScene("Boot");
-    journal.clear();
-    ads->strategy = c.strategy;
-    ads->threshold = 0.0F;
-    auto presenter = EnterLoading();
-    ASSERT_TRUE(presenter);
-    int early = 0;
-    for (const std::string& entry : journal) early += entry == "banner 320x50" ? 1 : 0;
-    EXPECT_EQ(early, c.bannersBeforeStart);
-    for (int i = 0; i < 120 && !MainLoaded(); ++i) Pass(0.1);
-    ASSERT_TRUE(MainLoaded());
-    int banners = 0;
-    for (const std::string& entry : journal) banners += entry == "banner 320x50" ? 1 : 0;
-    EXPECT_EQ(banners, c.bannersBeforeStart + (c.afterFinish ? 1 : 0));
-    if (c.afterFinish) EXPECT_EQ(IndexOf("banner 320x50"), IndexOf("finish") + 1);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Strategies, FirstBannerTest,
+                         ::testing::Values(BannerCase{BannerLoadStrategy::Instantiate, 1, false},
+                                           BannerCase{BannerLoadStrategy::AfterLoading, 0, true},
+                                           BannerCase{BannerLoadStrategy::Manually, 0, false}));
 
 TEST_F(LoadingSceneTest, TheBarNeverGoesBackAndIsFullOnlyOnceTheSceneHasLoaded) {
   ads->threshold = 1.0F;
