@@ -17,6 +17,7 @@
 #include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
 #include "platform/core/application.h"
+#include "platform/core/log_console.h"
 #include "platform/di/project_context.h"
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
@@ -66,6 +67,7 @@ class LoadingSceneTest : public ::testing::Test {
  protected:
   LoadingSceneTest() {
     platform::Application::Instance().ResetForTests();
+    platform::LogConsole::Instance().Clear();
     corbelin::CurrentScene::Name.clear();
     corbelin::RegisterFoundationTypes();
     RegisterTemplateTypes();
@@ -249,6 +251,11 @@ TEST_F(LoadingSceneTest, AFailingBlueprintLoadIsLoggedAndTheNextSceneStillLoads)
   EXPECT_EQ(blueprints->loads, 1);
   EXPECT_TRUE(presenter->LoadingFlow().IsCompletedSuccessfully());
   EXPECT_GE(IndexOf("finish"), 0);
+  bool logged = false;
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
+    logged = logged || entry.text.find("blueprint load failed: table text is broken") != std::string::npos;
+  }
+  EXPECT_TRUE(logged);
 }
 
 }  // namespace
