@@ -13,7 +13,7 @@
 
 #include "corbelin/installers/corbelin_installer.h"
 #include "halvane/installers/halvane_installer.h"
-#include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/scenes/loading/loading_scene.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/application.h"
@@ -78,6 +78,12 @@ int RunGame(const AppOptions& options) {
   platform::Engine engine;
   platform::FrameLoop& loop = engine.loop;
   corbelin::RegisterFoundationAssets(engine.assets);
+  halvane::RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
+  // The main scene's content comes with the game's scene installers.
+  engine.scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
+  platform::Subscription sceneLog = engine.scenes.SceneLoaded().Subscribe([](platform::Scene* scene) {
+    platform::LogConsole::Instance().Info("Scene: " + scene->Name());
+  });
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
   corbelin::RegisterFoundationTypes();
@@ -87,8 +93,8 @@ int RunGame(const AppOptions& options) {
   project->Install<corbelin::CorbelinInstaller>();
   project->Install<halvane::HalvaneInstaller>();
   project->FinishInstall();
-  // The player data goes into the instances the controllers hold.
-  project->Container().Resolve<halvane::UserDataManager>()->LoadUserData().Result();
+  // The loading scene loads the game data and the player data, then moves on.
+  engine.scenes.LoadScene("0.LoadingScene");
 
   TerminalInput input;
   auto& application = platform::Application::Instance();
