@@ -272,7 +272,9 @@ constexpr auto kEarlierStart = [](const auto& a, const auto& b) { return a.order
 }  // namespace
 
 void SceneManager::RunStarts() {
-  if (pendingStarts_.empty()) return;
+  // A frame stepped from inside a Start leaves the starts to the outer pass.
+  if (pendingStarts_.empty() || runningStarts_) return;
+  runningStarts_ = true;
   // Components made during the pass wait for the next frame.
   const std::uint64_t limit = nextOrder_;
   startBatch_.clear();
@@ -291,6 +293,7 @@ void SceneManager::RunStarts() {
     if (!pendingStarts_.empty()) MergeQueuedStarts(i, entry.order, limit);
   }
   startBatch_.clear();
+  runningStarts_ = false;
 }
 
 void SceneManager::MergeQueuedStarts(std::size_t at, std::uint64_t current, std::uint64_t limit) {

@@ -190,6 +190,7 @@ class SceneManager {
   std::vector<StartEntry> pendingStarts_;
   std::vector<StartEntry> startBatch_;
   std::uint64_t nextOrder_ = 0;
+  bool runningStarts_ = false;
   bool pruneWalks_ = false;  // destroyed components may sit in the walks
   std::vector<ObjectRef<GameObject>> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
