@@ -212,8 +212,8 @@ void BM_IdleFrameWithTenScreensAndPopups(benchmark::State& state) {
   for (auto _ : state) world.engine.loop.Step(kFrame);
   state.SetLabel(std::to_string(state.range(0) * 10) + " widgets per view");
 }
-// The frame walks every component of the scene: with 200-widget views that
-// walk is most of the cost; views without widgets show the screen flow's own.
+// Widgets have no frame hooks, so 200-widget views should cost about what
+// views without widgets cost (the screen flow's own work).
 BENCHMARK(BM_IdleFrameWithTenScreensAndPopups)->Arg(0)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

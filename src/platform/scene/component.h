@@ -14,6 +14,8 @@
 // Exceptions thrown by a hook are written to the log's unhandled channel; the
 // frame goes on.
 
+#include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +26,32 @@ namespace platform {
 
 class GameObject;
 class Transform;
+class Component;
+
+// The per-frame hooks the scene manager walks, as bits of a mask.
+enum FrameHook : std::uint8_t {
+  kStartHook = 1,
+  kUpdateHook = 2,
+  kLateUpdateHook = 4,
+  kFixedUpdateHook = 8,
+  kAllFrameHooks = 15,
+};
+
+// Which frame hooks the class T may override. A bit is cleared only when T
+// plainly inherits the do-nothing hook of Component, so anything unclear
+// (a hook hidden, redeclared or out of reach) keeps its bit and gets walked.
+struct FrameHooksOf {
+  template <class T>
+  static constexpr std::uint8_t Mask() {
+    using Plain = void (Component::*)();
+    std::uint8_t mask = 0;
+    if constexpr (!requires { { &T::Start } -> std::same_as<Plain>; }) mask |= kStartHook;
+    if constexpr (!requires { { &T::Update } -> std::same_as<Plain>; }) mask |= kUpdateHook;
+    if constexpr (!requires { { &T::LateUpdate } -> std::same_as<Plain>; }) mask |= kLateUpdateHook;
+    if constexpr (!requires { { &T::FixedUpdate } -> std::same_as<Plain>; }) mask |= kFixedUpdateHook;
+    return mask;
+  }
+};
 
 class Component : public Object {
  public:
@@ -56,8 +84,9 @@ class Component : public Object {
 
  protected:
   Component() = default;
-  // Copies carry no owner and no life-cycle state.
-  Component(const Component& other) : Object(other) {}
+  // Copies carry no owner and no life-cycle state; a copy has the same
+  // dynamic type, so the same frame hooks.
+  Component(const Component& other) : Object(other), frameHooks_(other.frameHooks_) {}
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -72,10 +101,16 @@ class Component : public Object {
   friend class GameObject;
   friend class SceneManager;
   friend class Behaviour;
+  friend struct FrameHooksOf;
   GameObject* owner_ = nullptr;
+  // Frame hooks the dynamic type may override; all of them unless the type
+  // was known where the component was made (AddComponent, Create).
+  std::uint8_t frameHooks_ = kAllFrameHooks;
   bool awoken_ = false;
   bool enabledCalled_ = false;
   bool started_ = false;
+  bool startQueued_ = false;  // waiting in the manager's start queue
+  std::uint64_t order_ = 0;   // creation order within its manager
 };
 
 // A component that can be switched off on its own (`enabled`). A disabled

@@ -39,14 +39,18 @@ class GameObject final : public Object {
   template <class TTransform = Transform>
   static GameObject& Create(std::string name = "GameObject", Scene* scene = nullptr) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return CreateImpl(std::move(name), std::make_unique<TTransform>(), scene);
+    auto transform = std::make_unique<TTransform>();
+    transform->frameHooks_ = FrameHooksOf::Mask<TTransform>();
+    return CreateImpl(std::move(name), std::move(transform), scene);
   }
   // A new object in the template store: outside every loaded scene, never woken
   // nor updated, only copied by Instantiate.
   template <class TTransform = Transform>
   static GameObject& CreateTemplate(std::string name) {
     static_assert(std::is_base_of_v<Transform, TTransform>);
-    return CreateTemplateImpl(std::move(name), std::make_unique<TTransform>());
+    auto transform = std::make_unique<TTransform>();
+    transform->frameHooks_ = FrameHooksOf::Mask<TTransform>();
+    return CreateTemplateImpl(std::move(name), std::move(transform));
   }
 
   const std::string& Name() const { return name_; }
@@ -72,6 +76,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "components derive from Component");
     static_assert(!std::is_base_of_v<Transform, T>, "an object has exactly one Transform");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    component->frameHooks_ = FrameHooksOf::Mask<T>();
     T& ref = *component;
     AttachComponent(std::move(component));
     return ref;

@@ -20,14 +20,14 @@ SceneManager::SceneManager(FrameLoop& loop, std::string initialSceneName)
   active_ = &NewScene(std::move(initialSceneName));
   if (!gCurrent) gCurrent = this;
   registrations_.push_back(loop_.Add(FramePhase::FixedUpdate, [this] {
-    RunPhase(&Component::FixedUpdate);
+    RunPhase(fixedUpdates_, &Component::FixedUpdate);
   }));
   registrations_.push_back(loop_.Add(FramePhase::Update, [this] {
     RunStarts();
-    RunPhase(&Component::Update);
+    RunPhase(updates_, &Component::Update);
   }));
   registrations_.push_back(loop_.Add(FramePhase::LateUpdate, [this] {
-    RunPhase(&Component::LateUpdate);
+    RunPhase(lateUpdates_, &Component::LateUpdate);
   }));
   registrations_.push_back(loop_.Add(FramePhase::DeferredDestroy, [this] {
     FlushDeferredDestroys();
@@ -212,7 +212,11 @@ GameObject& SceneManager::AdoptTree(std::vector<std::unique_ptr<GameObject>> obj
 }
 
 void SceneManager::RegisterComponent(Component& component) {
-  components_.push_back(ObjectRef<Component>(&component));
+  component.order_ = nextOrder_++;
+  const ObjectRef<Component> ref(&component);
+  if (component.frameHooks_ & kUpdateHook) updates_.push_back(ref);
+  if (component.frameHooks_ & kLateUpdateHook) lateUpdates_.push_back(ref);
+  if (component.frameHooks_ & kFixedUpdateHook) fixedUpdates_.push_back(ref);
 }
 
 // [SECTION] Life cycle
@@ -236,6 +240,11 @@ void SceneManager::RefreshComponent(GameObject& object, Component& component) {
   const bool shouldEnable = live && component.IsEnabledSelf();
   if (shouldEnable && !component.enabledCalled_) {
     component.enabledCalled_ = true;
+    // Components without frame hooks have nothing to start.
+    if (!component.started_ && !component.startQueued_ && component.frameHooks_ != 0) {
+      component.startQueued_ = true;
+      pendingStarts_.push_back({ObjectRef<Component>(&component), component.order_});
+    }
     CallHook(component, &Component::OnEnable);
   } else if (!shouldEnable && component.enabledCalled_) {
     component.enabledCalled_ = false;
@@ -258,22 +267,55 @@ void SceneManager::Refresh(GameObject& object, bool withChildren) {
   }
 }
 
+namespace {
+constexpr auto kEarlierStart = [](const auto& a, const auto& b) { return a.order < b.order; };
+}  // namespace
+
 void SceneManager::RunStarts() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
-    if (component && component->enabledCalled_ && !component->started_) {
-      component->started_ = true;
-      CallHook(*component, &Component::Start);
-    }
+  // A frame stepped from inside a Start leaves the starts to the outer pass.
+  if (pendingStarts_.empty() || runningStarts_) return;
+  runningStarts_ = true;
+  // Components made during the pass wait for the next frame.
+  const std::uint64_t limit = nextOrder_;
+  startBatch_.clear();
+  std::swap(startBatch_, pendingStarts_);
+  std::sort(startBatch_.begin(), startBatch_.end(),
+            kEarlierStart);
+  // By index: the batch grows when a Start enables later components.
+  for (std::size_t i = 0; i < startBatch_.size(); ++i) {
+    const StartEntry entry = startBatch_[i];
+    Component* component = entry.component.Get();
+    if (!component) continue;
+    component->startQueued_ = false;
+    if (!component->enabledCalled_ || component->started_) continue;  // queued again on enable
+    component->started_ = true;
+    if (component->frameHooks_ & kStartHook) CallHook(*component, &Component::Start);
+    if (!pendingStarts_.empty()) MergeQueuedStarts(i, entry.order, limit);
   }
+  startBatch_.clear();
+  runningStarts_ = false;
 }
 
-void SceneManager::RunPhase(void (Component::*hook)()) {
-  // Components added during the walk wait for the next frame.
-  const std::size_t count = components_.size();
+void SceneManager::MergeQueuedStarts(std::size_t at, std::uint64_t current, std::uint64_t limit) {
+  // Those earlier than `current` (already passed) or made during the pass stay
+  // queued for the next frame.
+  const auto later = std::stable_partition(
+      pendingStarts_.begin(), pendingStarts_.end(),
+      [&](const StartEntry& e) { return e.order <= current || e.order >= limit; });
+  if (later == pendingStarts_.end()) return;
+  startBatch_.insert(startBatch_.end(), later, pendingStarts_.end());
+  pendingStarts_.erase(later, pendingStarts_.end());
+  std::sort(startBatch_.begin() + static_cast<std::ptrdiff_t>(at) + 1, startBatch_.end(),
+            kEarlierStart);
+}
+
+void SceneManager::RunPhase(const std::vector<ObjectRef<Component>>& walk,
+                            void (Component::*hook)()) {
+  // Components added during the walk wait for the next frame. By index: the
+  // walk may grow (and move) while hooks run.
+  const std::size_t count = walk.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* component = components_[i].Get();
+    Component* component = walk[i].Get();
     if (component && component->enabledCalled_ && component->started_) CallHook(*component, hook);
   }
 }
@@ -293,7 +335,13 @@ void SceneManager::FlushDeferredDestroys() {
       if (GameObject* object = ref.Get()) DestroyNow(*object);
     }
   }
-  std::erase_if(components_, [](const ObjectRef<Component>& ref) { return !ref; });
+  if (pruneWalks_) {
+    pruneWalks_ = false;
+    const auto dead = [](const ObjectRef<Component>& ref) { return !ref; };
+    std::erase_if(updates_, dead);
+    std::erase_if(lateUpdates_, dead);
+    std::erase_if(fixedUpdates_, dead);
+  }
   if (hookDepth_ == 0) FreeGraveyard();
 }
 
@@ -330,6 +378,7 @@ void SceneManager::DestroyNow(GameObject& object) {
       for (Transform* child : g->transform_->children_) mark(mark, child->GetGameObject());
     }
   }
+  pruneWalks_ = true;
   // Unlink from the survivors, then make every handle absent.
   for (GameObject* g : doomed) {
     Transform& t = *g->transform_;

@@ -18,6 +18,7 @@
 // run in creation order of the components. Deferred destroys are done in the
 // DeferredDestroy phase.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -148,8 +149,17 @@ class SceneManager {
   void DestroyAllIn(Scene& scene);
   Scene& NewScene(std::string name);
 
+  // A component waiting for its Start, with its creation order (kept here
+  // since the component may be gone by the time the queue is read).
+  struct StartEntry {
+    ObjectRef<Component> component;
+    std::uint64_t order = 0;
+  };
   void RunStarts();
-  void RunPhase(void (Component::*hook)());
+  // Moves starts queued during the pass that come later in creation order
+  // than `current` (and before `limit`) into this pass, after position `at`.
+  void MergeQueuedStarts(std::size_t at, std::uint64_t current, std::uint64_t limit);
+  void RunPhase(const std::vector<ObjectRef<Component>>& walk, void (Component::*hook)());
 
   template <class F>
   void ForEachLiveObject(bool includeInactive, F&& visit) const {
@@ -170,7 +180,18 @@ class SceneManager {
   Subject<Scene*> sceneUnloaded_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;      // creation order
-  std::vector<ObjectRef<Component>> components_;          // creation order
+  // Components whose type may override the hook, in creation order; only
+  // these are walked each frame.
+  std::vector<ObjectRef<Component>> updates_;
+  std::vector<ObjectRef<Component>> lateUpdates_;
+  std::vector<ObjectRef<Component>> fixedUpdates_;
+  // Enabled components with a frame hook that have not started yet; the batch
+  // is the queue being run (both keep their capacity across frames).
+  std::vector<StartEntry> pendingStarts_;
+  std::vector<StartEntry> startBatch_;
+  std::uint64_t nextOrder_ = 0;
+  bool runningStarts_ = false;
+  bool pruneWalks_ = false;  // destroyed components may sit in the walks
   std::vector<ObjectRef<GameObject>> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
   int hookDepth_ = 0;
