@@ -111,7 +111,10 @@ TEST(PreferenceStoreCrashTest, KilledWriterLeavesEveryKeyWhole) {
       RunWriter(dir.Path(), fds[1]);
     }
     close(fds[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+    // The last kill waits long enough for a slow (sanitized, loaded) writer
+    // to have saved, so the test always covers real saves.
+    const int waitMs = kill == kKills - 1 ? 500 : delayMs(random);
+    std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
     ::kill(child, SIGKILL);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);

@@ -229,7 +229,10 @@ TEST(UserDataStoreCrashTest, KilledWriterLeavesEveryRecordWhole) {
         services.SaveAll().Result();
       }
     }
-    usleep(static_cast<useconds_t>(std::uniform_int_distribution<int>(1000, 20000)(random)));
+    // The last round waits long enough for a slow (sanitized, loaded) child
+    // to have saved at least once, so the test always covers real saves.
+    const int sleepUs = round == 19 ? 500000 : std::uniform_int_distribution<int>(1000, 20000)(random);
+    usleep(static_cast<useconds_t>(sleepUs));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
