@@ -7,6 +7,7 @@ namespace {
 
 struct State {
   std::string systemLanguage = "English";
+  std::string cultureName = "en-US";
   DeviceOrientation orientation = DeviceOrientation::Portrait;
 };
 
@@ -19,6 +20,8 @@ State& Current() {
 
 std::string Device::SystemLanguage() { return Current().systemLanguage; }
 void Device::SetSystemLanguage(std::string name) { Current().systemLanguage = std::move(name); }
+std::string Device::CultureName() { return Current().cultureName; }
+void Device::SetCultureName(std::string name) { Current().cultureName = std::move(name); }
 DeviceOrientation Device::Orientation() { return Current().orientation; }
 void Device::SetOrientation(DeviceOrientation orientation) { Current().orientation = orientation; }
 void Device::Reset() { Current() = State{}; }

@@ -16,6 +16,11 @@ class Device {
   static std::string SystemLanguage();
   static void SetSystemLanguage(std::string name);
 
+  // The culture the device is set to, as a language-region name such as
+  // "en-US" or "fr-FR". "en-US" until set.
+  static std::string CultureName();
+  static void SetCultureName(std::string name);
+
   // The physical orientation; Portrait until set.
   static DeviceOrientation Orientation();
   static void SetOrientation(DeviceOrientation orientation);
