@@ -1,16 +1,11 @@
 #include "corbelin/models/sound_setting.h"
 
+#include "platform/json/json_members.h"
 #include "platform/reactive/reactive_property_json.h"
 
 namespace corbelin {
-namespace {
 
-template <class T>
-void ReadIfPresent(const nlohmann::json& json, const char* name, platform::ReactiveProperty<T>& p) {
-  if (auto it = json.find(name); it != json.end()) it->get_to(p);
-}
-
-}  // namespace
+using platform::ReadIfPresent;
 
 void SoundSetting::CopyValuesFrom(const SoundSetting& other) {
   MasterVolume.SetValue(other.MasterVolume.Value());

@@ -1,13 +1,13 @@
 #include "halvane/configs/game_events/game_features_setting.h"
 
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
-using json_members::ReadIfPresent;
+using platform::ReadIfPresent;
 
 void from_json(const nlohmann::json& json, GameEventRacingConfig& value) {
-  json_members::RequireObject(json, "racingConfig");
+  platform::RequireObject(json, "racingConfig");
   ReadIfPresent(json, "RacingCurrency", value.RacingCurrency);
   ReadIfPresent(json, "RacingScoreMax", value.RacingScoreMax);
   ReadIfPresent(json, "RacingMaxProgressionPercent", value.RacingMaxProgressionPercent);
@@ -17,7 +17,7 @@ void from_json(const nlohmann::json& json, GameEventRacingConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, DailyRewardConfig& value) {
-  json_members::RequireObject(json, "dailyRewardConfig");
+  platform::RequireObject(json, "dailyRewardConfig");
   ReadIfPresent(json, "isCustomScreenTrigger", value.isCustomScreenTrigger);
   ReadIfPresent(json, "screenTriggerIds", value.screenTriggerIds);
   ReadIfPresent(json, "preReceiveDailyRewardStrategy", value.preReceiveDailyRewardStrategy);
@@ -34,7 +34,7 @@ void from_json(const nlohmann::json& json, DailyRewardConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, QuestSystemConfig& value) {
-  json_members::RequireObject(json, "questSystemConfig");
+  platform::RequireObject(json, "questSystemConfig");
   ReadIfPresent(json, "showNotificationAfterSession", value.showNotificationAfterSession);
   ReadIfPresent(json, "enableQuestClaimSound", value.enableQuestClaimSound);
   ReadIfPresent(json, "questClaimSoundKey", value.questClaimSoundKey);
@@ -43,7 +43,7 @@ void from_json(const nlohmann::json& json, QuestSystemConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, GameFeaturesSetting& value) {
-  json_members::RequireObject(json, "GameFeaturesSetting");
+  platform::RequireObject(json, "GameFeaturesSetting");
   ReadIfPresent(json, "enableRacingEvent", value.enableRacingEvent);
   ReadIfPresent(json, "racingConfig", value.racingConfig);
   ReadIfPresent(json, "enableDailyReward", value.enableDailyReward);

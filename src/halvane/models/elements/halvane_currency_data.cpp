@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -15,11 +15,11 @@ void to_json(nlohmann::json& json, const HalvaneCurrencyData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneCurrencyData& value) {
-  json_members::RequireObject(json, "a currency");
-  json_members::ReadIfPresent(json, "Id", value.Id);
-  json_members::ReadIfPresent(json, "Value", value.Value);
-  json_members::ReadIfPresent(json, "TotalEarned", value.TotalEarned);
-  json_members::ReadIfPresent(json, "MaxValue", value.MaxValue);
+  platform::RequireObject(json, "a currency");
+  platform::ReadIfPresent(json, "Id", value.Id);
+  platform::ReadIfPresent(json, "Value", value.Value);
+  platform::ReadIfPresent(json, "TotalEarned", value.TotalEarned);
+  platform::ReadIfPresent(json, "MaxValue", value.MaxValue);
 }
 
 }  // namespace halvane

@@ -4,7 +4,7 @@
 
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -39,10 +39,10 @@ void to_json(nlohmann::json& json, const HalvaneItemData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneItemData& value) {
-  json_members::RequireObject(json, "an item");
-  json_members::ReadIfPresent(json, "Id", value.Id);
-  json_members::ReadIfPresent(json, "CurrentStatus", value.CurrentStatus);
-  json_members::ReadIfPresent(json, "RemainingAdsProgress", value.RemainingAdsProgress);
+  platform::RequireObject(json, "an item");
+  platform::ReadIfPresent(json, "Id", value.Id);
+  platform::ReadIfPresent(json, "CurrentStatus", value.CurrentStatus);
+  platform::ReadIfPresent(json, "RemainingAdsProgress", value.RemainingAdsProgress);
 }
 
 }  // namespace halvane

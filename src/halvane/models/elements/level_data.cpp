@@ -1,6 +1,6 @@
 #include "halvane/models/elements/level_data.h"
 
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -16,12 +16,12 @@ void to_json(nlohmann::json& json, const LevelData& value) {
 }
 
 void from_json(const nlohmann::json& json, LevelData& value) {
-  json_members::RequireObject(json, "a level entry");
-  json_members::ReadIfPresent(json, "Level", value.Level);
-  json_members::ReadIfPresent(json, "LevelStatus", value.LevelStatus);
-  json_members::ReadIfPresent(json, "StarCount", value.StarCount);
-  json_members::ReadIfPresent(json, "LoseCount", value.LoseCount);
-  json_members::ReadIfPresent(json, "WinCount", value.WinCount);
+  platform::RequireObject(json, "a level entry");
+  platform::ReadIfPresent(json, "Level", value.Level);
+  platform::ReadIfPresent(json, "LevelStatus", value.LevelStatus);
+  platform::ReadIfPresent(json, "StarCount", value.StarCount);
+  platform::ReadIfPresent(json, "LoseCount", value.LoseCount);
+  platform::ReadIfPresent(json, "WinCount", value.WinCount);
 }
 
 }  // namespace halvane

@@ -1,7 +1,7 @@
 #include "halvane/models/local_datas/halvane_ads_data.h"
 
 #include "halvane/models/controllers/halvane_ads_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -13,9 +13,9 @@ void to_json(nlohmann::json& json, const HalvaneAdsData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneAdsData& value) {
-  json_members::RequireObject(json, "HalvaneAdsData");
-  json_members::ReadIfPresent(json, "WatchedInterstitialAds", value.WatchedInterstitialAds);
-  json_members::ReadIfPresent(json, "WatchedRewardedAds", value.WatchedRewardedAds);
+  platform::RequireObject(json, "HalvaneAdsData");
+  platform::ReadIfPresent(json, "WatchedInterstitialAds", value.WatchedInterstitialAds);
+  platform::ReadIfPresent(json, "WatchedRewardedAds", value.WatchedRewardedAds);
 }
 
 }  // namespace halvane

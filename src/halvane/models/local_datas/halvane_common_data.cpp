@@ -1,7 +1,7 @@
 #include "halvane/models/local_datas/halvane_common_data.h"
 
 #include "halvane/models/controllers/halvane_common_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -12,8 +12,8 @@ void to_json(nlohmann::json& json, const HalvaneCommonData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneCommonData& value) {
-  json_members::RequireObject(json, "HalvaneCommonData");
-  json_members::ReadIfPresent(json, "IsFirstTimeOpenGame", value.IsFirstTimeOpenGame);
+  platform::RequireObject(json, "HalvaneCommonData");
+  platform::ReadIfPresent(json, "IsFirstTimeOpenGame", value.IsFirstTimeOpenGame);
 }
 
 }  // namespace halvane

@@ -1,7 +1,7 @@
 #include "halvane/models/local_datas/halvane_game_session_data.h"
 
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -14,9 +14,9 @@ void to_json(nlohmann::json& json, const HalvaneGameSessionData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneGameSessionData& value) {
-  json_members::RequireObject(json, "HalvaneGameSessionData");
-  json_members::ReadIfPresent(json, "FirstInstallDate", value.FirstInstallDate);
-  json_members::ReadIfPresent(json, "OpenTime", value.OpenTime);
+  platform::RequireObject(json, "HalvaneGameSessionData");
+  platform::ReadIfPresent(json, "FirstInstallDate", value.FirstInstallDate);
+  platform::ReadIfPresent(json, "OpenTime", value.OpenTime);
 }
 
 }  // namespace halvane

@@ -1,7 +1,7 @@
 #include "halvane/models/local_datas/halvane_inventory_data.h"
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 namespace {
@@ -19,7 +19,7 @@ template <class T>
 void ReadMap(const nlohmann::json& json, std::string_view name, std::map<std::string, std::shared_ptr<T>>& map) {
   auto it = json.find(name);
   if (it == json.end() || it->is_null()) return;
-  json_members::RequireObject(*it, name);
+  platform::RequireObject(*it, name);
   std::map<std::string, std::shared_ptr<T>> read;
   for (const auto& [key, element] : it->items()) read.emplace(key, std::make_shared<T>(element.template get<T>()));
   map = std::move(read);
@@ -38,8 +38,8 @@ void to_json(nlohmann::json& json, const HalvaneInventoryData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneInventoryData& value) {
-  json_members::RequireObject(json, "HalvaneInventoryData");
-  json_members::ReadIfPresent(json, "CategoryToChosenItem", value.CategoryToChosenItem);
+  platform::RequireObject(json, "HalvaneInventoryData");
+  platform::ReadIfPresent(json, "CategoryToChosenItem", value.CategoryToChosenItem);
   ReadMap(json, "IDToItemData", value.IDToItemData);
   ReadMap(json, "IDToCurrencyData", value.IDToCurrencyData);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "halvane/models/controllers/halvane_level_data_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 #include "platform/json/json_error.h"
 
 namespace halvane {
@@ -33,13 +33,13 @@ void to_json(nlohmann::json& json, const HalvaneUserLevelData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneUserLevelData& value) {
-  json_members::RequireObject(json, "HalvaneUserLevelData");
-  json_members::ReadIfPresent(json, "UnlockedFeature", value.UnlockedFeature);
-  json_members::ReadIfPresent(json, "CurrentLevel", value.CurrentLevel);
-  json_members::ReadIfPresent(json, "LastUnlockRewardLevel", value.LastUnlockRewardLevel);
+  platform::RequireObject(json, "HalvaneUserLevelData");
+  platform::ReadIfPresent(json, "UnlockedFeature", value.UnlockedFeature);
+  platform::ReadIfPresent(json, "CurrentLevel", value.CurrentLevel);
+  platform::ReadIfPresent(json, "LastUnlockRewardLevel", value.LastUnlockRewardLevel);
   auto it = json.find("LevelToLevelData");
   if (it == json.end() || it->is_null()) return;
-  json_members::RequireObject(*it, "LevelToLevelData");
+  platform::RequireObject(*it, "LevelToLevelData");
   std::map<int, std::shared_ptr<LevelData>> levels;
   for (const auto& [key, entry] : it->items()) {
     std::size_t used = 0;

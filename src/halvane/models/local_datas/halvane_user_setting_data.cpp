@@ -1,7 +1,7 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
-#include "halvane/models/local_datas/json_members.h"
+#include "platform/json/json_members.h"
 
 namespace halvane {
 
@@ -15,9 +15,9 @@ void to_json(nlohmann::json& json, const HalvaneUserSettingData& value) {
 }
 
 void from_json(const nlohmann::json& json, HalvaneUserSettingData& value) {
-  json_members::RequireObject(json, "HalvaneUserSettingData");
-  json_members::ReadIfPresent(json, "IsVibrationEnable", value.IsVibrationEnable);
-  json_members::ReadIfPresent(json, "IsFlashLightEnable", value.IsFlashLightEnable);
+  platform::RequireObject(json, "HalvaneUserSettingData");
+  platform::ReadIfPresent(json, "IsVibrationEnable", value.IsVibrationEnable);
+  platform::ReadIfPresent(json, "IsFlashLightEnable", value.IsFlashLightEnable);
 }
 
 }  // namespace halvane

@@ -1,15 +1,15 @@
 #include "pellucor/models/user_data/cat_food_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 
 void to_json(nlohmann::json& json, const FoodData& value) { json = {{"Id", value.Id}, {"Amount", value.Amount}}; }
 
 void from_json(const nlohmann::json& json, FoodData& value) {
-  json_read::RequireObject(json, "FoodData");
-  json_read::IfPresent(json, "Id", value.Id);
-  json_read::IfPresent(json, "Amount", value.Amount);
+  platform::RequireObject(json, "FoodData");
+  platform::ReadIfPresent(json, "Id", value.Id);
+  platform::ReadIfPresent(json, "Amount", value.Amount);
 }
 
 void to_json(nlohmann::json& json, const CatFoodLocalData& value) {
@@ -17,8 +17,8 @@ void to_json(nlohmann::json& json, const CatFoodLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, CatFoodLocalData& value) {
-  json_read::RequireObject(json, "CatFoodLocalData");
-  json_read::IfPresent(json, "IDToFoodData", value.IDToFoodData);
+  platform::RequireObject(json, "CatFoodLocalData");
+  platform::ReadIfPresent(json, "IDToFoodData", value.IDToFoodData);
 }
 
 }  // namespace pellucor

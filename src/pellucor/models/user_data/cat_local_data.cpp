@@ -1,6 +1,6 @@
 #include "pellucor/models/user_data/cat_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 
@@ -17,19 +17,19 @@ void to_json(nlohmann::json& json, const CatStat& value) {
 }
 
 void from_json(const nlohmann::json& json, CatStat& value) {
-  json_read::RequireObject(json, "CatStat");
-  json_read::IfPresent(json, "Months", value.Months);
-  json_read::IfPresent(json, "Skin", value.Skin);
-  json_read::IfPresent(json, "HellPoint", value.HellPoint);
-  json_read::IfPresent(json, "HeavenPoint", value.HeavenPoint);
+  platform::RequireObject(json, "CatStat");
+  platform::ReadIfPresent(json, "Months", value.Months);
+  platform::ReadIfPresent(json, "Skin", value.Skin);
+  platform::ReadIfPresent(json, "HellPoint", value.HellPoint);
+  platform::ReadIfPresent(json, "HeavenPoint", value.HeavenPoint);
 }
 
 void to_json(nlohmann::json& json, const FamilyData& value) { json = {{"Id", value.Id}, {"Name", value.Name}}; }
 
 void from_json(const nlohmann::json& json, FamilyData& value) {
-  json_read::RequireObject(json, "FamilyData");
-  json_read::IfPresent(json, "Id", value.Id);
-  json_read::IfPresent(json, "Name", value.Name);
+  platform::RequireObject(json, "FamilyData");
+  platform::ReadIfPresent(json, "Id", value.Id);
+  platform::ReadIfPresent(json, "Name", value.Name);
 }
 
 void to_json(nlohmann::json& json, const CatData& value) {
@@ -40,8 +40,8 @@ void to_json(nlohmann::json& json, const CatData& value) {
 }
 
 void from_json(const nlohmann::json& json, CatData& value) {
-  json_read::RequireObject(json, "CatData");
-  json_read::IfPresent(json, "Id", value.Id);
+  platform::RequireObject(json, "CatData");
+  platform::ReadIfPresent(json, "Id", value.Id);
   if (auto it = json.find("FamilyData"); it != json.end()) {
     if (it->is_null()) {
       value.FamilyData.reset();
@@ -49,8 +49,8 @@ void from_json(const nlohmann::json& json, CatData& value) {
       value.FamilyData = it->get<FamilyData>();
     }
   }
-  json_read::IfPresent(json, "CatStat", value.CatStat);
-  json_read::IfPresent(json, "CatState", value.CatState);
+  platform::ReadIfPresent(json, "CatStat", value.CatStat);
+  platform::ReadIfPresent(json, "CatState", value.CatState);
 }
 
 void to_json(nlohmann::json& json, const CatLocalData& value) {
@@ -62,10 +62,10 @@ void to_json(nlohmann::json& json, const CatLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, CatLocalData& value) {
-  json_read::RequireObject(json, "CatLocalData");
+  platform::RequireObject(json, "CatLocalData");
   auto it = json.find("CharacterIdToCatData");
   if (it == json.end() || it->is_null()) return;
-  json_read::RequireObject(*it, "CharacterIdToCatData");
+  platform::RequireObject(*it, "CharacterIdToCatData");
   value.CharacterIdToCatData.Clear();
   for (const auto& [id, cat] : it->items()) {
     if (cat.is_null()) continue;

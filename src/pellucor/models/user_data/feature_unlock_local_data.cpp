@@ -1,6 +1,6 @@
 #include "pellucor/models/user_data/feature_unlock_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 namespace {
@@ -40,9 +40,9 @@ void to_json(nlohmann::json& json, const FeatureUnlockLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, FeatureUnlockLocalData& value) {
-  json_read::RequireObject(json, "FeatureUnlockLocalData");
+  platform::RequireObject(json, "FeatureUnlockLocalData");
   std::map<std::string, bool> flags = value.FeatureNameToStatus;
-  json_read::IfPresent(json, "FeatureNameToStatus", flags);
+  platform::ReadIfPresent(json, "FeatureNameToStatus", flags);
   FeatureUnlockLocalData fresh;
   fresh.FeatureNameToStatus = std::move(flags);
   value.CopyValuesFrom(fresh);

@@ -1,6 +1,6 @@
 #include "pellucor/models/user_data/localization_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 
@@ -9,8 +9,8 @@ void to_json(nlohmann::json& json, const LocalizationLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, LocalizationLocalData& value) {
-  json_read::RequireObject(json, "LocalizationLocalData");
-  json_read::IfPresent(json, "CurrentLocale", value.CurrentLocale);
+  platform::RequireObject(json, "LocalizationLocalData");
+  platform::ReadIfPresent(json, "CurrentLocale", value.CurrentLocale);
 }
 
 }  // namespace pellucor

@@ -1,6 +1,6 @@
 #include "pellucor/models/user_data/piggy_bank_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 
@@ -9,8 +9,8 @@ void to_json(nlohmann::json& json, const PiggyBankLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, PiggyBankLocalData& value) {
-  json_read::RequireObject(json, "PiggyBankLocalData");
-  json_read::IfPresent(json, "LastTimeCollect", value.LastTimeCollect);
+  platform::RequireObject(json, "PiggyBankLocalData");
+  platform::ReadIfPresent(json, "LastTimeCollect", value.LastTimeCollect);
 }
 
 }  // namespace pellucor

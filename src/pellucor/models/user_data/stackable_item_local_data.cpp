@@ -1,6 +1,6 @@
 #include "pellucor/models/user_data/stackable_item_local_data.h"
 
-#include "pellucor/models/user_data/json_read.h"
+#include "platform/json/json_members.h"
 
 namespace pellucor {
 
@@ -16,9 +16,9 @@ void to_json(nlohmann::json& json, const StackableItemData& value) {
 }
 
 void from_json(const nlohmann::json& json, StackableItemData& value) {
-  json_read::RequireObject(json, "StackableItemData");
-  json_read::IfPresent(json, "Id", value.Id);
-  json_read::IfPresent(json, "Amount", value.Amount);
+  platform::RequireObject(json, "StackableItemData");
+  platform::ReadIfPresent(json, "Id", value.Id);
+  platform::ReadIfPresent(json, "Amount", value.Amount);
 }
 
 void to_json(nlohmann::json& json, const StackableItemLocalData& value) {
@@ -30,10 +30,10 @@ void to_json(nlohmann::json& json, const StackableItemLocalData& value) {
 }
 
 void from_json(const nlohmann::json& json, StackableItemLocalData& value) {
-  json_read::RequireObject(json, "StackableItemLocalData");
+  platform::RequireObject(json, "StackableItemLocalData");
   auto it = json.find("IdToStackableItem");
   if (it == json.end() || it->is_null()) return;
-  json_read::RequireObject(*it, "IdToStackableItem");
+  platform::RequireObject(*it, "IdToStackableItem");
   value.IdToStackableItem.clear();
   for (const auto& [id, item] : it->items()) {
     if (item.is_null()) continue;
