@@ -5,12 +5,15 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: zephly [--data-dir DIR] [--frames N]\n"
+    "usage: zephly [--data-dir DIR] [--frames N] [--until-scene NAME] [--no-app-open-wait]\n"
     "  --data-dir DIR  keep the player's data in DIR (else $ZEPHLY_DATA_DIR,\n"
     "                  $XDG_DATA_HOME/zephly or ~/.local/share/zephly)\n"
     "  --frames N      quit by itself after N frames\n"
+    "  --until-scene NAME  quit by itself after the first frame of scene NAME\n"
+    "  --no-app-open-wait  do not wait for an app-open ad while loading\n"
     "While it runs, type 'pause', 'resume' or 'quit' and Enter; end of input\n"
-    "or Ctrl-C quits too. The player's data is saved on pause and on quit.\n";
+    "or Ctrl-C quits too (with --frames or --until-scene, only Ctrl-C and 'quit').\n"
+    "The player's data is saved on pause and on quit.\n";
 
 AppOptions ParseOptions(int argc, char** argv) {
   AppOptions options;
@@ -34,6 +37,12 @@ AppOptions ParseOptions(int argc, char** argv) {
         throw std::invalid_argument("--frames needs a whole number, not '" + value + "'");
       }
       options.frames = frames;
+    } else if (arg == "--until-scene") {
+      if (i + 1 >= argc) throw std::invalid_argument("--until-scene needs a scene name");
+      options.untilScene = argv[++i];
+      options.args.push_back(*options.untilScene);
+    } else if (arg == "--no-app-open-wait") {
+      options.noAppOpenWait = true;
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc) throw std::invalid_argument("--data-dir needs a folder");
       options.args.push_back(argv[++i]);

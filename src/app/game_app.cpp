@@ -11,11 +11,8 @@
 #include <thread>
 #include <unistd.h>
 
-#include "corbelin/installers/corbelin_installer.h"
-#include "halvane/installers/halvane_installer.h"
-#include "halvane/scenes/loading/loading_scene.h"
-#include "corbelin/utilities/log/i_log_service.h"
-#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
+#include "halvane/scenes/loading/progress_slider.h"
+#include "pellucor/boot/game_boot.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/di/project_context.h"
@@ -36,6 +33,9 @@ class TerminalInput {
  public:
   enum class Command { None, Pause, Resume, Quit };
 
+  // `quitAtEnd`: the end of input quits (an interactive run).
+  explicit TerminalInput(bool quitAtEnd) : quitAtEnd_(quitAtEnd) {}
+
   Command Poll() {
     if (closed_) return Command::None;
     pollfd fd{STDIN_FILENO, POLLIN, 0};
@@ -44,7 +44,7 @@ class TerminalInput {
       const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
       if (n <= 0) {
         closed_ = true;
-        return Command::Quit;  // end of input
+        return quitAtEnd_ ? Command::Quit : Command::None;
       }
       pending_.append(buffer, static_cast<std::size_t>(n));
       if (auto eol = pending_.find('\n'); eol != std::string::npos) {
@@ -66,7 +66,24 @@ class TerminalInput {
     return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
   }
   std::string pending_;
+  bool quitAtEnd_ = true;
   bool closed_ = false;
+};
+
+// Prints the loading bar's value, in steps of a tenth, while it is shown.
+class LoadingBarReport {
+ public:
+  void Report(platform::SceneManager& scenes) {
+    const halvane::ProgressSlider* bar = scenes.FindFirstObjectOfType<halvane::ProgressSlider>();
+    if (!bar) return;
+    const int percent = static_cast<int>(bar->Value() * 10.0F) * 10;
+    if (percent == lastPercent_) return;
+    lastPercent_ = percent;
+    platform::LogConsole::Instance().Info("Loading: " + std::to_string(percent) + "%");
+  }
+
+ private:
+  int lastPercent_ = -1;
 };
 
 }  // namespace
@@ -77,32 +94,27 @@ int RunGame(const AppOptions& options) {
 
   platform::Engine engine;
   platform::FrameLoop& loop = engine.loop;
-  corbelin::RegisterFoundationAssets(engine.assets);
-  halvane::RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
-  // The main scene's content comes with the game's scene installers.
-  engine.scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
-  platform::Subscription sceneLog = engine.scenes.SceneLoaded().Subscribe([](platform::Scene* scene) {
+  bool reachedUntilScene = false;
+  platform::Subscription sceneLog = engine.scenes.SceneLoaded().Subscribe([&](platform::Scene* scene) {
     platform::LogConsole::Instance().Info("Scene: " + scene->Name());
+    if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
-  corbelin::RegisterFoundationTypes();
-  halvane::RegisterTemplateTypes();
-  auto project = std::make_unique<platform::ProjectContext>();
-  project->Container().Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
-  project->Install<corbelin::CorbelinInstaller>();
-  project->Install<halvane::HalvaneInstaller>();
-  project->FinishInstall();
-  // The loading scene loads the game data and the player data, then moves on.
-  engine.scenes.LoadScene("0.LoadingScene");
-
-  TerminalInput input;
+  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  game.Start();
+  // A run bounded by --frames or --until-scene ends by itself, input or not.
+  TerminalInput input(!options.frames && !options.untilScene);
+  LoadingBarReport loadingBar;
   auto& application = platform::Application::Instance();
   const auto frameLength = std::chrono::microseconds(1'000'000 / loop.TargetFrameRate());
   auto last = std::chrono::steady_clock::now();
   long frames = 0;
-  while (!gInterrupted && !application.IsQuitting()) {
+  bool stopAfterThisFrame = false;
+  while (!gInterrupted && !application.IsQuitting() && !stopAfterThisFrame) {
     if (options.frames && frames >= *options.frames) break;
+    // The frame after the scene's load is its first frame.
+    stopAfterThisFrame = reachedUntilScene;
     switch (input.Poll()) {
       case TerminalInput::Command::Pause: application.ReportPause(true); break;
       case TerminalInput::Command::Resume: application.ReportPause(false); break;
@@ -112,12 +124,12 @@ int RunGame(const AppOptions& options) {
     const auto now = std::chrono::steady_clock::now();
     loop.Step(std::chrono::duration<double>(now - last).count());
     last = now;
+    loadingBar.Report(engine.scenes);
     ++frames;
     std::this_thread::sleep_until(now + frameLength);
   }
   application.ReportQuit();  // fires the quit signal and saves
   loop.Step(0);              // lets the last frame's work finish
-  project.reset();
   return 0;
 }
 

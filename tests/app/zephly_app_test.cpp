@@ -30,12 +30,19 @@ RunResult RunGame(const std::string& args) {
   return result;
 }
 
-TEST(ZephlyAppTest, FirstRunCreatesTheSoundSettingsAndASecondRunReadsThemBack) {
+TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   platform::TempDir data;
-  const std::string args = "--data-dir " + data.Path().string() + " --frames 3";
+  const std::string args = "--data-dir " + data.Path().string() + " --until-scene 1.MainScene --no-app-open-wait";
 
   RunResult first = RunGame(args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
+  // Each scene change and the loading bar are reported, in order.
+  const auto loading = first.output.find("Scene: 0.LoadingScene");
+  const auto bar = first.output.find("Loading: 50%");
+  const auto main = first.output.find("Scene: 1.MainScene");
+  ASSERT_NE(main, std::string::npos) << first.output;
+  EXPECT_LT(loading, bar);
+  EXPECT_LT(bar, main);
   EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("Saved all data"), std::string::npos) << first.output;
   {
@@ -46,6 +53,7 @@ TEST(ZephlyAppTest, FirstRunCreatesTheSoundSettingsAndASecondRunReadsThemBack) {
   }
   RunResult second = RunGame(args);
   ASSERT_EQ(second.exitCode, 0) << second.output;
+  EXPECT_NE(second.output.find("Scene: 1.MainScene"), std::string::npos) << second.output;
   platform::PreferenceStore prefs(data.Path());
   // Read back, not replaced by first-run values.
   EXPECT_NE(prefs.GetString("LD-SoundSetting").find(R"("MusicValue":{"Value":0.5})"),
@@ -71,8 +79,18 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   app::AppOptions options = app::ParseOptions(5, const_cast<char**>(argv));
   EXPECT_EQ(options.frames, 10);
   EXPECT_EQ(options.args, (std::vector<std::string>{"--data-dir", "/tmp/x", "--frames", "10"}));
+  EXPECT_FALSE(options.untilScene);
+  EXPECT_FALSE(options.noAppOpenWait);
+
+  const char* bounded[] = {"zephly", "--until-scene", "1.MainScene", "--no-app-open-wait"};
+  options = app::ParseOptions(4, const_cast<char**>(bounded));
+  EXPECT_EQ(options.untilScene, "1.MainScene");
+  EXPECT_TRUE(options.noAppOpenWait);
+
   const char* bad[] = {"zephly", "--wat"};
   EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(bad)), std::invalid_argument);
+  const char* noScene[] = {"zephly", "--until-scene"};
+  EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(noScene)), std::invalid_argument);
 }
 
 }  // namespace

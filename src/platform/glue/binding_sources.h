@@ -2,11 +2,13 @@
 // Binding sources that join the container to the scene and resource layers:
 //   Bind<VardoConfig>().FromFactory(FromResource{"GameConfigs/VardoConfig"});
 //   Bind<MinimizeAppService>().FromFactory(NewComponentOnNewGameObject{});
+//   Bind<EventSystem>().FromFactory(ComponentOnNewTemplateInstance{"EventSystem"});
 
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "platform/assets/asset_system.h"
 #include "platform/di/di_container.h"
 #include "platform/di/type_name.h"
 #include "platform/resources/resources.h"
@@ -45,4 +47,35 @@ struct NewComponentOnNewGameObject {
   }
 };
 
+// The component C of a new instance of the object template `key` from the
+// asset catalog (loaded at once, released after the copy is made). The copy
+// survives scene loads when `persistent`; the container injects C. A key
+// that does not load, or a template without C, fails the resolve with the key
+// in the message. As above, the scene object owns the component.
+struct ComponentOnNewTemplateInstance {
+  std::string key;
+  bool persistent = true;
+  template <class C>
+  std::shared_ptr<C> Create(DiContainer& container) const {
+    AssetSystem& assets = AssetSystem::Require();
+    AsyncOperationHandle<GameObject> handle = assets.LoadAssetAsync<GameObject>(key);
+    GameObject* original = handle.WaitForCompletion();
+    if (!original) {
+      assets.Release(handle);
+      throw std::runtime_error("The template '" + key + "' could not be loaded");
+    }
+    GameObject& copy = Instantiate(*original);
+    assets.Release(handle);
+    C* component = copy.GetComponent<C>();
+    if (!component) {
+      Destroy(copy);
+      throw std::runtime_error("The template '" + key + "' has no " + TypeName<C>());
+    }
+    if (persistent) SceneManager::Require().DontDestroyOnLoad(copy);
+    container.Inject(*component);
+    return std::shared_ptr<C>(std::shared_ptr<C>(), component);
+  }
+};
+
 }  // namespace platform
+

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "corbelin/blueprint/loader/blueprint_table_family.h"
+
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -50,9 +52,8 @@ TEST(GameBlueprintsTest, EveryShippedFileIsReadByATable) {
 TEST(GameBlueprintsTest, RegistersEveryTableClassOfTheGame) {
   RegisterGameBlueprints();
   std::set<std::string> registered;
-  for (const auto& name : corbelin::TypeFamily<IGenericBlueprintReader>::Names()) {
-    registered.emplace(name.substr(name.rfind(':') + 1));
-  }
+  // The loader reads what its family lists (the installer binds the same).
+  for (const auto& type : corbelin::blueprint::BlueprintTableFamily::Types()) registered.insert(type.shortName);
   const std::filesystem::path root = std::filesystem::path(ZEPHLY_SOURCE_DIR) / "src" / "pellucor";
   const std::regex declaration(
       R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+corbelin::blueprint::GenericBlueprintReaderBy(?:Row|Col)<)");

@@ -1,0 +1,53 @@
+#include "pellucor/boot/game_boot.h"
+
+#include <utility>
+
+#include "halvane/scenes/loading/loading_scene.h"
+#include "halvane/scenes/loading/loading_screen_ads.h"
+#include "pellucor/installers/zephly_project_context.h"
+#include "pellucor/scenes/main/main_scene.h"
+
+namespace pellucor {
+namespace {
+
+// The loading screen's ads, with no app-open ad to wait for.
+class NoAppOpenWaitAds final : public halvane::ILoadingScreenAds {
+ public:
+  explicit NoAppOpenWaitAds(std::shared_ptr<halvane::ILoadingScreenAds> ads) : ads_(std::move(ads)) {}
+  bool IsOpenedAOAFirstOpen() const override { return ads_->IsOpenedAOAFirstOpen(); }
+  corbelin::BannerLoadStrategy BannerLoadStrategy() const override { return ads_->BannerLoadStrategy(); }
+  float LoadingTimeToShowAOA() const override { return 0.0F; }
+  void ShowBannerAd(int width, int height) override { ads_->ShowBannerAd(width, height); }
+
+ private:
+  std::shared_ptr<halvane::ILoadingScreenAds> ads_;
+};
+
+}  // namespace
+
+GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::PreferenceStore> prefs,
+                   GameBootOptions options)
+    : engine_(engine), project_(std::make_unique<platform::ProjectContext>()) {
+  RegisterGameTypes();
+  RegisterGameAssets(engine.assets);
+  halvane::RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
+  RegisterMainScene(engine.scenes);
+
+  auto& container = project_->Container();
+  container.Bind<platform::PreferenceStore>().FromInstance(std::move(prefs)).AsSingle();
+  project_->Install<ZephlyProjectContext>();
+  if (options.noAppOpenWait) {
+    container.Rebind<halvane::ILoadingScreenAds>()
+        .FromMethod([](platform::DiContainer& c) {
+          return std::make_shared<NoAppOpenWaitAds>(c.Instantiate<halvane::LoadingScreenAds>());
+        })
+        .AsSingle();
+  }
+  project_->FinishInstall();
+}
+
+GameBoot::~GameBoot() = default;
+
+void GameBoot::Start() { engine_.scenes.LoadScene(std::string(halvane::kLoadingSceneName)); }
+
+}  // namespace pellucor

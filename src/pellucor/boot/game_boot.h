@@ -1,0 +1,43 @@
+#pragma once
+// The game's start-up on a given engine: the game's types, object templates
+// and scenes registered, the project container installed with
+// ZephlyProjectContext over the player's preference store, and Start()
+// opening the first scene, from where the game goes on by itself to
+// "0.LoadingScene" and "1.MainScene" as frames run. Used by the app, the
+// start-up tests and the start-up benchmark.
+
+#include <memory>
+
+#include "platform/di/project_context.h"
+#include "platform/engine.h"
+#include "platform/storage/preference_store.h"
+
+namespace pellucor {
+
+struct GameBootOptions {
+  // Simulated ads: no app-open ad is waited for while loading.
+  bool noAppOpenWait = false;
+};
+
+class GameBoot {
+ public:
+  // Registers and installs; nothing runs before Start().
+  GameBoot(platform::Engine& engine, std::shared_ptr<platform::PreferenceStore> prefs, GameBootOptions options = {});
+  // Ends the project container (after the scenes' containers, which the
+  // caller's engine ends).
+  ~GameBoot();
+  GameBoot(const GameBoot&) = delete;
+  GameBoot& operator=(const GameBoot&) = delete;
+
+  // Opens the first scene.
+  void Start();
+
+  platform::ProjectContext& Project() { return *project_; }
+  platform::DiContainer& Container() { return project_->Container(); }
+
+ private:
+  platform::Engine& engine_;
+  std::unique_ptr<platform::ProjectContext> project_;
+};
+
+}  // namespace pellucor

@@ -1,0 +1,183 @@
+#include "pellucor/boot/game_boot.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "corbelin/screenflow/current_scene.h"
+#include "halvane/scenes/loading/loading_scene.h"
+#include "pellucor/blueprints/daily_reward_custom_view_data_blueprint.h"
+#include "pellucor/main/systems/level/counter_system.h"
+#include "pellucor/main/systems/level/level_data_handler.h"
+#include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
+#include "pellucor/models/user_data/stackable_item_data_controller.h"
+#include "pellucor/models/user_data/user_local_data_controller.h"
+#include "pellucor/scenes/localization/localization_system.h"
+#include "pellucor/signals/main_scene_signals.h"
+#include "pellucor/signals/update_stackable_item_signal.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
+#include "platform/core/application.h"
+#include "platform/core/log_console.h"
+#include "platform/loop/clock.h"
+#include "platform/storage/temp_dir.h"
+#include "platform/ui/event_system.h"
+
+namespace pellucor {
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+// The tables are read on worker threads in real time, so the boot is given
+// real time, a millisecond per simulated frame.
+constexpr auto kMaxBootTime = std::chrono::seconds(60);
+
+// The console so far, for failure messages.
+std::string ConsoleText() {
+  std::string text;
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) text += entry.text + "\n";
+  return text;
+}
+
+// One start of the game on a headless engine with simulated time, over a
+// data folder that outlives it (a second start stands for the next launch).
+class Launch {
+ public:
+  explicit Launch(const std::filesystem::path& folder)
+      : game(engine, std::make_shared<platform::PreferenceStore>(folder), GameBootOptions{true}) {
+    engine.loop.SetFixedDeltaTime(0);
+  }
+  ~Launch() { corbelin::CurrentScene::Name.clear(); }
+
+  void Frame() {
+    clock->Advance(std::chrono::duration<double>(kFrame));
+    engine.loop.StepFrames(1, kFrame);
+  }
+  // Starts and runs frames until the main scene has had its first frame.
+  bool BootToMainScene() {
+    game.Start();
+    return RunUntilMainScene();
+  }
+  bool RunUntilMainScene() {
+    const auto deadline = std::chrono::steady_clock::now() + kMaxBootTime;
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frame();
+      if (engine.scenes.GetSceneByName("1.MainScene")) {
+        Frame();
+        return true;
+      }
+    }
+    return false;
+  }
+  // The container of the scene currently loaded (its context holder's).
+  platform::DiContainer* SceneContainer() const {
+    auto* holder = engine.scenes.FindFirstObjectOfType<halvane::SceneContextHolder>();
+    return holder && holder->Context() ? &holder->Context()->Container() : nullptr;
+  }
+  template <class T>
+  std::shared_ptr<T> App() {
+    return game.Container().Resolve<T>();
+  }
+
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine{clock, "Boot"};
+  GameBoot game;
+};
+
+class GameBootTest : public ::testing::Test {
+ protected:
+  GameBootTest() {
+    platform::Application::Instance().ResetForTests();
+    platform::LogConsole::Instance().Clear();
+  }
+  platform::TempDir dir;
+};
+
+TEST_F(GameBootTest, BootsThroughTheLoadingSceneToTheMainSceneWithTheShippedData) {
+  Launch launch(dir.Path());
+  ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+
+  // The colour cells were read through the game's converter, not refused.
+  const auto& day1 = launch.App<DailyRewardCustomViewDataBlueprint>()->GetDataById(1);
+  EXPECT_FLOAT_EQ(day1.BgColor.r, 1.0F);
+  EXPECT_NEAR(day1.MaskColor.a, 0x66 / 255.0F, 1e-6);
+  // The UI event system came from its template and outlives the scene loads.
+  auto events = launch.App<platform::EventSystem>();
+  ASSERT_TRUE(events);
+  EXPECT_EQ(platform::EventSystem::Current(), events.get());
+
+  platform::DiContainer* scene = launch.SceneContainer();
+  ASSERT_NE(scene, nullptr);
+  EXPECT_TRUE(scene->Resolve<LevelDataHandler>());
+  EXPECT_TRUE(scene->Resolve<PellucorRemoteConfig>());
+  // The stackable items exist as soon as the scene is installed.
+  const auto& items = launch.App<StackableItemDataController>()->Record()->IdToStackableItem;
+  ASSERT_TRUE(items.contains("food_fish"));
+  EXPECT_EQ(items.at("food_fish")->Amount, 5);
+
+  // The scene's signals live on the scene's bus only.
+  auto sceneBus = scene->Resolve<platform::SignalBus>();
+  auto projectBus = launch.App<platform::SignalBus>();
+  EXPECT_NE(sceneBus, projectBus);
+  EXPECT_TRUE(sceneBus->TryFire(ChangeGameStateSignal{typeid(int)}));
+  EXPECT_TRUE(sceneBus->TryFire(ShowSkinSignal{"skin_01"}));
+  EXPECT_FALSE(projectBus->TryFire(ChangeGameStateSignal{typeid(int)}));
+  // ... while app-wide signals still reach app-wide subscribers through it.
+  int heard = 0;
+  auto subscription = projectBus->Subscribe<UpdateStackableItemSignal>([&] { ++heard; });
+  sceneBus->Fire(UpdateStackableItemSignal{});
+  EXPECT_EQ(heard, 1);
+}
+
+TEST_F(GameBootTest, EnteringTheMainSceneAgainRebuildsItsBindingsAndKeepsTheAppWideOnes) {
+  Launch launch(dir.Path());
+  ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+  platform::DiContainer* first = launch.SceneContainer();
+  ASSERT_NE(first, nullptr);
+  std::weak_ptr<LevelDataHandler> firstLevels = first->Resolve<LevelDataHandler>();
+  std::weak_ptr<PellucorRemoteConfig> firstRemote = first->Resolve<PellucorRemoteConfig>();
+  auto stackables = launch.App<StackableItemDataController>();
+  auto cats = launch.App<UserLocalDataController>();
+  auto locale = launch.App<LocalizationSystem>();
+  auto counter = launch.App<CounterSystem>();
+  stackables->ChangeStackableItem("food_fish", 2);
+
+  // Away to another scene (as the coloring scene does) and back.
+  launch.engine.scenes.RegisterSceneBuilder("Elsewhere", [](platform::Scene&) {});
+  launch.engine.scenes.LoadScene("Elsewhere");
+  launch.Frame();
+  EXPECT_TRUE(firstLevels.expired());
+  EXPECT_TRUE(firstRemote.expired());
+  launch.engine.scenes.LoadScene("1.MainScene");
+  launch.Frame();
+
+  platform::DiContainer* second = launch.SceneContainer();
+  ASSERT_NE(second, nullptr);
+  EXPECT_TRUE(second->Resolve<LevelDataHandler>());
+  EXPECT_TRUE(second->Resolve<PellucorRemoteConfig>());
+  EXPECT_EQ(launch.App<StackableItemDataController>(), stackables);
+  EXPECT_EQ(launch.App<UserLocalDataController>(), cats);
+  EXPECT_EQ(launch.App<LocalizationSystem>(), locale);
+  EXPECT_EQ(launch.App<CounterSystem>(), counter);
+  // The items were built once: the second visit kept the changed amount.
+  EXPECT_EQ(stackables->Record()->IdToStackableItem.at("food_fish")->Amount, 7);
+  EXPECT_TRUE(second->Resolve<platform::SignalBus>()->TryFire(ChangeGameStateSignal{typeid(int)}));
+}
+
+TEST_F(GameBootTest, ASecondStartReadsTheStoredDataBack) {
+  {
+    Launch launch(dir.Path());
+    ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+    launch.App<StackableItemDataController>()->ChangeStackableItem("food_milk", 4);
+    auto saving = launch.App<corbelin::IHandleUserDataServices>()->SaveAll();
+    ASSERT_TRUE(saving.IsDone());
+  }
+  Launch again(dir.Path());
+  ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
+  EXPECT_EQ(again.App<StackableItemDataController>()->Record()->IdToStackableItem.at("food_milk")->Amount, 7);
+}
+
+}  // namespace
+}  // namespace pellucor
