@@ -1,12 +1,9 @@
 #include "pellucor/blueprints/game_blueprints.h"
 
-#include "corbelin/utilities/container/type_family.h"
+#include "corbelin/blueprint/loader/blueprint_table_family.h"
 
 namespace pellucor {
 
-void RegisterGameBlueprints() {
-  PellucorBlueprintTables::ForEach(
-      []<class T>() { corbelin::TypeFamily<corbelin::blueprint::IGenericBlueprintReader>::Add<T>(); });
-}
+void RegisterGameBlueprints() { corbelin::blueprint::BlueprintTableFamily::AddList<PellucorBlueprintTables>(); }
 
 }  // namespace pellucor
