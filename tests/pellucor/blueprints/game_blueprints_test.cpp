@@ -12,6 +12,7 @@
 #include <string>
 
 #include "corbelin/blueprint/blueprint_errors.h"
+#include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "corbelin/utilities/container/type_family.h"
 #include "pellucor/support/shipped_tables.h"
 
@@ -70,6 +71,16 @@ TEST(GameBlueprintsTest, RegistersEveryTableClassOfTheGame) {
   }
   ASSERT_GE(declared.size(), PellucorBlueprintTables::kCount);
   for (const auto& name : declared) EXPECT_TRUE(registered.contains(name)) << name << " is not registered";
+}
+
+// The loader reads only the tables of its own family, not every bound one.
+TEST(GameBlueprintsTest, EveryTableOfTheGameIsReadByTheLoader) {
+  RegisterGameBlueprints();
+  std::set<platform::TypeId> loaded;
+  for (const auto& type : corbelin::blueprint::BlueprintTableFamily::Types()) loaded.insert(type.id);
+  PellucorBlueprintTables::ForEach([&]<class T>() {
+    EXPECT_TRUE(loaded.contains(platform::TypeIdOf<T>())) << T::kBlueprintReader.DataPath << " is not loaded";
+  });
 }
 
 TEST(ColorConverterTest, ReadsHtmlColoursAndTurnsAnythingElseIntoTransparentBlack) {

@@ -25,9 +25,9 @@ platform::RectTransform& Stretch(platform::GameObject& object) {
   return rect;
 }
 
-// The view on a full-screen object, its bar a child along the bottom.
-platform::GameObject& BuildLoadingView() {
-  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(kLoadingViewKey));
+// The view on a full-screen object named `key`, its bar a child along the bottom.
+platform::GameObject& BuildLoadingView(const std::string& key) {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
   Stretch(root);
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<corbelin::UIScreenTransition>();
@@ -77,8 +77,12 @@ void RegisterLoadingScene(platform::AssetSystem& assets, platform::SceneManager&
       });
 }
 
+void RegisterLoadingViewTemplate(platform::AssetSystem& assets, std::string key) {
+  assets.RegisterObjectBuilder(key, [key]() -> platform::GameObject& { return BuildLoadingView(key); });
+}
+
 void RegisterHalvaneLoadingScene(platform::AssetSystem& assets, platform::SceneManager& scenes) {
-  assets.RegisterObjectBuilder(std::string(kLoadingViewKey), &BuildLoadingView);
+  RegisterLoadingViewTemplate(assets, std::string(kLoadingViewKey));
   RegisterLoadingScene(assets, scenes, std::string(kLoadingSceneName), std::string(kLoadingViewKey),
                        [](platform::SceneContext& context, platform::ObjectRef<corbelin::RootUICanvas> canvas) {
                          context.Install<HalvaneLoadingSceneInstaller>(canvas);

@@ -48,6 +48,10 @@ using LoadingSceneInstall =
 void RegisterLoadingScene(platform::AssetSystem& assets, platform::SceneManager& scenes, std::string sceneName,
                           std::string viewKey, LoadingSceneInstall install);
 
+// Registers under `key` the loading view template: a HalvaneLoadingScreenView
+// with its bar and a transition without animation, on an object named `key`.
+void RegisterLoadingViewTemplate(platform::AssetSystem& assets, std::string key);
+
 // The template's loading scene: registers the view template
 // "HalvaneLoadingScreenView" (a view with its bar and a transition without
 // animation) and the scene "0.LoadingScene" with HalvaneLoadingSceneInstaller.

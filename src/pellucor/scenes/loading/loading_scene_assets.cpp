@@ -1,0 +1,71 @@
+#include "pellucor/scenes/loading/loading_scene_assets.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "halvane/blueprints/halvane_item_blueprint.h"
+#include "pellucor/blueprints/ftc_level_data_blueprint.h"
+#include "pellucor/extensions/static_value/static_value.h"
+#include "pellucor/scenes/loading/loading_scene_presenter.h"
+#include "platform/assets/texture.h"
+#include "platform/core/log_console.h"
+#include "platform/resources/resources.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace pellucor {
+
+namespace {
+
+// The shipped table T read from the resources, or null (logged).
+template <class T>
+std::unique_ptr<T> ReadShippedTable() {
+  const std::string path = "BlueprintData/" + std::string(T::kBlueprintReader.DataPath) + ".csv";
+  const std::optional<std::string> text = platform::Resources::ReadText(path);
+  if (!text) {
+    platform::LogConsole::Instance().Warning("No shipped table " + path + "; its textures are not registered");
+    return nullptr;
+  }
+  try {
+    auto table = std::make_unique<T>();
+    table->DeserializeFromCsv(*text);
+    return table;
+  } catch (...) {
+    platform::LogConsole::Instance().Warning("The shipped table " + path + " does not read (" +
+                                             platform::LogConsole::Describe(std::current_exception()) +
+                                             "); its textures are not registered");
+    return nullptr;
+  }
+}
+
+}  // namespace
+
+void RegisterGameTextureAssets(platform::AssetSystem& assets) {
+  std::set<std::string> keys;
+  if (auto items = ReadShippedTable<halvane::HalvaneItemBlueprint>()) {
+    for (const auto& [id, row] : *items) {
+      if (row.Category == ShopCategoryId::CatSkin) keys.insert(row.ImageAddress);
+    }
+  }
+  if (auto levels = ReadShippedTable<FtcLevelDataBlueprint>()) {
+    for (const auto& [level, row] : *levels) keys.insert(row.FoodTex);
+  }
+  for (const std::string& key : keys) {
+    if (key.empty() || assets.IsKnownKey(key)) continue;
+    assets.RegisterAsset(key, std::make_shared<platform::Texture>(key, 1, 1));
+  }
+}
+
+void RegisterPreloadedViewTemplates(platform::AssetSystem& assets) {
+  for (std::string_view view : LoadingScenePresenter::kPreloadUI) {
+    std::string key(view);
+    if (assets.IsKnownKey(key)) continue;
+    assets.RegisterObjectBuilder(key, [key]() -> platform::GameObject& {
+      return platform::GameObject::CreateTemplate<platform::RectTransform>(key);
+    });
+  }
+}
+
+}  // namespace pellucor
