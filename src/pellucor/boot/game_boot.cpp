@@ -2,9 +2,11 @@
 
 #include <utility>
 
-#include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
 #include "pellucor/installers/zephly_project_context.h"
+#include "pellucor/scenes/app_tracking/app_tracking_controller.h"
+#include "pellucor/scenes/loading/loading_scene_assets.h"
+#include "pellucor/scenes/loading/loading_scene_installer.h"
 #include "pellucor/scenes/main/main_scene.h"
 
 namespace pellucor {
@@ -30,7 +32,10 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
     : engine_(engine), project_(std::make_unique<platform::ProjectContext>()) {
   RegisterGameTypes();
   RegisterGameAssets(engine.assets);
-  halvane::RegisterHalvaneLoadingScene(engine.assets, engine.scenes);
+  RegisterGameTextureAssets(engine.assets);
+  RegisterPreloadedViewTemplates(engine.assets);
+  RegisterAppTrackingScene(engine.scenes);
+  RegisterGameLoadingScene(engine.assets, engine.scenes);
   RegisterMainScene(engine.scenes);
 
   auto& container = project_->Container();
@@ -48,6 +53,6 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
 
 GameBoot::~GameBoot() = default;
 
-void GameBoot::Start() { engine_.scenes.LoadScene(std::string(halvane::kLoadingSceneName)); }
+void GameBoot::Start() { engine_.scenes.LoadScene(std::string(kAppTrackingSceneName)); }
 
 }  // namespace pellucor
