@@ -71,10 +71,16 @@ class TerminalInput {
 };
 
 // Prints the loading bar's value, in steps of a tenth, while it is shown.
+// The bar is looked up once per scene load, not every frame.
 class LoadingBarReport {
  public:
-  void Report(platform::SceneManager& scenes) {
-    const halvane::ProgressSlider* bar = scenes.FindFirstObjectOfType<halvane::ProgressSlider>();
+  explicit LoadingBarReport(platform::SceneManager& scenes)
+      : sceneLoaded_(scenes.SceneLoaded().Subscribe([this, &scenes](platform::Scene*) {
+          bar_ = scenes.FindFirstObjectOfType<halvane::ProgressSlider>();
+        })) {}
+
+  void Report() {
+    const halvane::ProgressSlider* bar = bar_.Get();
     if (!bar) return;
     const int percent = static_cast<int>(bar->Value() * 10.0F) * 10;
     if (percent == lastPercent_) return;
@@ -83,6 +89,8 @@ class LoadingBarReport {
   }
 
  private:
+  platform::ObjectRef<halvane::ProgressSlider> bar_;
+  platform::Subscription sceneLoaded_;
   int lastPercent_ = -1;
 };
 
@@ -102,10 +110,10 @@ int RunGame(const AppOptions& options) {
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  LoadingBarReport loadingBar(engine.scenes);
   game.Start();
   // A run bounded by --frames or --until-scene ends by itself, input or not.
   TerminalInput input(!options.frames && !options.untilScene);
-  LoadingBarReport loadingBar;
   auto& application = platform::Application::Instance();
   const auto frameLength = std::chrono::microseconds(1'000'000 / loop.TargetFrameRate());
   auto last = std::chrono::steady_clock::now();
@@ -124,7 +132,7 @@ int RunGame(const AppOptions& options) {
     const auto now = std::chrono::steady_clock::now();
     loop.Step(std::chrono::duration<double>(now - last).count());
     last = now;
-    loadingBar.Report(engine.scenes);
+    loadingBar.Report();
     ++frames;
     std::this_thread::sleep_until(now + frameLength);
   }

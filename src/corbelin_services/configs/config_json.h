@@ -12,16 +12,13 @@
 
 #include "platform/json/json_enum.h"
 #include "platform/json/json_error.h"
+#include "platform/json/json_members.h"
 #include "platform/resources/serialization_callback.h"
 
 namespace corbelin::config_json {
 
-inline const nlohmann::json& RequireObject(const nlohmann::json& json, const char* what) {
-  if (!json.is_object()) {
-    throw platform::JsonError(std::string(what) + " must be a JSON object, not " + json.type_name());
-  }
-  return json;
-}
+// The same object check as the stored records'.
+using platform::RequireObject;
 
 // Reads json[name] into `value` when present and not null. Enumerations are
 // strict whole numbers; records with after-read hooks (serializable

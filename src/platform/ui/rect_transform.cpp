@@ -51,6 +51,12 @@ void RectTransform::SetSizeDelta(const glm::vec2& sizeDelta) {
   KeepingAnchoredPositions([&] { sizeDelta_ = sizeDelta; });
 }
 
+void RectTransform::StretchToParent() {
+  SetAnchorMin({0.0F, 0.0F});
+  SetAnchorMax({1.0F, 1.0F});
+  SetSizeDelta({0.0F, 0.0F});
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
   const int i = static_cast<int>(axis);
   const float parentSize = ParentRect().Size()[i];

@@ -58,6 +58,9 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   void SetPivot(const glm::vec2& pivot);
   const glm::vec2& SizeDelta() const { return sizeDelta_; }
   void SetSizeDelta(const glm::vec2& sizeDelta);
+  // Anchors at the parent's corners with no size delta: the rectangle
+  // covers its parent (a full-screen view, a UI root).
+  void StretchToParent();
 
   // The pivot's offset from the anchor reference point (derived from the
   // local position, so moving the Transform moves it too).

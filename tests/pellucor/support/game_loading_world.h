@@ -1,7 +1,6 @@
 #pragma once
 // The app's start-up up to the main scene, for tests: an engine on a manual
-// clock, the project container (foundation and template installers, the
-// game's tables and records, the locale service), the game's first scene,
+// clock, the project container as the game installs it, the game's first scene,
 // loading scene and stand-in assets, over a copy of the shipped resources
 // in which a test may replace files. The blueprint load is the real one.
 // Loads are journalled by key; ads never open, and the app-open wait ends
@@ -21,17 +20,13 @@
 #include <vector>
 
 #include "corbelin/asset_library/game_assets.h"
-#include "corbelin/installers/corbelin_installer.h"
 #include "corbelin/screenflow/current_scene.h"
-#include "halvane/installers/halvane_installer.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
-#include "pellucor/blueprints/game_blueprints.h"
-#include "pellucor/models/user_data/game_local_data.h"
+#include "pellucor/installers/zephly_project_context.h"
 #include "pellucor/scenes/app_tracking/app_tracking_controller.h"
 #include "pellucor/scenes/loading/loading_scene_assets.h"
 #include "pellucor/scenes/loading/loading_scene_installer.h"
 #include "pellucor/scenes/localization/localization_system.h"
-#include "pellucor/support/shipped_tables.h"
 #include "platform/core/application.h"
 #include "platform/core/device.h"
 #include "platform/core/log_console.h"
@@ -106,14 +101,10 @@ class GameLoadingWorld : public ::testing::Test {
 
   // Registers the content, then builds the project container.
   void Boot() {
-    corbelin::RegisterFoundationTypes();
-    halvane::RegisterTemplateTypes();
-    RegisterGameBlueprints();
-    RegisterGameLocalData();
-    RegisterColorConverter();
+    RegisterGameTypes();
     engine.loop.SetFixedDeltaTime(0);
     engine.assets.SetLoadFrames(1);
-    corbelin::RegisterFoundationAssets(engine.assets);
+    RegisterGameAssets(engine.assets);
     RegisterAppTrackingScene(engine.scenes);
     RegisterGameLoadingScene(engine.assets, engine.scenes);
     RegisterGameTextureAssets(engine.assets);
@@ -126,9 +117,7 @@ class GameLoadingWorld : public ::testing::Test {
     project = std::make_unique<platform::ProjectContext>();
     auto& c = project->Container();
     c.Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
-    project->Install<corbelin::CorbelinInstaller>();
-    project->Install<halvane::HalvaneInstaller>();
-    c.Bind<LocalizationSystem>().AsSingle();
+    project->Install<ZephlyProjectContext>();
     c.Rebind<halvane::ILoadingScreenAds>().FromInstance(std::make_shared<NoLoadingAds>());
     c.Rebind<corbelin::IGameAssets>().FromInstance(assets);
     project->FinishInstall();

@@ -34,9 +34,7 @@ platform::Button& MakeButton(const std::string& name, platform::GameObject& pare
 platform::GameObject& BuildNotificationPopup() {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>("UIPopupNotice");
   auto& rootRect = static_cast<platform::RectTransform&>(root.GetTransform());
-  rootRect.SetAnchorMin({0.0F, 0.0F});
-  rootRect.SetAnchorMax({1.0F, 1.0F});
-  rootRect.SetSizeDelta({0.0F, 0.0F});
+  rootRect.StretchToParent();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<UIScreenTransition>();
   auto& view = root.AddComponent<NotificationPopupUIView>();

@@ -17,18 +17,10 @@ namespace halvane {
 
 namespace {
 
-platform::RectTransform& Stretch(platform::GameObject& object) {
-  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-  rect.SetAnchorMin({0.0F, 0.0F});
-  rect.SetAnchorMax({1.0F, 1.0F});
-  rect.SetSizeDelta({0.0F, 0.0F});
-  return rect;
-}
-
 // The view on a full-screen object named `key`, its bar a child along the bottom.
 platform::GameObject& BuildLoadingView(const std::string& key) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
-  Stretch(root);
+  static_cast<platform::RectTransform&>(root.GetTransform()).StretchToParent();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<corbelin::UIScreenTransition>();
   auto& slider = root.AddComponent<ProgressSlider>();

@@ -67,16 +67,7 @@ platform::Task<> LoadingScenePresenter::OnBlueprintAndUserDataLoaded() {
   co_await HalvaneLoadingScreenPresenter::OnBlueprintAndUserDataLoaded();
 }
 
-platform::Task<> LoadingScenePresenter::PreloadCatSkin() {
-  std::optional<std::string> key;
-  try {
-    key = CatSkinTextureKey();
-  } catch (...) {
-    return platform::Task<>::FromException(std::current_exception());
-  }
-  if (!key) return platform::Task<>::Completed();
-  return PreloadAssets<platform::Texture>(std::vector<std::string>{*key});
-}
+platform::Task<> LoadingScenePresenter::PreloadCatSkin() { co_await PreloadTexture(CatSkinTextureKey()); }
 
 std::optional<std::string> LoadingScenePresenter::CatSkinTextureKey() const {
   const std::optional<std::string> selected =
@@ -113,13 +104,9 @@ int LoadingScenePresenter::FoodLevelKey(int level) {
   return level % 2 == 0 ? level : level - 1;
 }
 
-platform::Task<> LoadingScenePresenter::PreloadFoodTexture() {
-  std::optional<std::string> key;
-  try {
-    key = FoodTextureKey();
-  } catch (...) {
-    return platform::Task<>::FromException(std::current_exception());
-  }
+platform::Task<> LoadingScenePresenter::PreloadFoodTexture() { co_await PreloadTexture(FoodTextureKey()); }
+
+platform::Task<> LoadingScenePresenter::PreloadTexture(const std::optional<std::string>& key) {
   if (!key) return platform::Task<>::Completed();
   return PreloadAssets<platform::Texture>(std::vector<std::string>{*key});
 }

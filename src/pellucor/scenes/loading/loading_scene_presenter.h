@@ -82,6 +82,8 @@ class LoadingScenePresenter : public halvane::HalvaneLoadingScreenPresenter {
   // fault). A lookup the tables cannot answer throws.
   std::optional<std::string> CatSkinTextureKey() const;
   std::optional<std::string> FoodTextureKey() const;
+  // Preloads `key` as a texture for the next scene; nothing without a key.
+  platform::Task<> PreloadTexture(const std::optional<std::string>& key);
   void Warn(const std::string& text) const;
 
   std::shared_ptr<FtcLevelDataBlueprint> ftcLevelDataBlueprint_;

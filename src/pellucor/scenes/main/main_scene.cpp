@@ -16,9 +16,7 @@ platform::Transform& StretchedChild(platform::GameObject& parent, const char* na
   platform::GameObject& child = platform::GameObject::Create<platform::RectTransform>(name);
   auto& rect = static_cast<platform::RectTransform&>(child.GetTransform());
   rect.SetParent(&parent.GetTransform(), false);
-  rect.SetAnchorMin({0.0F, 0.0F});
-  rect.SetAnchorMax({1.0F, 1.0F});
-  rect.SetSizeDelta({0.0F, 0.0F});
+  rect.StretchToParent();
   return rect;
 }
 

@@ -11,6 +11,7 @@
 
 #include "halvane/scenes/loading/loading_scene.h"
 #include "pellucor/support/game_loading_world.h"
+#include "pellucor/support/shipped_tables.h"
 
 namespace pellucor {
 namespace {
