@@ -1,6 +1,7 @@
 #pragma once
-// A text label: the string a renderer would draw, in the graphic's colour.
-// Code above reads and writes the text; layout reads it later.
+// A text label: the string a renderer draws, in the graphic's colour (dark
+// grey until set, as the engine's labels start). Code above reads and writes
+// the text; the front end lays it out inside the rect transform.
 
 #include <string>
 #include <utility>
@@ -11,8 +12,11 @@ namespace platform {
 
 class Text : public Cloneable<Text, Graphic> {
  public:
-  Text() = default;
-  explicit Text(std::string text) : text_(std::move(text)) {}
+  static constexpr Color kDefaultColor{0.196F, 0.196F, 0.196F, 1.0F};
+
+  Text() { SetColor(kDefaultColor); }
+  explicit Text(std::string text) : text_(std::move(text)) { SetColor(kDefaultColor); }
+  Text(const Text&) = default;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
