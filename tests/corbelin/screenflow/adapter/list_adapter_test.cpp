@@ -63,7 +63,8 @@ class OtherPresenter : public EntryPresenter {
   using EntryPresenter::EntryPresenter;
 };
 struct MixedEntry : MultiplePrefabsModel {
-  MixedEntry(int i, std::string prefab, PresenterType type) : id(i), prefab(std::move(prefab)), type(std::move(type)) {}
+  MixedEntry(int i, std::string prefabName, PresenterType presenterType)
+      : id(i), prefab(std::move(prefabName)), type(std::move(presenterType)) {}
   std::string PrefabName() const override { return prefab; }
   PresenterType GetPresenterType() const override { return type; }
   int id;
