@@ -17,6 +17,7 @@ struct State {
   int systemMemoryMB = 4096;
   int graphicsMemoryMB = 1024;
   int androidSdkLevel = 33;
+  float screenDpi = 0;
 };
 
 State& Current() {
@@ -57,6 +58,8 @@ void Device::SetHardware(int processorCount, int systemMemoryMB, int graphicsMem
 }
 int Device::AndroidSdkLevel() { return Current().androidSdkLevel; }
 void Device::SetAndroidSdkLevel(int level) { Current().androidSdkLevel = level; }
+float Device::ScreenDpi() { return Current().screenDpi; }
+void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

@@ -35,6 +35,9 @@ class Device {
   static int ScreenWidth();
   static int ScreenHeight();
   static void SetScreenSize(int width, int height);
+  // The screen's dots per inch; 0 (unknown) until set.
+  static float ScreenDpi();
+  static void SetScreenDpi(float dpi);
 
   // The part of the screen not covered by notches and rounded corners, in
   // pixels (origin lower left); the whole screen until set.
