@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/ui/event_system.h"
 
 namespace frontend {
@@ -18,7 +19,25 @@ void EventSystemPointerSink::PointerUp(const glm::vec2& point) {
   if (platform::EventSystem* events = platform::EventSystem::Current()) events->InjectPointerUp(point.x, point.y);
 }
 
-PointerInput::PointerInput() { sinks_.push_back(std::make_shared<EventSystemPointerSink>()); }
+void TouchInputPointerSink::PointerDown(const glm::vec2& point) {
+  platform::Input::InjectTouchBegan(0, point);
+  platform::Input::InjectMouseDown(0, point);
+}
+
+void TouchInputPointerSink::PointerMove(const glm::vec2& point) {
+  platform::Input::InjectTouchMoved(0, point);
+  platform::Input::InjectMouseMove(point);
+}
+
+void TouchInputPointerSink::PointerUp(const glm::vec2& point) {
+  platform::Input::InjectTouchEnded(0, point);
+  platform::Input::InjectMouseUp(0, point);
+}
+
+PointerInput::PointerInput() {
+  sinks_.push_back(std::make_shared<EventSystemPointerSink>());
+  sinks_.push_back(std::make_shared<TouchInputPointerSink>());
+}
 
 void PointerInput::AddSink(std::shared_ptr<IPointerSink> sink) {
   if (sink) sinks_.push_back(std::move(sink));

@@ -31,11 +31,20 @@ class EventSystemPointerSink final : public IPointerSink {
   void PointerUp(const glm::vec2& point) override;
 };
 
+// Feeds the engine's polled input: finger 0 of the touch screen and, as a
+// phone's engine does for touches, the left mouse button.
+class TouchInputPointerSink final : public IPointerSink {
+ public:
+  void PointerDown(const glm::vec2& point) override;
+  void PointerMove(const glm::vec2& point) override;
+  void PointerUp(const glm::vec2& point) override;
+};
+
 // The pointer and the sinks it feeds, in the order they were added. A move
 // to where the pointer already is, or a second press, is not passed on.
 class PointerInput {
  public:
-  // Starts with an EventSystemPointerSink.
+  // Starts with an EventSystemPointerSink and a TouchInputPointerSink.
   PointerInput();
 
   void AddSink(std::shared_ptr<IPointerSink> sink);

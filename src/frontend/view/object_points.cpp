@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "frontend/view/screen_report.h"
+#include "platform/scene/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -48,8 +49,17 @@ std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, con
       rect && UnderCanvas(*object)) {
     return rect->WorldRect().Center();
   }
-  error = "no camera shows '" + name + "'";
-  return std::nullopt;
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera) {
+    error = "no camera shows '" + name + "'";
+    return std::nullopt;
+  }
+  const glm::vec3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
+  if (at.z <= 0.0F || !camera->PixelRect().Contains({at.x, at.y})) {
+    error = "'" + name + "' is out of the camera's view";
+    return std::nullopt;
+  }
+  return glm::vec2(at.x, at.y);
 }
 
 }  // namespace frontend

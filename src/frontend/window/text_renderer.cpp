@@ -66,6 +66,25 @@ const TextImage* TextRenderer::Layout(const std::string& text, const glm::vec2& 
   return it->second.image.texture ? &it->second.image : nullptr;
 }
 
+glm::vec2 TextRenderer::Measure(const std::string& text, int pixels) {
+  TTF_Font* font = Font(std::max(1, pixels));
+  if (!font || text.empty()) return {0.0F, 0.0F};
+  glm::vec2 size{0.0F, 0.0F};
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    int w = 0;
+    int h = TTF_FontLineSkip(font);
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    size.x = std::max(size.x, static_cast<float>(w));
+    size.y += static_cast<float>(TTF_FontLineSkip(font));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return size;
+}
+
 void TextRenderer::EndFrame() {
   ++frame_;
   for (auto it = cache_.begin(); it != cache_.end();) {

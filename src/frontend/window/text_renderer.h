@@ -42,6 +42,9 @@ class TextRenderer {
   // box too small to read. Owned by the renderer; valid until EndFrame
   // drops it.
   const TextImage* Layout(const std::string& text, const glm::vec2& box, int maxPixels);
+  // The size of `text` in one line per line break at `pixels` tall lines
+  // (zero without a font).
+  glm::vec2 Measure(const std::string& text, int pixels);
   // Ends a frame: texts not drawn for a while are dropped.
   void EndFrame();
   int CachedCount() const { return static_cast<int>(cache_.size()); }

@@ -1,6 +1,7 @@
 #include "frontend/window/texture_cache.h"
 
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
@@ -19,6 +20,7 @@ TextureCache::~TextureCache() {
 
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {
   if (!texture || texture->Width() == 0 || texture->Height() == 0) return nullptr;
+  if (texture->Pixels().empty() && texture->EncodedImage().empty()) return nullptr;
   auto it = entries_.find(texture.get());
   if (it != entries_.end()) {
     Entry& entry = it->second;
@@ -45,6 +47,17 @@ void TextureCache::DropUnused() {
 }
 
 SDL_Texture* TextureCache::Upload(const platform::Texture& texture) {
+  if (!texture.EncodedImage().empty()) {
+    // An image file the engine kept as it came: decoded here.
+    const std::string& file = texture.EncodedImage();
+    SDL_Texture* decoded = IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    if (!decoded) {
+      platform::LogConsole::Instance().Warning("The image " + texture.Name() + " cannot be shown: " + IMG_GetError());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_BLEND);
+    return decoded;
+  }
   SDL_Texture* made =
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
   if (!made) {

@@ -1,7 +1,7 @@
 #pragma once
 // The renderer's copies of the engine's textures, made on first use and
-// dropped once the engine's texture is gone. A texture whose pixels were
-// handed over again (Apply) is uploaded again.
+// dropped once the engine's texture is gone: pixels are uploaded as they
+// are, an image file kept encoded is decoded here.
 
 #include <memory>
 #include <unordered_map>

@@ -6,21 +6,26 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
+
+#include <glm/common.hpp>
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/ui_walk.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "frontend/window/ui_painter.h"
+#include "frontend/window/world_painter.h"
 #include "platform/core/application.h"
+#include "platform/core/device.h"
 #include "platform/engine.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/text.h"
 
 namespace frontend {
 namespace {
 
-// The game's screen in its own pixels: the canvases' reference resolution.
-constexpr glm::vec2 kGameScreen{1080.0F, 1920.0F};
 // The longest frame stepped after a stall (a dragged window, a debugger).
 constexpr double kLongestFrame = 0.1;
 // Around the game's screen (bars) and behind the world.
@@ -95,11 +100,17 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   textures_ = std::make_unique<TextureCache>(renderer_);
   texts_ = std::make_unique<TextRenderer>(renderer_);
   ui_ = std::make_unique<UiPainter>(renderer_, *textures_, *texts_);
+  world_ = std::make_unique<WorldPainter>(renderer_, *textures_, *texts_);
+  platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
+    return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
+  });
   SDL_StartTextInput();
   UpdateViewport();
 }
 
 WindowFrontEnd::~WindowFrontEnd() {
+  platform::Text::SetMeasurer(nullptr);
+  world_.reset();
   ui_.reset();
   texts_.reset();
   textures_.reset();
@@ -189,7 +200,9 @@ void WindowFrontEnd::UpdateViewport() {
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
-  viewport_ = Viewport::Fit(kGameScreen, {static_cast<float>(w), static_cast<float>(h)});
+  const glm::vec2 screen(static_cast<float>(platform::Device::ScreenWidth()),
+                         static_cast<float>(platform::Device::ScreenHeight()));
+  viewport_ = Viewport::Fit(screen, {static_cast<float>(w), static_cast<float>(h)});
 }
 
 void WindowFrontEnd::Draw() {
@@ -199,9 +212,29 @@ void WindowFrontEnd::Draw() {
                          viewport_.screen.y * viewport_.scale};
   SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
   SDL_RenderFillRectF(renderer_, &screen);
+  world_->Draw(engine_.scenes, viewport_);
   ui_->Draw(CollectUiElements(), viewport_);
+  DrawOverlayLabels();
   texts_->EndFrame();
   textures_->DropUnused();
+}
+
+void WindowFrontEnd::DrawOverlayLabels() {
+  for (const platform::GuiLabel& label : platform::ImmediateGui::TakeLabels()) {
+    const float size = static_cast<float>(label.style.fontSize > 0 ? label.style.fontSize : 28) * viewport_.scale;
+    const glm::vec2 box(label.rect.width * viewport_.scale, label.rect.height * viewport_.scale);
+    const TextImage* image = texts_->Layout(label.text, glm::max(box, glm::vec2(size)), static_cast<int>(size));
+    if (!image) continue;
+    // Labels are placed from the screen's upper left.
+    const glm::vec2 at = viewport_.offset + glm::vec2(label.rect.x, label.rect.y) * viewport_.scale;
+    const auto& c = label.style.textColor;
+    SDL_SetTextureColorMod(image->texture, static_cast<Uint8>(std::clamp(c.r, 0.0F, 1.0F) * 255),
+                           static_cast<Uint8>(std::clamp(c.g, 0.0F, 1.0F) * 255),
+                           static_cast<Uint8>(std::clamp(c.b, 0.0F, 1.0F) * 255));
+    SDL_SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::clamp(c.a, 0.0F, 1.0F) * 255));
+    const SDL_FRect dst{at.x, at.y, static_cast<float>(image->width), static_cast<float>(image->height)};
+    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+  }
 }
 
 Screenshot WindowFrontEnd::Capture() const {

@@ -1,7 +1,9 @@
 #pragma once
 // The game in a window: a portrait window that shows the game's screen
-// (kept at its own size and scaled to fit), draws the world through its
-// cameras and the UI trees on top, and plays with the mouse as the finger
+// (the device screen's size, scaled to fit), draws the world through its
+// cameras, the UI trees on top and the immediate-mode labels over all, and
+// measures texts for the layout with its font. It plays with the mouse as
+// the finger
 // (press, drag, release), typed text into the focused input field, Escape as
 // the back key, Backspace and Enter in the field. Closing the window quits;
 // minimising it sends the app to the background until it is restored.
@@ -36,6 +38,7 @@ namespace frontend {
 class TextureCache;
 class TextRenderer;
 class UiPainter;
+class WorldPainter;
 
 // No display can be opened (no X server, no video driver).
 class WindowUnavailable : public std::runtime_error {
@@ -103,6 +106,7 @@ class WindowFrontEnd {
  private:
   void HandleEvent(const SDL_Event& event);
   void UpdateViewport();
+  void DrawOverlayLabels();
 
   platform::Engine& engine_;
   WindowOptions options_;
@@ -111,6 +115,7 @@ class WindowFrontEnd {
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> texts_;
   std::unique_ptr<UiPainter> ui_;
+  std::unique_ptr<WorldPainter> world_;
   PointerInput pointer_;
   Viewport viewport_;
   int refreshRate_ = 60;

@@ -9,6 +9,8 @@
 
 #include "platform/core/application.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/scene/camera.h"
 #include "platform/loop/clock.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -52,6 +54,17 @@ class Countdown : public platform::Cloneable<Countdown> {
     if (seconds <= 0) return;
     seconds -= platform::FrameLoop::Current()->Time().deltaTime;
     text->SetText(seconds > 0 ? std::to_string(seconds) : "go");
+  }
+};
+
+// The touches of each frame, as the world's input reads them.
+class TouchLog : public platform::Cloneable<TouchLog> {
+ public:
+  std::vector<platform::Touch> touches;
+
+ protected:
+  void Update() override {
+    if (platform::Input::TouchCount() > 0) touches.push_back(platform::Input::GetTouch(0));
   }
 };
 
@@ -176,6 +189,36 @@ TEST_F(TerminalFixture, AScreenThatKeepsChangingIsPrintedOnceItSettlesAndWaitPas
   EXPECT_LT(passed, 2.0 + 5.0 + 2.0);
   // The clock moved with the frames.
   EXPECT_NEAR(std::chrono::duration<double>(clock->UtcNow() - wallBefore).count(), passed, 1e-3);
+}
+
+
+TEST_F(TerminalFixture, DragMovesAFingerFromOneWorldObjectToAnotherThroughTheMainCamera) {
+  platform::Input::ResetForTests();
+  platform::GameObject& cameraObject = platform::GameObject::Create("Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<platform::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetMainCamera(true);
+  platform::GameObject::Create("food_fish").GetTransform().SetPosition({-2, -1, 0});
+  platform::GameObject::Create("Bowl(Clone)").GetTransform().SetPosition({2, 1, 0});
+  auto& log = platform::GameObject::Create("Log").AddComponent<TouchLog>();
+
+  const std::string printed = Play("drag food_fish bowl 0.5\ndrag food_fish sofa\n");
+  EXPECT_NE(printed.find("cannot drag: nothing named 'sofa' is on the screen"), std::string::npos) << printed;
+  ASSERT_GE(log.touches.size(), 10U);
+  const glm::vec3 food = camera.WorldToScreenPoint({-2, -1, 0});
+  const glm::vec3 bowl = camera.WorldToScreenPoint({2, 1, 0});
+  EXPECT_EQ(log.touches.front().phase, platform::TouchPhase::Began);
+  EXPECT_EQ(log.touches.front().position, glm::vec2(food.x, food.y));
+  EXPECT_EQ(log.touches.back().phase, platform::TouchPhase::Ended);
+  EXPECT_EQ(log.touches.back().position, glm::vec2(bowl.x, bowl.y));
+  // Held over the bowl for half a second of frames before the release.
+  int held = 0;
+  for (const platform::Touch& touch : log.touches) {
+    held += touch.phase == platform::TouchPhase::Stationary && touch.position == glm::vec2(bowl.x, bowl.y) ? 1 : 0;
+  }
+  EXPECT_GE(held, 29);
+  platform::Input::ResetForTests();
 }
 
 }  // namespace
