@@ -12,6 +12,7 @@ struct State {
   int screenWidth = 1080;
   int screenHeight = 1920;
   float screenDpi = 0;
+  std::string model = "Headless";
 };
 
 State& Current() {
@@ -35,6 +36,8 @@ void Device::SetScreenSize(int width, int height) {
 }
 float Device::ScreenDpi() { return Current().screenDpi; }
 void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
+std::string Device::Model() { return Current().model; }
+void Device::SetModel(std::string model) { Current().model = std::move(model); }
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

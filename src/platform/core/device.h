@@ -34,6 +34,10 @@ class Device {
   static float ScreenDpi();
   static void SetScreenDpi(float dpi);
 
+  // The device model as the platform reports it; "Headless" until set.
+  static std::string Model();
+  static void SetModel(std::string model);
+
   // Back to the defaults above.
   static void Reset();
 };
