@@ -30,6 +30,8 @@ class Application {
   void ReportFocus(bool hasFocus);
 
   bool IsPaused() const { return paused_; }
+  // The product name of the app ("Zephly").
+  const std::string& ProductName() const { return productName_; }
   bool IsQuitting() const { return quitting_; }
   bool HasFocus() const { return hasFocus_; }
 
@@ -49,6 +51,7 @@ class Application {
   std::unique_ptr<Subject<bool>> pause_ = std::make_unique<Subject<bool>>();
   std::unique_ptr<Subject<std::int64_t>> quit_ = std::make_unique<Subject<std::int64_t>>();
   std::unique_ptr<Subject<bool>> focus_ = std::make_unique<Subject<bool>>();
+  std::string productName_ = "Zephly";
   bool paused_ = false;
   bool quitting_ = false;
   bool hasFocus_ = true;
