@@ -48,6 +48,14 @@ class ArgumentOutOfRangeError : public std::out_of_range {
   std::string actualValue_;
 };
 
+// A reference of one class given where another class is required.
+class InvalidCastError : public std::logic_error {
+ public:
+  InvalidCastError(std::string_view fromType, std::string_view toType)
+      : std::logic_error("Unable to cast object of type '" + std::string(fromType) + "' to type '" +
+                         std::string(toType) + "'.") {}
+};
+
 // A plain add of a key that the dictionary already holds.
 class DuplicateKeyError : public std::invalid_argument {
  public:
