@@ -48,12 +48,21 @@ class ArgumentOutOfRangeError : public std::out_of_range {
   std::string actualValue_;
 };
 
-// A reference of one class given where another class is required.
+// A value that is not of the class it was taken for.
 class InvalidCastError : public std::logic_error {
  public:
+  explicit InvalidCastError(const std::string& message) : std::logic_error(message) {}
+  // "Unable to cast object of type '<from>' to type '<to>'."
   InvalidCastError(std::string_view fromType, std::string_view toType)
       : std::logic_error("Unable to cast object of type '" + std::string(fromType) + "' to type '" +
                          std::string(toType) + "'.") {}
+};
+
+// A lookup of a key that the dictionary does not hold.
+class KeyNotFoundError : public std::out_of_range {
+ public:
+  explicit KeyNotFoundError(const std::string& keyText)
+      : std::out_of_range("The given key '" + keyText + "' was not present in the dictionary.") {}
 };
 
 // A plain add of a key that the dictionary already holds.

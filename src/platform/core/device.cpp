@@ -11,6 +11,7 @@ struct State {
   DeviceOrientation orientation = DeviceOrientation::Portrait;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  float screenDpi = 0;
 };
 
 State& Current() {
@@ -32,6 +33,8 @@ void Device::SetScreenSize(int width, int height) {
   Current().screenWidth = width;
   Current().screenHeight = height;
 }
+float Device::ScreenDpi() { return Current().screenDpi; }
+void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

@@ -30,6 +30,9 @@ class Device {
   static int ScreenWidth();
   static int ScreenHeight();
   static void SetScreenSize(int width, int height);
+  // The screen's dots per inch; 0 (unknown) until set.
+  static float ScreenDpi();
+  static void SetScreenDpi(float dpi);
 
   // Back to the defaults above.
   static void Reset();
