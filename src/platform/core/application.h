@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "platform/reactive/observable.h"
 #include "platform/reactive/subject.h"
@@ -24,6 +25,8 @@ class Application {
   void ReportQuit();
 
   bool IsPaused() const { return paused_; }
+  // The product name of the app ("Zephly").
+  const std::string& ProductName() const { return productName_; }
   bool IsQuitting() const { return quitting_; }
 
   // A fresh application state, for tests.
@@ -32,6 +35,7 @@ class Application {
  private:
   std::unique_ptr<Subject<bool>> pause_ = std::make_unique<Subject<bool>>();
   std::unique_ptr<Subject<std::int64_t>> quit_ = std::make_unique<Subject<std::int64_t>>();
+  std::string productName_ = "Zephly";
   bool paused_ = false;
   bool quitting_ = false;
 };
