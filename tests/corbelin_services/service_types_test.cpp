@@ -8,6 +8,7 @@
 #include "corbelin/support/family_scan.h"
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin_services/ads/i_ad_revenue_tracker.h"
+#include "corbelin_services/analytics/trackers/base_tracker.h"
 
 namespace corbelin {
 namespace {
@@ -27,6 +28,9 @@ void ExpectEveryClassListed(const std::string& basePattern) {
 // A tracker missing from its list would never be created, and its network's
 // revenue would silently go untracked.
 TEST(ServiceTypesTest, ListsEveryRevenueTracker) { ExpectEveryClassListed<IAdRevenueTracker>("IAdRevenueTracker"); }
+
+// An analytics tracker missing from its list would leave its back end silent.
+TEST(ServiceTypesTest, ListsEveryAnalyticsTracker) { ExpectEveryClassListed<BaseTracker>("BaseTracker"); }
 
 }  // namespace
 }  // namespace corbelin

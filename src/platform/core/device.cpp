@@ -18,6 +18,7 @@ struct State {
   int graphicsMemoryMB = 1024;
   int androidSdkLevel = 33;
   float screenDpi = 0;
+  std::string model = "Headless";
 };
 
 State& Current() {
@@ -60,6 +61,8 @@ int Device::AndroidSdkLevel() { return Current().androidSdkLevel; }
 void Device::SetAndroidSdkLevel(int level) { Current().androidSdkLevel = level; }
 float Device::ScreenDpi() { return Current().screenDpi; }
 void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
+std::string Device::Model() { return Current().model; }
+void Device::SetModel(std::string model) { Current().model = std::move(model); }
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

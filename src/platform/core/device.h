@@ -39,6 +39,10 @@ class Device {
   static float ScreenDpi();
   static void SetScreenDpi(float dpi);
 
+  // The device model as the platform reports it; "Headless" until set.
+  static std::string Model();
+  static void SetModel(std::string model);
+
   // The part of the screen not covered by notches and rounded corners, in
   // pixels (origin lower left); the whole screen until set.
   static Rect SafeArea();
