@@ -24,12 +24,17 @@ class Texture : public Object {
   // width * height * 4 bytes (r, g, b, a).
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+  // Hands the pixels to the renderer after they were changed; counts the
+  // uploads so code can tell the pixels went up.
+  void Apply() { ++applyCount_; }
+  int ApplyCount() const { return applyCount_; }
 
  private:
   std::string name_;
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
+  int applyCount_ = 0;
 };
 
 }  // namespace platform
