@@ -31,6 +31,10 @@ class Sprite : public Object {
   }
   Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect)
       : name_(std::move(name)), texture_(std::move(texture)), rect_(rect) {}
+  // `pivot` as fractions of the rectangle ((0, 0) is its lower left corner).
+  Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect, glm::vec2 pivot)
+      : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot) {}
+  // A scale that is not positive is taken as 100.
   Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect, glm::vec2 pivot, float pixelsPerUnit)
       : name_(std::move(name)),
         texture_(std::move(texture)),
@@ -41,6 +45,7 @@ class Sprite : public Object {
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   const SpriteRect& Rect() const { return rect_; }
+  // The sprite's origin as fractions of its rectangle; the centre by default.
   const glm::vec2& Pivot() const { return pivot_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   // The rectangle in world units around the pivot, in the sprite's own space.

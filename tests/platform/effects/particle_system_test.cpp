@@ -16,7 +16,8 @@ class ParticleSystemTest : public ::testing::Test, public testing::SceneFixture 
 TEST_F(ParticleSystemTest, AOneShotEmitterPlaysUntilItsLastParticleHasDied) {
   GameObject& object = GameObject::Create("Effect");
   auto& emitter = object.AddComponent<ParticleSystem>();
-  emitter.playOnAwake = false;
+  EXPECT_TRUE(emitter.IsPlaying());  // it plays on awake
+  emitter.Stop();
   emitter.duration = 1.0F;
   emitter.startLifetime = 0.5F;
   emitter.rateOverTime = 10.0F;
