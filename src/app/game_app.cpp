@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
+#include "tintfold/installers/tintfold_registration.h"
 
 namespace app {
 namespace {
@@ -109,6 +110,10 @@ int RunGame(const AppOptions& options) {
   });
   auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
 
+  // The coloring module's records, tables and content join the game's
+  // before the game's containers are built.
+  tintfold::RegisterTintfoldTypes();
+  tintfold::RegisterTintfoldAssets(engine.assets);
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();
