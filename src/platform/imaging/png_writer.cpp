@@ -1,5 +1,6 @@
 #include "platform/imaging/png_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <stdexcept>
@@ -140,7 +141,15 @@ bool WritePng(const std::filesystem::path& path, int width, int height, std::spa
 }
 
 bool WritePng(const std::filesystem::path& path, const Texture& texture, std::string* error) {
-  return WritePng(path, texture.Width(), texture.Height(), texture.Pixels(), error);
+  if (!texture.RowsFromBottom()) return WritePng(path, texture.Width(), texture.Height(), texture.Pixels(), error);
+  std::vector<std::uint8_t> turned(texture.Pixels().size());
+  const std::size_t row = static_cast<std::size_t>(texture.Width()) * 4;
+  const auto height = static_cast<std::size_t>(texture.Height());
+  for (std::size_t y = 0; y < height && row > 0; ++y) {
+    std::copy_n(texture.Pixels().begin() + static_cast<std::ptrdiff_t>(row * y), row,
+                turned.begin() + static_cast<std::ptrdiff_t>(row * (height - 1 - y)));
+  }
+  return WritePng(path, texture.Width(), texture.Height(), turned, error);
 }
 
 }  // namespace platform

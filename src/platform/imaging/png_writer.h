@@ -24,8 +24,9 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes, std::uint32_t previou
 // the sizes do not match the bytes or a side is 0.
 std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::uint8_t> rgba);
 
-// The texture's pixels as a PNG file at `path` (its rows as stored: row 0
-// first). Returns false and sets `error` when the file cannot be written.
+// The texture's pixels as a PNG file at `path`, top row first (a texture
+// whose rows run from the bottom is turned over). Returns false and sets
+// `error` when the file cannot be written.
 bool WritePng(const std::filesystem::path& path, const Texture& texture, std::string* error = nullptr);
 bool WritePng(const std::filesystem::path& path, int width, int height, std::span<const std::uint8_t> rgba,
               std::string* error = nullptr);

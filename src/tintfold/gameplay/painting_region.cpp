@@ -52,6 +52,7 @@ CutShape CutOutline(const std::string& name, const std::vector<glm::vec2>& outli
   if (outline.empty()) return shape;
   const Rect2 bounds = BoundsOf(outline);
   shape.center = bounds.min + bounds.size / 2.0F;
+  shape.boundsMin = bounds.min;
   std::vector<std::vector<glm::vec2>> pixelHoles;
   pixelHoles.reserve(holes.size());
   for (const auto& hole : holes) pixelHoles.push_back(ToPixels(hole, bounds.min));

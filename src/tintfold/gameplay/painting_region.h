@@ -37,6 +37,9 @@ namespace tintfold {
 struct CutShape {
   std::shared_ptr<const platform::Sprite> sprite;
   glm::vec2 center{0.0F};
+  // The outline's lowest corner: pixel (x, y) of the sprite's texture
+  // stands for boundsMin + (x, y) / 100.
+  glm::vec2 boundsMin{0.0F};
   std::vector<glm::vec2> requiredPoints;
 };
 // The vertices of a flattened path in the x-y plane, in order.

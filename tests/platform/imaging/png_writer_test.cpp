@@ -121,11 +121,22 @@ TEST(PngWriterTest, MismatchedSizesAndUnwritablePathsAreRefused) {
   EXPECT_NE(error.find("x.png"), std::string::npos);
   EXPECT_FALSE(WritePng(dir.Path() / "y.png", 3, 3, four, &error));
 
-  Texture texture("t", 2, 2);
-  EXPECT_TRUE(WritePng(dir.Path() / "t.png", texture, &error)) << error;
-  std::ifstream in(dir.Path() / "t.png", std::ios::binary);
-  const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(file, EncodePng(2, 2, texture.Pixels()));
+}
+
+TEST(PngWriterTest, ATextureWhoseRowsRunFromTheBottomIsWrittenUpright) {
+  TempDir dir("png-writer-test");
+  Texture texture("t", 1, 2);
+  texture.MutablePixels() = {1, 1, 1, 1, 2, 2, 2, 2};  // row 0, then row 1
+  std::string error;
+  const auto read = [&](const char* name) {
+    EXPECT_TRUE(WritePng(dir.Path() / name, texture, &error)) << error;
+    std::ifstream in(dir.Path() / name, std::ios::binary);
+    return std::vector<std::uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(read("top.png"), EncodePng(1, 2, texture.Pixels()));
+  texture.SetRowsFromBottom(true);
+  const std::vector<std::uint8_t> turned{2, 2, 2, 2, 1, 1, 1, 1};
+  EXPECT_EQ(read("bottom.png"), EncodePng(1, 2, turned));
 }
 
 }  // namespace

@@ -18,7 +18,10 @@
 // which nothing writes meanwhile; so the texture is the same whatever the
 // number of threads. A batch fills whole runs of a row from a table of where
 // the polygon edges cross that row; Execute(index), the per-pixel rule, gives
-// exactly the same pixel (the table is made with the same arithmetic).
+// exactly the same pixel (the table is made with the same arithmetic). The
+// scan for required points then tests only the pixels the runs say can be
+// one, each batch its own while they are fresh, the batches' edges after
+// the job; points and pixels come out as from one scan in buffer order.
 
 #include <cstdint>
 #include <memory>
@@ -75,9 +78,51 @@ struct GeneratePaintingRegionJob {
   // origin.y (used by ExecuteRange).
   static RowCrossings BuildRowCrossings(const MyNativeArray<glm::vec2>& polygon, float originY, int height);
 
+  // The scan after the job: in buffer order, every transparent pixel whose
+  // neighbours on both sides are opaque is appended to `points` as (x, y)
+  // and made opaque white.
+  static void ScanForRequiredPoints(platform::Texture& texture, std::vector<glm::vec2>& points);
+
+  // Where the grid markers can be: the columns whose point is on the grid
+  // in x (ascending) and, per row, whether its point is on it in y.
+  struct Grid {
+    std::vector<int> columns;
+    std::vector<std::uint8_t> rows;
+  };
+  std::vector<int> GridColumns() const;
+  std::vector<std::uint8_t> GridRows(int height) const;
+
   // Set by Generate: the crossing tables of the outline (first) and of each
-  // hole. Without them ExecuteRange runs Execute pixel by pixel.
+  // hole, and the grid. Without tables ExecuteRange runs Execute pixel by
+  // pixel; without the grid it tests every column of a grid row.
   const std::vector<RowCrossings>* rows = nullptr;
+  const Grid* grid = nullptr;
+  // The pixels are transparent before the job (a new texture): runs outside
+  // the shape need not be written.
+  bool startsTransparent = false;
+
+ private:
+  // Beyond this a float column coordinate may skip whole columns.
+  static constexpr float kExactColumnLimit = 4194304.0F;  // 2^22
+  // Calls visit(x0, x1, inside) for each run of columns [x0, x1) of row y
+  // within [from, to) that lies wholly inside (or outside) the shape.
+  template <class Visit>
+  void ForEachRun(int y, int from, int to, Visit&& visit) const;
+  // Pixel indices found to be required points (made opaque), and those
+  // left for the pass after the job; runEnds is the scan's own scratch.
+  struct ScanResult {
+    std::vector<int> found;
+    std::vector<int> edges;
+    std::vector<int> runEnds;
+  };
+  // ExecuteRange, each row followed by its part of the scan.
+  void ExecuteAndScanRange(int begin, int end, int pixelCount, ScanResult& out) const;
+  // Writes the runs of row y within [from, to) and clears its markers; with
+  // runEnds, lists the column after each run inside the shape.
+  void FillRow(int y, int from, int to, std::vector<int>* runEnds) const;
+  // The scan's rule at pixel c: true (and c made opaque) when c is
+  // transparent between two opaque neighbours.
+  bool TestRequiredPoint(int c, int pixelCount) const;
 };
 
 }  // namespace tintfold

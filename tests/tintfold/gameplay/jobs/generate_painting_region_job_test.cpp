@@ -189,12 +189,52 @@ TEST(GeneratePaintingRegionJobTest, RunsGiveExactlyThePixelsOfThePerPixelRule) {
     std::vector<RowCrossings> tables{GeneratePaintingRegionJob::BuildRowCrossings(job.points, low.y, height)};
     for (const auto& view : holeViews) tables.push_back(GeneratePaintingRegionJob::BuildRowCrossings(view, low.y, height));
     job.rows = &tables;
-    job.pixels = runs.data();
-    // Uneven batches, as a scheduler may cut them.
-    for (int begin = 0, size = 1; begin < width * height; begin += size, size = size * 3 % 97 + 1) {
-      job.ExecuteRange(begin, std::min(begin + size, width * height));
+    // Uneven batches, as a scheduler may cut them, with the grid worked out
+    // ahead and without.
+    const GeneratePaintingRegionJob::Grid grid{job.GridColumns(), job.GridRows(height)};
+    for (const GeneratePaintingRegionJob::Grid* withGrid : {&grid, static_cast<const GeneratePaintingRegionJob::Grid*>(nullptr)}) {
+      std::fill(runs.begin(), runs.end(), 7);
+      job.pixels = runs.data();
+      job.grid = withGrid;
+      for (int begin = 0, size = 1; begin < width * height; begin += size, size = size * 3 % 97 + 1) {
+        job.ExecuteRange(begin, std::min(begin + size, width * height));
+      }
+      ASSERT_EQ(perPixel, runs) << "round " << round << (withGrid ? " with the grid" : " without");
     }
-    ASSERT_EQ(perPixel, runs) << "round " << round;
+  }
+}
+
+// The scan guided by the runs finds what a scan of every pixel finds.
+TEST(GeneratePaintingRegionJobTest, TheGuidedScanFindsWhatAFullScanFinds) {
+  std::mt19937 random(77);
+  std::uniform_real_distribution<float> coordinate(-40.0F, 140.0F);
+  for (int round = 0; round < 40; ++round) {
+    Polygon outline;
+    for (int k = 0; k < 3 + round % 11; ++k) outline.emplace_back(coordinate(random), coordinate(random));
+    // Thin slits make one-pixel gaps, also at the ends of rows.
+    std::vector<Polygon> holes{{{30.5F, -50}, {31.4F, -50}, {31.4F, 200}, {30.5F, 200}},
+                               Star({coordinate(random), coordinate(random)}, 30, 12, 6)};
+    const auto fast = GeneratePaintingRegionJob::Generate(outline, holes);
+    if (!fast.texture) continue;
+    // The same pixels before the scan, from the per-pixel rule.
+    platform::Texture texture("full", fast.texture->Width(), fast.texture->Height());
+    std::vector<Polygon> holeBuffers = holes;
+    std::vector<MyNativeArray<glm::vec2>> holeViews;
+    for (auto& hole : holeBuffers) holeViews.emplace_back(hole);
+    Polygon outlineBuffer = outline;
+    GeneratePaintingRegionJob job;
+    job.holes = MyNativeArray<MyNativeArray<glm::vec2>>(holeViews);
+    glm::vec2 low = outline.front();
+    for (const auto& p : outline) low = glm::min(low, p);
+    job.origin = low;
+    job.points = MyNativeArray<glm::vec2>(outlineBuffer);
+    job.width = texture.Width();
+    job.pixels = texture.MutablePixels().data();
+    for (int i = 0; i < texture.Width() * texture.Height(); ++i) job.Execute(i);
+    std::vector<glm::vec2> full;
+    GeneratePaintingRegionJob::ScanForRequiredPoints(texture, full);
+    ASSERT_EQ(fast.points, full) << "round " << round;
+    ASSERT_EQ(fast.texture->Pixels(), texture.Pixels()) << "round " << round;
   }
 }
 
