@@ -108,7 +108,8 @@ int RunGame(const AppOptions& options) {
     platform::LogConsole::Instance().Info("Scene: " + scene->Name());
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
-  auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
+  std::shared_ptr<platform::PreferenceStore> prefs =
+      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
   // The coloring module's records, tables and content join the game's
   // before the game's containers are built.

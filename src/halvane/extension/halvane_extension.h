@@ -1,7 +1,8 @@
 #pragma once
 // The template's small helpers around the user interface: random points in
-// boxes and the readable rotation of an object. Pure functions of their
-// arguments (and of the engine's random source).
+// boxes and rectangles, a world position placed on a UI layer, and the
+// readable rotation of an object. Pure functions of their arguments, the
+// engine's cameras and random source, except for one cached canvas size.
 
 #include <string>
 #include <string_view>
@@ -11,6 +12,11 @@
 
 #include "platform/core/bounds.h"
 #include "platform/scene/transform.h"
+
+namespace platform {
+class Camera;
+class RectTransform;
+}  // namespace platform
 
 namespace halvane {
 
@@ -28,6 +34,28 @@ class HalvaneExtension {
   static glm::vec3 RandomPointInBounds(const Bounds& bounds);
   // The same for x and y only.
   static glm::vec2 Random2DPointInBounds(const Bounds& bounds);
+
+  // A random point of the rectangle, in its local coordinates: its lower
+  // left and upper right world corners taken to screen points through
+  // `uiCamera` (null: a canvas drawn straight over the screen), a screen
+  // point drawn uniformly between them, and that point brought back into
+  // the rectangle through `uiCamera` (the origin when the rectangle is seen
+  // edge-on).
+  static glm::vec2 GetRandomPointInRectTransform(const platform::RectTransform& rect,
+                                                 const platform::Camera* uiCamera);
+
+  // Where `worldPosition`, as the scene's main camera shows it, goes on the
+  // UI layer `rootUIShow` drawn by `uiCamera`: the UI camera takes the main
+  // camera's orthographic size, the position is brought into rootUIShow's
+  // local space through the UI camera, and the two cameras' x/y offset is
+  // added in canvas units (canvasSize / 10 per world unit); z is 0. Without
+  // a main camera (logged) the UI camera stands for it.
+  static glm::vec3 GetUIPositionFromWorldPosition(const platform::RectTransform& rootUIShow,
+                                                  platform::Camera& uiCamera, const glm::vec3& worldPosition);
+  // The reference resolution of the canvas on or above rootUIShow, read by
+  // the first GetUIPositionFromWorldPosition and kept for the run; zero
+  // until then (setting it back to zero makes the next call read it again).
+  static inline glm::vec2 canvasSize{0.0F, 0.0F};
 
   // The object's rotation as signed angles in degrees, as an inspector shows
   // them: from the Euler angles (x, y, z in 0 to 360; z applied first, then

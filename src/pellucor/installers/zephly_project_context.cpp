@@ -4,6 +4,7 @@
 
 #include "corbelin/blueprint/converter/type_converter_cache.h"
 #include "corbelin/installers/corbelin_installer.h"
+#include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
 #include "pellucor/blueprints/color_converter.h"
 #include "pellucor/blueprints/game_blueprints.h"
@@ -36,6 +37,7 @@ void ZephlyProjectContext::InstallBindings() {
 
 void RegisterGameTypes() {
   corbelin::RegisterFoundationTypes();
+  corbelin::RegisterServiceTypes();
   halvane::RegisterTemplateTypes();
   RegisterGameLocalData();
   RegisterGameBlueprints();

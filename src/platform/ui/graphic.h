@@ -33,6 +33,9 @@ class Graphic : public Behaviour {
   // The one material of graphics that set none.
   static const std::shared_ptr<Material>& DefaultMaterial();
 
+  // Whether a renderer draws it; graphics that only catch touches say no.
+  virtual bool IsDrawn() const { return true; }
+
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 

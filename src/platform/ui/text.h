@@ -1,19 +1,30 @@
 #pragma once
 // A text label: the string a renderer would draw, in the graphic's colour.
-// Code above reads and writes the text; layout reads it later. Its drawn
-// form is a model of glyph quads (text_mesh.h) that code may re-lay and
-// push back.
+// Code above reads and writes the text; layout reads its preferred size.
+// Its drawn form is a model of glyph quads (text_mesh.h) that code may re-lay
+// and push back.
+//
+// The preferred size comes from the text measurer: without a font renderer,
+// a line is as wide as half the font size per character and as tall as 1.2
+// times the font size; a front end with real fonts installs its own.
 
+#include <functional>
 #include <string>
 #include <utility>
 
+#include <glm/vec2.hpp>
+
 #include "platform/ui/graphic.h"
+#include "platform/ui/layout/layout_element.h"
 #include "platform/ui/text_mesh.h"
 
 namespace platform {
 
-class Text : public Cloneable<Text, Graphic> {
+class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
  public:
+  // The width and height the label's text takes at its font size.
+  using Measurer = std::function<glm::vec2(const Text&)>;
+
   Text() = default;
   explicit Text(std::string text) : text_(std::move(text)) {}
 
@@ -27,6 +38,12 @@ class Text : public Cloneable<Text, Graphic> {
     fontSize_ = size;
     havePropertiesChanged_ = true;
   }
+
+  float PreferredWidth() const override { return Measure().x; }
+  float PreferredHeight() const override { return Measure().y; }
+
+  // Replaces the measurer of every label (null: back to the estimate).
+  static void SetMeasurer(Measurer measurer);
 
   // [SECTION] Drawn form
   // True after a change of the text or the size until the mesh is rebuilt.
@@ -45,8 +62,10 @@ class Text : public Cloneable<Text, Graphic> {
   int VertexPushCount() const { return vertexPushes_; }
 
  private:
+  glm::vec2 Measure() const;
+
   std::string text_;
-  float fontSize_ = 36.0F;
+  float fontSize_ = 14.0F;
   bool havePropertiesChanged_ = true;
   TextInfo textInfo_;
   int vertexPushes_ = 0;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/ui/layout/layout_rebuilder.h"
+
 namespace tintfold::EngineUtils {
 
 void ClearChildren(const platform::Component& component) {
@@ -17,11 +19,7 @@ platform::RectTransform* UiRect(const platform::Component& component) {
   return dynamic_cast<platform::RectTransform*>(&component.GetTransform());
 }
 
-void RebuildLayoutNow(platform::RectTransform& rect) {
-  // Rect transforms compute their rectangles from their anchors whenever
-  // they are read, so there is no pending layout to flush below `rect`.
-  (void)rect;
-}
+void RebuildLayoutNow(platform::RectTransform& rect) { platform::LayoutRebuilder::ForceRebuildLayoutImmediate(rect); }
 
 void ForChildren(platform::Transform& transform, const std::function<void(platform::Transform&)>& action) {
   const std::vector<platform::Transform*> children = transform.Children();
