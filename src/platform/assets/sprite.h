@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 
 #include "platform/assets/texture.h"
-#include "platform/rendering/bounds.h"
+#include "platform/core/bounds.h"
 #include "platform/scene/object.h"
 
 namespace platform {
@@ -53,7 +53,7 @@ class Sprite : public Object {
     const glm::vec2 size(static_cast<float>(rect_.width) / pixelsPerUnit_,
                          static_cast<float>(rect_.height) / pixelsPerUnit_);
     const glm::vec2 center = (glm::vec2(0.5F) - pivot_) * size;
-    return {glm::vec3(center, 0.0F), glm::vec3(size * 0.5F, 0.0F)};
+    return {glm::vec3(center, 0.0F), glm::vec3(size, 0.0F)};
   }
 
  private:

@@ -11,7 +11,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "platform/rendering/bounds.h"
+#include "platform/core/bounds.h"
 #include "platform/scene/object.h"
 
 namespace platform {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/rendering/bounds.h"
+#include "platform/core/bounds.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/sorting_layer.h"
 #include "platform/scene/component.h"

@@ -15,7 +15,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/rendering/bounds.h"
+#include "platform/core/bounds.h"
 
 namespace platform {
 

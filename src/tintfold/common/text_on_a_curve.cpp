@@ -18,8 +18,8 @@ void TextOnACurve::Update() {
   if (info.characterCount == 0) return;
 
   const platform::Bounds bounds = text->TextBounds();
-  const float minX = bounds.center.x - bounds.extents.x;
-  const float maxX = bounds.center.x + bounds.extents.x;
+  const float minX = bounds.center.x - bounds.Extents().x;
+  const float maxX = bounds.center.x + bounds.Extents().x;
   for (int i = 0; i < info.characterCount; ++i) {
     const platform::TextCharacterInfo& character = info.characterInfo[static_cast<std::size_t>(i)];
     if (!character.isVisible) continue;

@@ -31,7 +31,7 @@ void CameraManager::ZoomToInternal(const Renderers& renderers, float duration, c
   }
   const float z = GameplayCamera ? GameplayCamera->GetTransform().Position().z : 0.0F;
   const glm::vec3 position(bounds.center.x, bounds.center.y, z);
-  const float half = std::max(2.0F * bounds.extents.x, 2.0F * bounds.extents.y) * 0.5F;
+  const float half = std::max(2.0F * bounds.Extents().x, 2.0F * bounds.Extents().y) * 0.5F;
   const float aspect = static_cast<float>(platform::Device::ScreenWidth()) /
                        static_cast<float>(platform::Device::ScreenHeight());
   float size = aspect > 1.0F ? half : half / aspect;

@@ -48,7 +48,7 @@ TEST_F(RendererTest, AMeshRendererReportsItsMeshMovedIntoTheWorld) {
   auto& renderer = object.AddComponent<MeshRenderer>();
   // Without a mesh: an empty box at the object.
   EXPECT_TRUE(Near(renderer.WorldBounds().center, {1, 2, 3}));
-  EXPECT_TRUE(Near(renderer.WorldBounds().extents, {0, 0, 0}));
+  EXPECT_TRUE(Near(renderer.WorldBounds().Extents(), {0, 0, 0}));
   auto mesh = std::make_shared<Mesh>();
   mesh->SetVertices({{-1, 0, 0}, {1, 0.5F, 0}, {0, -0.5F, 0}});
   mesh->SetTriangles({0, 1, 2});
