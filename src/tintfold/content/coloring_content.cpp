@@ -8,7 +8,8 @@
 
 #include "platform/animation/animator.h"
 #include "platform/core/log_console.h"
-#include "platform/effects/particle_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_renderer.h"
 #include "platform/paths/path_creator.h"
 #include "platform/rendering/mesh_filter.h"
 #include "platform/rendering/mesh_renderer.h"
@@ -108,10 +109,7 @@ platform::GameObject& BuildGallery(const GalleryDescription& gallery) {
 platform::GameObject& BuildPaintingPoint() {
   platform::GameObject& root = platform::GameObject::CreateTemplate(PaintingPoint::kAssetKey);
   auto& emitter = root.AddComponent<platform::ParticleSystem>();
-  emitter.loop = true;
-  emitter.playOnAwake = true;
-  emitter.startLifetime = 0.6F;
-  emitter.rateOverTime = 60.0F;
+  emitter.Main().loop = true;  // paints for as long as the brush is down
   root.AddComponent<platform::ParticleSystemRenderer>();
   root.AddComponent<PaintingPoint>();
   return root;
@@ -136,11 +134,9 @@ platform::GameObject& BuildMark(const char* key) {
 platform::GameObject& BuildEffect(const char* key) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(key);
   auto& emitter = root.AddComponent<platform::ParticleSystem>();
-  emitter.duration = 1.0F;
-  emitter.loop = false;
-  emitter.playOnAwake = false;
-  emitter.startLifetime = 0.5F;
-  emitter.rateOverTime = 20.0F;
+  emitter.Main().duration = 1.5;
+  emitter.Main().loop = false;
+  emitter.Main().playOnAwake = false;
   root.AddComponent<platform::ParticleSystemRenderer>();
   return root;
 }

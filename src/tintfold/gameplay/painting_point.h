@@ -4,7 +4,8 @@
 // painting sets.
 
 #include "platform/core/color.h"
-#include "platform/effects/particle_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_renderer.h"
 #include "platform/rendering/sprite_mask.h"
 #include "platform/scene/component.h"
 

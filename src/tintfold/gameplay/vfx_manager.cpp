@@ -6,7 +6,8 @@
 
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "platform/core/random.h"
-#include "platform/effects/particle_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/tasks/frame_awaiters.h"
 

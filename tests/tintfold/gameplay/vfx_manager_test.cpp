@@ -7,7 +7,8 @@
 
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "platform/core/random.h"
-#include "platform/effects/particle_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/particles/particle_system_renderer.h"
 #include "platform/scene/game_object.h"
 #include "tintfold/support/board_fixture.h"
 
@@ -37,7 +38,7 @@ TEST_F(VFXManagerTest, AnEffectPlaysUntilItsEmitterStopsAndThenGoesBackToItsPool
   }
   ASSERT_TRUE(playing.IsDone());
   playing.Result();
-  EXPECT_GT(frames, 60);  // the emitter's second, then its last particles
+  EXPECT_GE(frames, 89);  // the effect's one and a half seconds
   EXPECT_TRUE(Spawned("vfx_perfect").empty());
 }
 

@@ -158,8 +158,10 @@ TEST_F(LevelPartTest, CompletingFillsTheRegionFlatAndResettingClearsIt) {
   part.CreatePaintingRegion();
   const auto all = part.PaintingRegion->LocalRequiredPoints;
   part.Paint({1.0F, 1.0F}, platform::Color::Red());
+  const int cleared = part.PaintingRegion->GetPaintingPoint()->Emitter()->ClearCount();
   part.CompletePainting();
   EXPECT_EQ(part.PaintingRegion->GetColor(), platform::Color::Red());
+  EXPECT_EQ(part.PaintingRegion->GetPaintingPoint()->Emitter()->ClearCount(), cleared + 1);
   part.ShowExtraPaint();
   part.ResetPainting();
   EXPECT_EQ(part.PaintingRegion->GetColor(), platform::Color::White());
