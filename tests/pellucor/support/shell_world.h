@@ -91,7 +91,7 @@ class ShellInstaller : public platform::Installer {
     c.Bind<corbelin::ILogService>().FromInstance(log_).AsSingle();
     c.Bind<corbelin::IGameAssets>().To<corbelin::GameAssets>().AsSingle();
     c.Bind<corbelin::IAudioService>().FromInstance(audio_).AsSingle();
-    c.Bind<corbelin::ObjectPoolManager>().AsSingle();
+    c.Bind<corbelin::ObjectPoolManager>().AsSingle().NonLazy();
     Install<corbelin::ScreenFlowInstaller>();
     c.Bind<PopupNotifyDataBlueprint>()
         .FromInstance(ReadShipped<PopupNotifyDataBlueprint>())
