@@ -12,6 +12,7 @@ struct AppOptions {
   std::optional<long> frames;        // stop after this many frames (for scripts and tests)
   std::optional<std::string> untilScene;  // stop after the first frame of this scene
   bool noAppOpenWait = false;        // simulated ads: no app-open ad to wait for
+  bool simulatedSdks = false;        // third-party services over simulated SDKs that serve
   bool help = false;
 };
 

@@ -110,7 +110,7 @@ int RunGame(const AppOptions& options) {
   std::shared_ptr<platform::PreferenceStore> prefs =
       platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
-  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();
   // A run bounded by --frames or --until-scene ends by itself, input or not.
@@ -125,8 +125,15 @@ int RunGame(const AppOptions& options) {
     // The frame after the scene's load is its first frame.
     stopAfterThisFrame = reachedUntilScene;
     switch (input.Poll()) {
-      case TerminalInput::Command::Pause: application.ReportPause(true); break;
-      case TerminalInput::Command::Resume: application.ReportPause(false); break;
+      // As on a phone: the focus goes before the pause and comes back after it.
+      case TerminalInput::Command::Pause:
+        application.ReportFocus(false);
+        application.ReportPause(true);
+        break;
+      case TerminalInput::Command::Resume:
+        application.ReportPause(false);
+        application.ReportFocus(true);
+        break;
       case TerminalInput::Command::Quit: application.ReportQuit(); break;
       case TerminalInput::Command::None: break;
     }
