@@ -59,6 +59,12 @@ class ArgumentNullError : public std::invalid_argument {
   std::string paramName_;
 };
 
+// A missing (null) object used where an object is needed.
+class NullReferenceError : public std::logic_error {
+ public:
+  NullReferenceError() : std::logic_error("Object reference not set to an instance of an object.") {}
+};
+
 // A value that is not of the class it was taken for.
 class InvalidCastError : public std::logic_error {
  public:

@@ -119,4 +119,9 @@ glm::vec3 HalvaneExtension::GetRealRotationFromInSpector(const platform::Transfo
   return {x, y, z};
 }
 
+float detail::UnitDraw() {
+  constexpr int kSteps = 1 << 24;
+  return static_cast<float>(platform::Random::Global().IntRange(0, kSteps)) / static_cast<float>(kSteps);
+}
+
 }  // namespace halvane
