@@ -101,7 +101,7 @@ int RunGame(const AppOptions& options) {
   // before the game's containers are built.
   tintfold::RegisterTintfoldTypes();
   tintfold::RegisterTintfoldAssets(engine.assets);
-  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();
