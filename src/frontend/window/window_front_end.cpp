@@ -13,6 +13,7 @@
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/ui_walk.h"
+#include "frontend/window/system_library_allocations.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "frontend/window/ui_painter.h"
@@ -62,6 +63,7 @@ bool Screenshot::SavePng(const std::filesystem::path& path, std::string* error) 
 
 WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
+  const SystemLibraryAllocations systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowUnavailable(std::string("no display can be opened: ") + SDL_GetError());
   }
@@ -114,6 +116,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   ui_.reset();
   texts_.reset();
   textures_.reset();
+  const SystemLibraryAllocations systemLibraries;
   SDL_StopTextInput();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
