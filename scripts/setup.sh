@@ -12,6 +12,8 @@ packages=(
   libsqlite3-dev libtbb-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+  xvfb xauth
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #include "platform/tasks/thread_switch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -45,9 +46,12 @@ class WorkerPool {
     {
       std::lock_guard lock(mutex_);
       queue_.push_back(waiter);
+      ++busy_;
     }
     wake_.notify_one();
   }
+
+  int Busy() const { return busy_.load(); }
 
  private:
   void Run() {
@@ -61,6 +65,7 @@ class WorkerPool {
         queue_.pop_front();
       }
       waiter.resume();
+      --busy_;  // whatever the coroutine handed back is posted by now
     }
   }
 
@@ -68,6 +73,7 @@ class WorkerPool {
   std::condition_variable wake_;
   std::deque<std::coroutine_handle<>> queue_;
   bool stopping_ = false;
+  std::atomic<int> busy_{0};
   std::vector<std::thread> threads_;
 };
 
@@ -87,6 +93,7 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
 }
 
 WorkerThreadAwaiter SwitchToWorkerThread() { return {}; }
+int WorkerThreadsBusy() { return WorkerPool::Instance().Busy(); }
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
-// A text label: the string a renderer would draw, in the graphic's colour.
-// Code above reads and writes the text; layout reads its preferred size.
+// A text label: the string a renderer draws, in the graphic's colour (dark
+// grey until set, as the engine's labels start). Code above reads and writes
+// the text; layout reads its preferred size.
 //
 // The preferred size comes from the text measurer: without a font renderer,
 // a line is as wide as half the font size per character and as tall as 1.2
@@ -22,8 +23,11 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   // The width and height the label's text takes at its font size.
   using Measurer = std::function<glm::vec2(const Text&)>;
 
-  Text() = default;
-  explicit Text(std::string text) : text_(std::move(text)) {}
+  static constexpr Color kDefaultColor{0.196F, 0.196F, 0.196F, 1.0F};
+
+  Text() { SetColor(kDefaultColor); }
+  explicit Text(std::string text) : text_(std::move(text)) { SetColor(kDefaultColor); }
+  Text(const Text&) = default;
 
   const std::string& GetText() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

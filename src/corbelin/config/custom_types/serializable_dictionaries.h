@@ -6,9 +6,6 @@
 
 #include "corbelin/config/ad_types.h"
 #include "corbelin/config/custom_types/serializable_dictionary.h"
-#include "platform/scene/object.h"
-#include "platform/ui/button.h"
-#include "platform/ui/text.h"
 
 namespace corbelin {
 
@@ -40,11 +37,5 @@ class StringToIntDictionary : public SerializableDictionary<std::string, int> {}
 
 // A flag per number (daily-reward settings).
 class IntToBooleanSerializable : public SerializableDictionary<int, bool> {};
-
-// The template's UI maps: a label or a button per id. Views fill them when
-// they are built; a destroyed label or button reads as absent through its
-// handle.
-class StringToTextDictionary : public SerializableDictionary<std::string, platform::ObjectRef<platform::Text>> {};
-class StringToButtonDictionary : public SerializableDictionary<std::string, platform::ObjectRef<platform::Button>> {};
 
 }  // namespace corbelin
