@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   nlohmann-json3-dev
-  libzip-dev zipcmp zipmerge ziptool
+  libzip-dev zipcmp zipmerge ziptool zlib1g-dev
   libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
   libsqlite3-dev libtbb-dev libglm-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev

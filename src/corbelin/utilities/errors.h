@@ -69,6 +69,10 @@ class NullReferenceError : public std::logic_error {
 class InvalidCastError : public std::logic_error {
  public:
   explicit InvalidCastError(const std::string& message) : std::logic_error(message) {}
+  // "Unable to cast object of type '<from>' to type '<to>'."
+  InvalidCastError(std::string_view fromType, std::string_view toType)
+      : std::logic_error("Unable to cast object of type '" + std::string(fromType) + "' to type '" +
+                         std::string(toType) + "'.") {}
 };
 
 // A lookup of a key that the dictionary does not hold.
