@@ -96,7 +96,7 @@ int RunGame(const AppOptions& options) {
   std::shared_ptr<platform::PreferenceStore> prefs =
       platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
-  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();
