@@ -15,6 +15,7 @@
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/ui_walk.h"
+#include "frontend/window/system_library_allocations.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "frontend/window/ui_painter.h"
@@ -65,6 +66,7 @@ bool Screenshot::SavePng(const std::filesystem::path& path, std::string* error) 
 
 WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
+  const SystemLibraryAllocations systemLibraries;
   // A software renderer draws straight into the window system's image of
   // the window, not through an accelerated texture (which on a machine
   // without a graphics card is itself drawn in software).
@@ -125,6 +127,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   ui_.reset();
   texts_.reset();
   textures_.reset();
+  const SystemLibraryAllocations systemLibraries;
   SDL_StopTextInput();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
