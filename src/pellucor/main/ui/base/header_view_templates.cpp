@@ -27,7 +27,6 @@ TovrellePointItemView& LifeBar(platform::GameObject& parent, const std::string& 
   vt::ImageIn(sliderObject, "Fill", {0.0F, 0.0F}, {1.0F, 1.0F});
   bar.lifePointSlider = &sliderObject.AddComponent<platform::Slider>();
   bar.claimEndingButton = &vt::ButtonIn(object, "ClaimEndingButton", {0.0F, 0.0F}, {1.0F, 1.0F}, "Claim ending");
-  bar.claimEndingButton->GetGameObject().SetActive(false);
   return bar;
 }
 

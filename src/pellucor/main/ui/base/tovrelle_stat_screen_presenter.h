@@ -56,9 +56,9 @@ class TovrelleStatScreenPresenter : public PellucorBaseScreenPresenter<TView> {
                               std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint,
                               std::shared_ptr<UpdateCatStatHandler> catStatHandler)
       : Base(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider), container),
+        updateCatStatHandler(std::move(catStatHandler)),
         userLocalDataController_(std::move(userLocalDataController)),
-        gameplayMiscParamBlueprint_(std::move(gameplayMiscParamBlueprint)),
-        updateCatStatHandler(std::move(catStatHandler)) {}
+        gameplayMiscParamBlueprint_(std::move(gameplayMiscParamBlueprint)) {}
 
   platform::Task<> BindData() override {
     const std::shared_ptr<corbelin::IScreenPresenter> keep = this->shared_from_this();
