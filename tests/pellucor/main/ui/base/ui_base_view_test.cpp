@@ -72,9 +72,8 @@ TEST_F(UIBaseViewTest, PartsWaitThreeSecondsOfRealTimeThenFadeInAndFadeOutAfterT
   Seconds(0.6);
   ExpectParts(*screen, 1, true, "faded in");
 
-  platform::Task<> closing = screen->CloseViewAsync();
-  Seconds(kIntro);
-  ASSERT_TRUE(closing.IsDone());
+  // The outro runs first; the parts stay as they were until it has ended.
+  Await(screen->CloseViewAsync());
   ExpectParts(*screen, 1, true, "the fade-out starts from full alpha after the outro");
   Seconds(1.1);
   ExpectParts(*screen, 0, false, "faded out");
