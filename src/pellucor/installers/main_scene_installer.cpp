@@ -1,6 +1,8 @@
 #include "pellucor/installers/main_scene_installer.h"
 
 #include "pellucor/installers/pellucor_installer.h"
+#include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
+#include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
 #include "pellucor/main/game_event/game_event_family.h"
 #include "pellucor/main/game_event/game_event_system.h"
 #include "pellucor/main/game_state/game_state_family.h"
@@ -69,6 +71,8 @@ void MainSceneInstaller::InstallBindings() {
   ResolveService();
   // Then the feed-the-cat (given `catView` and `bowlView`), cut-scene,
   // adoption, skin-shop and home-decoration installers, in that order.
+  Install<CutSceneInstaller>();
+  Install<AdoptCatInstaller>();
 
   // Last, so that it is the last step of the initialise pass.
   container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();

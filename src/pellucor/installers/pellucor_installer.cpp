@@ -2,9 +2,11 @@
 
 #include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
 #include "pellucor/main/systems/feature_unlock/feature_unlock_system.h"
+#include "pellucor/main/systems/piggy_bank/piggy_bank_system.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
+#include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/di/signal_bus_installer.h"
@@ -18,16 +20,18 @@ void PellucorInstaller::InstallBindings() {
   auto& container = Container();
   // Read once per visit of the main scene.
   container.Bind<PellucorRemoteConfig>().AsSingle().NonLazy();
-  // The cat-scale helper, the daily-reward item and pack helpers and the
-  // notification handler are bound here, in that order, by the features
-  // that bring them.
+  // The cat-scale helper and the daily-reward item and pack helpers are
+  // bound here, before the notification handler, by the features that
+  // bring them.
+  container.Bind<MobileNotificationHandler>().AsSingle();
   container.Bind<FeatureUnlockSystem>().AsSingle();
   container.Bind<TutorialSystem>().AsSingle();
   container.Bind<RunTimeData>().AsSingle();
   // The fly reward comes here with its screens.
   container.Bind<BubbleChatSystem>().AsSingle();
-  // Then the question systems, the piggy bank and the skin preview, in that
-  // order, by the features that bring them.
+  // Then the question systems (by the feature that brings them), the
+  // piggy bank, and the skin preview.
+  container.Bind<PiggyBankSystem>().AsSingle();
 }
 
 }  // namespace pellucor

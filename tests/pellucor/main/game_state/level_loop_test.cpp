@@ -99,8 +99,9 @@ TEST_F(LevelLoopTest, AdoptionThenFeedingThenTheHubThenTheCutSceneEachPassTheirL
   EXPECT_TRUE(TakesInput(*home));
 
   // The play button: the cut scene of level 3, then level 4 feeds the cat.
+  // Play shows the title transition and loads the level's cut scene first.
   home->OnClickPlay();
-  EXPECT_EQ(CurrentState(), "CutSceneState");
+  ASSERT_TRUE(RunUntil([&] { return CurrentState() == "CutSceneState"; }));
   EXPECT_EQ(Modes().requests.back(), "cut scene: PlayCutsceneState");
   EXPECT_TRUE(GroupActive("CutSceneView"));
   Modes().FinishCutScene();

@@ -28,15 +28,16 @@ class ICutsceneHolder {
  public:
   virtual ~ICutsceneHolder() = default;
   // The loop played while the player chooses among this node's branches, or null.
-  virtual LoopCutsceneDirector* LoopCutsceneDirector() const = 0;
+  virtual pellucor::LoopCutsceneDirector* LoopCutsceneDirector() const = 0;
   virtual ICutsceneHolder* ParentCutscene() const = 0;
   virtual void SetParentCutscene(ICutsceneHolder* parent) = 0;
   // The branches offered after this node, in list order.
   virtual const std::vector<ISelectableCutscene*>& SubSelectableCutscene() const = 0;
 };
 
-// A branch: a node that is itself a timeline, with its settings.
-class ISelectableCutscene : public ICutsceneHolder, public ICutscene {
+// A branch: a node that is itself a timeline, with its settings. (ICutscene
+// is a virtual base: a branch director is one timeline, reached both ways.)
+class ISelectableCutscene : public ICutsceneHolder, public virtual ICutscene {
  public:
   virtual const pellucor::CutSceneConfig& CutSceneConfig() const = 0;
 };

@@ -31,7 +31,7 @@ inline const std::type_index kNoGameEvent = typeid(void);
 // Sets the game's global time scale (the frame loop's).
 void SetGlobalTimeScale(float scale);
 
-class CutsceneDirector : public platform::Behaviour, public ICutscene {
+class CutsceneDirector : public platform::Behaviour, public virtual ICutscene {
  public:
   static constexpr float ScaleSkipTime = 2.0F;
   static constexpr float ScaleNormalTime = 1.0F;
