@@ -11,10 +11,13 @@ namespace {
 platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
                                 std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
                                 platform::CancellationToken token) {
-  co_await platform::WaitUntil(
-      [button, adServices, placement] { return !button || (adServices && adServices->IsRewardedAdReady(placement)); },
-      token);
-  if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
+  // The predicate is named first: GCC 12 miscompiles a capturing lambda in
+  // the co_await expression itself.
+  auto ready = [button, adServices, placement] {
+    return !button || (adServices && adServices->IsRewardedAdReady(placement));
+  };
+  co_await platform::WaitUntil(std::move(ready), token);
+  if (HalvaneAdsButton* shown = button.Get()) shown->SetInteractable(true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "halvane/services/internet_service.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
+#include "pellucor/main/ui/screen/cut_scene/play_cut_scene_screen_presenter.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
 #include "pellucor/provider/screen_provider.h"
@@ -99,9 +100,14 @@ TEST_F(LevelLoopTest, AdoptionThenFeedingThenTheHubThenTheCutSceneEachPassTheirL
   EXPECT_TRUE(TakesInput(*home));
 
   // The play button: the cut scene of level 3, then level 4 feeds the cat.
-  // Play shows the title transition and loads the level's cut scene first.
+  // Play shows the title transition and loads the level's cut scene first;
+  // the cut scene runs until its play screen is up.
   home->OnClickPlay();
-  ASSERT_TRUE(RunUntil([&] { return CurrentState() == "CutSceneState"; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return std::dynamic_pointer_cast<PlayCutSceneScreenPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen()) !=
+           nullptr;
+  }));
+  EXPECT_EQ(CurrentState(), "CutSceneState");
   EXPECT_EQ(Modes().requests.back(), "cut scene: PlayCutsceneState");
   EXPECT_TRUE(GroupActive("CutSceneView"));
   Modes().FinishCutScene();

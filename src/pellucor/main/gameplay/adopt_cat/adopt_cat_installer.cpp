@@ -55,10 +55,10 @@ class InitAdoptCatManager : public platform::IInitializable {
 
 void AdoptCatInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<AdoptCatStateMachine>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<AdoptCatStateMachine>().AsCached().NonLazy();
   AdoptCatStates::Bind(container);
   container.Bind<AdoptCatManager>().FromMethod(&MakeAdoptCatManager).AsSingle().NonLazy();
-  container.Bind<platform::IInitializable>().To<InitAdoptCatManager>().AsSingle();
+  container.Bind<platform::IInitializable>().To<InitAdoptCatManager>().AsCached();
 }
 
 }  // namespace pellucor

@@ -6,7 +6,7 @@
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_state_machine.h"
 #include "pellucor/main/gameplay/adopt_cat/states/adopt_cat_states.h"
 #include "platform/di/type_name.h"
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
@@ -20,11 +20,11 @@ void SetActive(const platform::ObjectRef<platform::GameObject>& group, bool acti
 
 void AdoptCatManager::Awake() {
   const platform::Transform& self = GetTransform();
-  for (auto* group : {&introGame, &outDoorScene, &inDoorScene}) *group = platform::ReboundToTree(*group, self);
+  for (auto* group : {&introGame, &outDoorScene, &inDoorScene}) *group = RebindInContent(*group, *this);
   for (Director* director : {&introCutscene, &playOutDoorCutscene, &endOutDoorCutscene, &introSelectFamilyCutscene,
                              &selectFamilyCutscene, &family1AdoptCutscene, &family2AdoptCutscene, &giveNameCutscene,
                              &endInDoorCutscene}) {
-    *director = platform::ReboundToTree(*director, self);
+    *director = RebindInContent(*director, *this);
   }
 }
 

@@ -7,8 +7,8 @@ namespace pellucor {
 
 void CutSceneInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<DialogSystem>().AsSingle();
-  container.BindInterfacesAndSelfTo<CutSceneStateMachine>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<DialogSystem>().AsCached();
+  container.BindInterfacesAndSelfTo<CutSceneStateMachine>().AsCached().NonLazy();
   CutSceneStates::Bind(container);
 }
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
 void LevelCutsceneView::Awake() {
-  startCutsceneDirector = platform::ReboundToTree(startCutsceneDirector, GetTransform());
-  loopCutsceneDirector = platform::ReboundToTree(loopCutsceneDirector, GetTransform());
-  for (auto& branch : selectCutSceneDirectors) branch = platform::ReboundToTree(branch, GetTransform());
+  startCutsceneDirector = RebindInContent(startCutsceneDirector, *this);
+  loopCutsceneDirector = RebindInContent(loopCutsceneDirector, *this);
+  for (auto& branch : selectCutSceneDirectors) branch = RebindInContent(branch, *this);
   loopCutscene_ = loopCutsceneDirector.Get();
   InitSubSelectable();
   currentCutsceneHolder_ = this;

@@ -1,7 +1,8 @@
 #include "pellucor/main/systems/dialog/dialog_animator.h"
 
+#include "platform/loop/frame_loop.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 #include "platform/tasks/frame_awaiters.h"
 
 namespace pellucor {
@@ -13,6 +14,12 @@ platform::Task<> DialogAnimator::ShowDialog(std::string message, float pausePerL
   delayAppearText_.clear();
   delayDisableDialog_ = platform::CancellationTokenSource();
   std::string shown;
+  // Each letter is due at its own time from the start, so the waits of a
+  // long line do not add up frame by frame.
+  const platform::FrameLoop* loop = platform::FrameLoop::Current();
+  const auto now = [loop] { return loop ? loop->Time().time : 0.0; };
+  const double start = now();
+  int letters = 0;
   // Letter by letter, a UTF-8 sequence counting as one letter.
   for (std::size_t at = 0; at < message.size();) {
     std::size_t length = 1;
@@ -25,9 +32,12 @@ platform::Task<> DialogAnimator::ShowDialog(std::string message, float pausePerL
     shown.append(message, at, length);
     at += length;
     if (platform::Text* text = dialogText_.Get()) text->SetText(shown);
-    co_await platform::Delay(pausePerLetter, platform::TimeKind::Scaled);
+    ++letters;
+    const double untilNext = start + letters * static_cast<double>(pausePerLetter) - now();
+    co_await platform::Delay(untilNext, platform::TimeKind::Scaled);
   }
-  co_await platform::Delay(disableTime, platform::TimeKind::Scaled);
+  const double untilClosed = start + letters * static_cast<double>(pausePerLetter) + disableTime - now();
+  co_await platform::Delay(untilClosed, platform::TimeKind::Scaled);
   if (DialogAnimator* alive = self.Get()) alive->DisposeToken();
 }
 
@@ -37,7 +47,7 @@ void DialogAnimator::DisposeToken() {
 }
 
 void DialogView::Awake() {
-  dialogAnimator = platform::ReboundToTree(dialogAnimator, GetTransform());
+  dialogAnimator = RebindInContent(dialogAnimator, *this);
   if (!dialogAnimator) dialogAnimator = GetGameObject().GetComponentInChildren<pellucor::DialogAnimator>();
 }
 

@@ -1,13 +1,13 @@
 #include "pellucor/main/gameplay/cut_scene/characters/character.h"
 
 #include "corbelin/utilities/container/container_utils.h"
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
 void Character::Awake() {
-  character1 = platform::ReboundToTree(character1, GetTransform());
-  character2 = platform::ReboundToTree(character2, GetTransform());
+  character1 = RebindInContent(character1, *this);
+  character2 = RebindInContent(character2, *this);
 }
 
 void Character::SetActiveCharacter(int familyIndex) {
@@ -18,7 +18,7 @@ void Character::SetActiveCharacter(int familyIndex) {
 }
 
 void CutSceneCharacter::Awake() {
-  character = platform::ReboundToTree(character, GetTransform());
+  character = RebindInContent(character, *this);
   userLocalDataController_ = corbelin::ContainerUtils::GetCurrentContainer().Resolve<UserLocalDataController>();
 }
 
@@ -32,7 +32,7 @@ void CutSceneCharacter::OnEnable() {
 }
 
 void AdoptCutSceneCharacter::Awake() {
-  character = platform::ReboundToTree(character, GetTransform());
+  character = RebindInContent(character, *this);
   runTimeData_ = corbelin::ContainerUtils::GetCurrentContainer().Resolve<RunTimeData>();
 }
 

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_manager.h"
 #include "pellucor/main/gameplay/cut_scene/characters/character.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 #include "pellucor/main/gameplay/cut_scene/directors/cutscene_director.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_view.h"
@@ -20,6 +22,7 @@
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
 #include "platform/localization/localization.h"
+#include "platform/particles/particle_system.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/timeline/marker.h"
 #include "platform/timeline/playable_director.h"
@@ -156,6 +159,7 @@ void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platfor
 
 platform::GameObject& BuildCutScene(const CutSceneDescription& scene) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(LevelCutsceneManager::LevelKey(scene.number));
+  root.AddComponent<CutSceneContentRoot>();
   const Speakers speakers = BuildCharacters(root, scene.characters);
   platform::GameObject& timelines = Child(root, "Timelines");
   auto& view = root.AddComponent<LevelCutsceneView>();
@@ -171,6 +175,7 @@ platform::GameObject& BuildCutScene(const CutSceneDescription& scene) {
 
 platform::GameObject& BuildAdoption(const AdoptionDescription& adoption) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(AdoptCatInstaller::AdoptCatContentKey);
+  root.AddComponent<CutSceneContentRoot>();
   auto& manager = root.AddComponent<AdoptCatManager>();
   const auto group = [&](const char* name) -> platform::GameObject& {
     platform::GameObject& object = Child(root, name);
@@ -216,11 +221,18 @@ platform::GameObject& BuildDialogBubble() {
   platform::GameObject& root =
       platform::GameObject::CreateTemplate<platform::RectTransform>(DialogSystem::DialogPrefabId);
   vt::RectOf(root).SetSizeDelta({420, 140});
+  root.AddComponent<CutSceneContentRoot>();
   root.AddComponent<platform::Image>().SetRaycastTarget(false);
   auto& view = root.AddComponent<DialogView>();
   platform::Text& text = vt::TextIn(root, "Text", {0.05F, 0.1F}, {0.95F, 0.9F});
   text.SetRaycastTarget(false);
   view.dialogAnimator = &text.GetGameObject().AddComponent<DialogAnimator>();
+  return root;
+}
+
+platform::GameObject& BuildConfetti() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(VfxId::Confetti));
+  root.AddComponent<platform::UIParticle>().Main().duration = 1.5;
   return root;
 }
 
@@ -238,6 +250,7 @@ void RegisterCutSceneContent(platform::AssetSystem& assets) {
     return BuildAdoption(*adoption);
   });
   RegisterOnce(assets, DialogSystem::DialogPrefabId, &BuildDialogBubble);
+  RegisterOnce(assets, std::string(VfxId::Confetti), &BuildConfetti);
 }
 
 }  // namespace pellucor::content

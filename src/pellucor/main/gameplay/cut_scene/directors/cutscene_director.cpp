@@ -10,7 +10,7 @@
 #include "pellucor/main/gameplay/cut_scene/events/play_loop_cut_scene_event.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
@@ -21,7 +21,7 @@ void SetGlobalTimeScale(float scale) {
 // [SECTION] CutsceneDirector
 
 void CutsceneDirector::Awake() {
-  playableDirector = platform::ReboundToTree(playableDirector, GetTransform());
+  playableDirector = RebindInContent(playableDirector, *this);
   if (!playableDirector) playableDirector = GetComponent<platform::PlayableDirector>();
   if (platform::PlayableDirector* player = playableDirector.Get()) {
     player->SetTimeUpdateMode(platform::DirectorUpdateMode::GameTime);
@@ -130,8 +130,8 @@ std::type_index SelectCutsceneDirector::GameEvent() const {
 
 void SelectCutsceneDirector::OnCreated() {
   EndCutsceneDirector::OnCreated();
-  loopCutsceneDirector = platform::ReboundToTree(loopCutsceneDirector, GetTransform());
-  for (auto& branch : selectCutSceneDirectors) branch = platform::ReboundToTree(branch, GetTransform());
+  loopCutsceneDirector = RebindInContent(loopCutsceneDirector, *this);
+  for (auto& branch : selectCutSceneDirectors) branch = RebindInContent(branch, *this);
   InitSubSelectable();
 }
 

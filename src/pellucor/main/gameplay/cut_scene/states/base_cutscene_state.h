@@ -1,6 +1,7 @@
 #pragma once
 // The bases of the cut-scene mode's states.
 
+#include <cstdint>
 #include <memory>
 
 #include "pellucor/main/gameplay/cut_scene/cut_scene_option.h"
@@ -15,6 +16,16 @@ class BaseCutsceneState : public ICutsceneState {
       : ScreenProvider(std::move(screenProvider)) {}
 
   const std::shared_ptr<pellucor::ScreenProvider> ScreenProvider;
+
+ protected:
+  // Counts the entries and exits, so an asynchronous entry can tell, after
+  // an await, that the state was left meanwhile and stop there.
+  std::uint64_t Visit() const { return visit_; }
+  std::uint64_t BeginVisit() { return ++visit_; }
+  void EndVisit() { ++visit_; }
+
+ private:
+  std::uint64_t visit_ = 0;
 };
 
 }  // namespace pellucor

@@ -10,14 +10,18 @@
 namespace pellucor {
 
 platform::Task<> PlayCutsceneState::EnterAsync() {
+  const std::uint64_t visit = BeginVisit();
   co_await levelCutsceneManager_->SpawnCurrentLevel();
   co_await ScreenProvider->ShowScreen<PlayCutSceneScreenPresenter>();
+  if (visit != Visit()) co_return;
   transitionManager_->HideTransition().Forget();
   levelDataHandler_->StartLevel();
 }
 
 platform::Task<> SelectCutsceneState::EnterAsync() {
+  const std::uint64_t visit = BeginVisit();
   co_await ScreenProvider->ShowScreen<SelectCutSceneScreenPresenter>();
+  if (visit != Visit()) co_return;
   signalBus_->Fire(ChangeCutSceneStateSignal{typeid(PlaySelectionCutsceneState)});
 }
 

@@ -41,7 +41,7 @@ class PlayCutsceneState : public BaseCutsceneState {
         transitionManager_(std::move(transitionManager)) {}
 
   void Enter() override { EnterAsync().Forget(); }
-  void Exit() override {}
+  void Exit() override { EndVisit(); }
 
  private:
   platform::Task<> EnterAsync();
@@ -58,7 +58,7 @@ class SelectCutsceneState : public BaseCutsceneState {
       : BaseCutsceneState(std::move(screenProvider)), signalBus_(std::move(signalBus)) {}
 
   void Enter() override { EnterAsync().Forget(); }
-  void Exit() override {}
+  void Exit() override { EndVisit(); }
 
  private:
   platform::Task<> EnterAsync();

@@ -7,6 +7,7 @@
 namespace pellucor {
 
 platform::Task<> EndCutsceneState::EnterAsync() {
+  const std::uint64_t visit = BeginVisit();
   if (!internetService_->IsInternetAvailable()) co_await ScreenProvider->ShowPopup<ConnectErrorPopupPresenter>();
   const std::shared_ptr<halvane::InternetService> internet = internetService_;
   const std::shared_ptr<pellucor::ScreenProvider> screens = ScreenProvider;
@@ -15,6 +16,8 @@ platform::Task<> EndCutsceneState::EnterAsync() {
     return !std::dynamic_pointer_cast<ConnectErrorPopupPresenter>(screens->CurrentActiveScreen());
   };
   co_await platform::WaitUntil(online);
+  // Left meanwhile (the player went home): the level is not passed.
+  if (visit != Visit()) co_return;
   levelDataHandler_->PassLevel();
   co_await ScreenProvider->ShowScreen<ReplayScreenPresenter>(std::make_shared<ReplayScreenModel>(CutSceneOption()));
 }

@@ -23,7 +23,7 @@ class EndCutsceneState : public BaseCutsceneState {
         internetService_(std::move(internetService)) {}
 
   void Enter() override { EnterAsync().Forget(); }
-  void Exit() override {}
+  void Exit() override { EndVisit(); }
   virtual pellucor::CutSceneOption CutSceneOption() const = 0;
 
  private:

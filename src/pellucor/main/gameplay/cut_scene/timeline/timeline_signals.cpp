@@ -3,12 +3,12 @@
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/gameplay/cut_scene/events/cut_scene_events.h"
 #include "pellucor/signals/main_scene_signals.h"
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
 void DialogTimelineSignal::Awake() {
-  dialogData.dialogHolder = platform::ReboundToTree(dialogData.dialogHolder, GetTransform());
+  dialogData.dialogHolder = RebindInContent(dialogData.dialogHolder, *this);
 }
 
 void DialogTimelineSignal::FireSignalDialog() {

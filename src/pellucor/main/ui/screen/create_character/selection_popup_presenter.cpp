@@ -4,15 +4,17 @@
 #include <string>
 
 #include "corbelin/screenflow/mvp/view_references.h"
-#include "platform/scene/template_references.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
 void SelectionItemView::Awake() {
   const platform::Transform& self = GetTransform();
-  contentText = platform::ReboundToTree(contentText, self);
-  contentImg = platform::ReboundToTree(contentImg, self);
-  button = platform::ReboundToTree(button, self);
+  contentText = RebindInContent(contentText, *this);
+  contentImg = RebindInContent(contentImg, *this);
+  button = RebindInContent(button, *this);
 }
 
 void SelectionItemPresenter::BindData(const SelectionItemModel& param) {
@@ -80,8 +82,15 @@ void SelectionItemPresenter::Dispose() {
 }
 
 void SelectionViewOption::Awake() {
-  titleText = platform::ReboundToTree(titleText, GetTransform());
-  selectionGridAdapter = platform::ReboundToTree(selectionGridAdapter, GetTransform());
+  titleText = RebindInContent(titleText, *this);
+  selectionGridAdapter = RebindInContent(selectionGridAdapter, *this);
+  // The grid's scroll view points at the template's content: aim both at
+  // the copy's own (the grid's first child).
+  SelectionGridAdapter* grid = selectionGridAdapter.Get();
+  if (!grid || grid->GetTransform().ChildCount() == 0) return;
+  auto* content = dynamic_cast<platform::RectTransform*>(&grid->GetTransform().GetChild(0));
+  if (platform::ScrollRect* scroll = grid->GetComponent<platform::ScrollRect>()) scroll->SetContent(content);
+  grid->Parameters().SetContent(content);
 }
 
 platform::Task<> SelectionViewOption::BindData(std::shared_ptr<SelectionPopupModel> model,

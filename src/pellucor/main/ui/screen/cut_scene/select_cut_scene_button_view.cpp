@@ -2,17 +2,17 @@
 
 #include <stdexcept>
 
-#include "platform/scene/template_references.h"
+#include "pellucor/main/gameplay/cut_scene/content_references.h"
 
 namespace pellucor {
 
 void SelectCutSceneButtonView::Awake() {
   const platform::Transform& self = GetTransform();
-  adsIcon = platform::ReboundToTree(adsIcon, self);
-  goodButton = platform::ReboundToTree(goodButton, self);
-  badButton = platform::ReboundToTree(badButton, self);
-  hybridButton = platform::ReboundToTree(hybridButton, self);
-  title = platform::ReboundToTree(title, self);
+  adsIcon = RebindInContent(adsIcon, *this);
+  goodButton = RebindInContent(goodButton, *this);
+  badButton = RebindInContent(badButton, *this);
+  hybridButton = RebindInContent(hybridButton, *this);
+  title = RebindInContent(title, *this);
   // Every look reports its taps to the callbacks listed now.
   for (auto* button : {&goodButton, &badButton, &hybridButton}) {
     if (halvane::HalvaneAdsButton* target = button->Get()) {
