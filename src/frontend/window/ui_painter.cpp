@@ -19,13 +19,10 @@
 namespace frontend {
 namespace {
 
-// The rounded shape's picture: a square of kShapeSize with corners of
-// kShapeCorner, cut in nine for any size; the edge is a ring inside it.
-constexpr int kShapeSize = 64;
-constexpr float kShapeCorner = 20.0F;
-constexpr float kShapeEdge = 3.0F;
-// Corners of drawn shapes, and the tallest text line, in game pixels.
+// Corners and edges of drawn shapes, and the tallest text line, in game
+// pixels.
 constexpr float kCornerPixels = 22.0F;
+constexpr float kEdgePixels = 5.0F;
 constexpr float kMaxTextPixels = 60.0F;
 
 constexpr platform::Color kBackdrop{1.0F, 0.953F, 0.863F, 1.0F};
@@ -51,11 +48,17 @@ platform::Color WithAlpha(platform::Color c, float alpha) {
   return c;
 }
 
-// The window rectangle of upright game corners.
-SDL_FRect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
+// The window rectangle of upright game corners, in whole pixels.
+SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
   const glm::vec2 upperLeft = viewport.ToWindow(corners[1]);
   const glm::vec2 lowerRight = viewport.ToWindow(corners[3]);
-  return {upperLeft.x, upperLeft.y, lowerRight.x - upperLeft.x, lowerRight.y - upperLeft.y};
+  const int x0 = static_cast<int>(std::lround(upperLeft.x));
+  const int y0 = static_cast<int>(std::lround(upperLeft.y));
+  return {x0, y0, static_cast<int>(std::lround(lowerRight.x)) - x0, static_cast<int>(std::lround(lowerRight.y)) - y0};
+}
+
+bool IsUpright(const UiElement& element, const std::array<glm::vec2, 4>& corners) {
+  return element.IsAxisAligned() && corners[2].x >= corners[0].x && corners[2].y >= corners[0].y;
 }
 
 // The corners cut from the left to `fill` of the width.
@@ -86,32 +89,6 @@ std::array<glm::vec2, 4> FittedCorners(const std::array<glm::vec2, 4>& c, float 
           center + halfAcross - halfUp};
 }
 
-// A white rounded square (or its edge ring) with smooth borders.
-SDL_Texture* MakeShapeTexture(SDL_Renderer* renderer, bool edgeOnly) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  auto* pixels = static_cast<Uint8*>(surface->pixels);
-  const float half = kShapeSize * 0.5F;
-  for (int y = 0; y < kShapeSize; ++y) {
-    for (int x = 0; x < kShapeSize; ++x) {
-      // Signed distance to the rounded square's border (negative inside).
-      const float px = std::abs(x + 0.5F - half) - (half - kShapeCorner);
-      const float py = std::abs(y + 0.5F - half) - (half - kShapeCorner);
-      const float outside = std::hypot(std::max(px, 0.0F), std::max(py, 0.0F));
-      const float distance = outside + std::min(std::max(px, py), 0.0F) - kShapeCorner;
-      float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
-      if (edgeOnly) coverage = std::min(coverage, std::clamp(distance + kShapeEdge + 0.5F, 0.0F, 1.0F));
-      Uint8* p = pixels + y * surface->pitch + x * 4;
-      p[0] = p[1] = p[2] = 255;
-      p[3] = Channel(coverage);
-    }
-  }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
 bool IsDefaultWhite(const platform::Color& c) { return c.r >= 1.0F && c.g >= 1.0F && c.b >= 1.0F; }
 
 bool HasClickHandler(const platform::GameObject& object) {
@@ -132,19 +109,14 @@ bool ShowsText(const platform::GameObject& object) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-    : renderer_(renderer),
-      textures_(textures),
-      texts_(texts),
-      roundFill_(MakeShapeTexture(renderer, false)),
-      roundEdge_(MakeShapeTexture(renderer, true)) {}
+UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, bool software)
+    : renderer_(renderer), textures_(textures), texts_(texts), software_(software) {}
 
 UiPainter::~UiPainter() {
-  SDL_DestroyTexture(roundFill_);
-  SDL_DestroyTexture(roundEdge_);
+  for (auto& [size, texture] : circles_) SDL_DestroyTexture(texture);
 }
 
-void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& viewport) {
+void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& viewport, bool caret) {
   for (const UiElement& element : elements) {
     switch (element.kind) {
       case UiElementKind::Image:
@@ -158,42 +130,69 @@ void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& vie
         break;
     }
   }
-  DrawCaret(elements, viewport);
+  if (caret) DrawCaret(elements, viewport);
 }
 
 void UiPainter::DrawImage(const UiElement& element, const Viewport& viewport) {
   const platform::Image& image = *element.AsImage();
   const auto& sprite = image.GetSprite();
-  SDL_Texture* texture = sprite ? textures_.Get(sprite->GetTexture()) : nullptr;
-  if (!texture) {
+  const std::shared_ptr<const platform::Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+  if (!texture || !textures_.Get(texture)) {
     DrawShape(element, viewport);
     return;
   }
-  const platform::Texture& source = *sprite->GetTexture();
-  const platform::SpriteRect& r = sprite->Rect();
-  const float tw = static_cast<float>(source.Width());
-  const float th = static_cast<float>(source.Height());
   // Sprite rectangles count rows from the bottom of the texture.
-  glm::vec4 uv{r.x / tw, (th - static_cast<float>(r.y + r.height)) / th, (r.x + r.width) / tw,
-               (th - static_cast<float>(r.y)) / th};
+  const platform::SpriteRect& r = sprite->Rect();
+  SDL_Rect source{r.x, texture->Height() - (r.y + r.height), r.width, r.height};
   std::array<glm::vec2, 4> corners = element.corners;
   if (image.PreserveAspect() && r.height > 0) {
     corners = FittedCorners(corners, static_cast<float>(r.width) / static_cast<float>(r.height));
   }
   if (image.FillAmount() < 1.0F) {
     corners = FilledCorners(corners, image.FillAmount());
-    uv.z = uv.x + (uv.z - uv.x) * image.FillAmount();
+    source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * image.FillAmount()));
   }
-  DrawTextured(texture, element, corners, uv, viewport);
+  DrawPicture(texture, source, element, corners, viewport);
 }
 
 void UiPainter::DrawRawImage(const UiElement& element, const Viewport& viewport) {
-  SDL_Texture* texture = textures_.Get(element.AsRawImage()->GetTexture());
-  if (!texture) {
+  const std::shared_ptr<const platform::Texture>& texture = element.AsRawImage()->GetTexture();
+  if (!textures_.Get(texture)) {
     DrawShape(element, viewport);
     return;
   }
-  DrawTextured(texture, element, element.corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+  DrawPicture(texture, {0, 0, texture->Width(), texture->Height()}, element, element.corners, viewport);
+}
+
+void UiPainter::DrawPicture(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
+                            const UiElement& element, const std::array<glm::vec2, 4>& corners,
+                            const Viewport& viewport) {
+  if (source.w <= 0 || source.h <= 0) return;
+  if (!IsUpright(element, corners)) {
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    DrawTriangles(textures_.Get(texture), element.color, corners,
+                  {source.x / w, source.y / h, (source.x + source.w) / w, (source.y + source.h) / h}, viewport);
+    return;
+  }
+  const SDL_Rect dst = WindowRect(corners, viewport);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  // An opaque picture drawn fully opaque needs no blending.
+  const SDL_BlendMode blend =
+      element.color.a >= 1.0F && textures_.IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_Texture* drawn = nullptr;
+  const SDL_Rect* from = &source;
+  if (software_ && (dst.w != source.w || dst.h != source.h)) {
+    drawn = textures_.GetScaled(texture, source, dst.w, dst.h);
+    from = nullptr;
+  }
+  if (!drawn) {
+    drawn = textures_.Get(texture);
+    from = &source;
+  }
+  Tint(drawn, element.color);
+  SDL_SetTextureBlendMode(drawn, blend);
+  SDL_RenderCopy(renderer_, drawn, from, &dst);
 }
 
 void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
@@ -215,15 +214,13 @@ void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
     }
   }
   const std::array<glm::vec2, 4> corners = fill < 1.0F ? FilledCorners(element.corners, fill) : element.corners;
-  if (element.IsAxisAligned()) {
-    const SDL_FRect dst = WindowRect(corners, viewport);
-    const float corner = std::min({kCornerPixels * viewport.scale, dst.w * 0.5F, dst.h * 0.5F});
-    DrawNineSlice(roundFill_, dst, corner, fillColor);
-    if (edgeColor != fillColor) DrawNineSlice(roundEdge_, dst, corner, edgeColor);
+  if (IsUpright(element, corners)) {
+    const SDL_Rect dst = WindowRect(corners, viewport);
+    const int corner = std::min({static_cast<int>(std::lround(kCornerPixels * viewport.scale)), dst.w / 2, dst.h / 2});
+    const int edge = std::max(1, static_cast<int>(std::lround(kEdgePixels * viewport.scale)));
+    DrawRoundedRect(dst, corner, edge, fillColor, edgeColor);
   } else {
-    UiElement tinted = element;
-    tinted.color = fillColor;
-    DrawTextured(nullptr, tinted, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+    DrawTriangles(nullptr, fillColor, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
   }
   if (button && !ShowsText(*element.object)) DrawCaption(CaptionFromName(element.object->Name()), element, viewport);
 }
@@ -236,9 +233,9 @@ void UiPainter::DrawCaption(const std::string& caption, const UiElement& element
   if (!image) return;
   const glm::vec2 center = viewport.ToWindow(element.Center());
   Tint(image->texture, label.color);
-  const SDL_FRect dst{center.x - image->width * 0.5F, center.y - image->height * 0.5F,
-                      static_cast<float>(image->width), static_cast<float>(image->height)};
-  SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+  const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
+                     static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
+  SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
 }
 
 void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
@@ -254,20 +251,23 @@ void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
   if (element.IsAxisAligned()) {
     Tint(image->texture, element.color);
     const glm::vec2 upperLeft = viewport.ToWindow(center + glm::vec2(-half.x, half.y));
-    const SDL_FRect dst{upperLeft.x, upperLeft.y, half.x * 2.0F * viewport.scale, half.y * 2.0F * viewport.scale};
-    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+    // Whole pixels: a text drawn at its own size is a plain copy.
+    const SDL_Rect dst{static_cast<int>(std::lround(upperLeft.x)), static_cast<int>(std::lround(upperLeft.y)),
+                       shrink < 1.0F ? static_cast<int>(std::lround(half.x * 2.0F * viewport.scale)) : image->width,
+                       shrink < 1.0F ? static_cast<int>(std::lround(half.y * 2.0F * viewport.scale)) : image->height};
+    SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
     return;
   }
   const glm::vec2 across = glm::normalize(element.corners[3] - element.corners[0]) * half.x;
   const glm::vec2 up = glm::normalize(element.corners[1] - element.corners[0]) * half.y;
   const std::array<glm::vec2, 4> corners{center - across - up, center - across + up, center + across + up,
                                          center + across - up};
-  DrawTextured(image->texture, element, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+  DrawTriangles(image->texture, element.color, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
 }
 
 void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport& viewport) {
   const platform::InputField* field = platform::InputField::Focused();
-  if (!field || (SDL_GetTicks() / 500U) % 2U == 1U) return;
+  if (!field) return;
   const platform::Text* shown = field->TextComponent();
   for (const UiElement& element : elements) {
     if (element.graphic != shown && !(shown == nullptr && element.object == &field->GetGameObject())) continue;
@@ -286,22 +286,10 @@ void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport
   }
 }
 
-void UiPainter::DrawTextured(SDL_Texture* texture, const UiElement& element, const std::array<glm::vec2, 4>& corners,
-                             const glm::vec4& uv, const Viewport& viewport) {
-  if (texture && element.IsAxisAligned() && corners[2].x >= corners[0].x && corners[2].y >= corners[0].y) {
-    Tint(texture, element.color);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect src{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
-                       static_cast<int>(std::lround((uv.z - uv.x) * w)),
-                       static_cast<int>(std::lround((uv.w - uv.y) * h))};
-    const SDL_FRect dst = WindowRect(corners, viewport);
-    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    return;
-  }
-  // Rotated, mirrored or untextured: two triangles.
-  const SDL_Color color = ToSdl(element.color);
+void UiPainter::DrawTriangles(SDL_Texture* texture, const platform::Color& colour,
+                              const std::array<glm::vec2, 4>& corners, const glm::vec4& uv,
+                              const Viewport& viewport) {
+  const SDL_Color color = ToSdl(colour);
   const glm::vec2 texCoords[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
   SDL_Vertex vertices[4];
   for (int i = 0; i < 4; ++i) {
@@ -312,19 +300,71 @@ void UiPainter::DrawTextured(SDL_Texture* texture, const UiElement& element, con
   SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
-void UiPainter::DrawNineSlice(SDL_Texture* texture, const SDL_FRect& dst, float corner, const platform::Color& color) {
-  if (!texture || dst.w <= 0.0F || dst.h <= 0.0F) return;
-  Tint(texture, color);
-  const int c = static_cast<int>(kShapeCorner);
-  const int srcEdges[4] = {0, c, kShapeSize - c, kShapeSize};
-  const float xs[4] = {dst.x, dst.x + corner, dst.x + dst.w - corner, dst.x + dst.w};
-  const float ys[4] = {dst.y, dst.y + corner, dst.y + dst.h - corner, dst.y + dst.h};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const SDL_Rect src{srcEdges[col], srcEdges[row], srcEdges[col + 1] - srcEdges[col],
-                         srcEdges[row + 1] - srcEdges[row]};
-      const SDL_FRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      if (part.w > 0.0F && part.h > 0.0F) SDL_RenderCopyF(renderer_, texture, &src, &part);
+void UiPainter::FillRect(const SDL_Rect& rect, const platform::Color& color) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* UiPainter::Circle(int radius, int ring) {
+  const auto key = std::make_pair(radius, ring);
+  if (auto it = circles_.find(key); it != circles_.end()) return it->second;
+  const int size = radius * 2;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)) {
+    for (int y = 0; y < size; ++y) {
+      auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      for (int x = 0; x < size; ++x) {
+        // Negative inside the circle, in pixels.
+        const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
+        float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
+        if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
+        Uint8* p = row + x * 4;
+        p[0] = p[1] = p[2] = 255;
+        p[3] = Channel(coverage);
+      }
+    }
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  circles_[key] = texture;
+  return texture;
+}
+
+void UiPainter::DrawRoundedRect(const SDL_Rect& r, int corner, int edgeWidth, const platform::Color& fill,
+                                const platform::Color& edge) {
+  if (r.w <= 0 || r.h <= 0) return;
+  const int c = std::max(0, corner);
+  const bool edged = edge != fill;
+  const int e = edged ? std::min(edgeWidth, std::min(r.w, r.h) / 2) : 0;
+  // The fill as a cross of plain rectangles, then the four corners.
+  FillRect({r.x + c, r.y, r.w - 2 * c, r.h}, fill);
+  FillRect({r.x, r.y + c, c, r.h - 2 * c}, fill);
+  FillRect({r.x + r.w - c, r.y + c, c, r.h - 2 * c}, fill);
+  if (edged) {
+    FillRect({r.x + c, r.y, r.w - 2 * c, e}, edge);
+    FillRect({r.x + c, r.y + r.h - e, r.w - 2 * c, e}, edge);
+    FillRect({r.x, r.y + c, e, r.h - 2 * c}, edge);
+    FillRect({r.x + r.w - e, r.y + c, e, r.h - 2 * c}, edge);
+  }
+  if (c <= 0) return;
+  SDL_Texture* disk = Circle(c, 0);
+  SDL_Texture* ring = edged ? Circle(c, e) : nullptr;
+  const SDL_Rect quarters[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
+  const SDL_Rect places[4] = {{r.x, r.y, c, c}, {r.x + r.w - c, r.y, c, c}, {r.x, r.y + r.h - c, c, c},
+                              {r.x + r.w - c, r.y + r.h - c, c, c}};
+  for (int i = 0; i < 4; ++i) {
+    if (disk) {
+      Tint(disk, fill);
+      SDL_RenderCopy(renderer_, disk, &quarters[i], &places[i]);
+    }
+    if (ring) {
+      Tint(ring, edge);
+      SDL_RenderCopy(renderer_, ring, &quarters[i], &places[i]);
     }
   }
 }

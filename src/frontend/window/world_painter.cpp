@@ -51,4 +51,22 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+void WorldPainter::AddToSignature(const platform::SceneManager& scenes,
+                                  const std::function<void(std::uint64_t)>& mix) const {
+  const std::vector<platform::Camera*>& cameras = platform::Camera::AllCameras();
+  const std::vector<platform::WorldText*> texts = scenes.FindObjectsOfType<platform::WorldText>();
+  if (texts.empty()) return;  // nothing is drawn in the world: the cameras do not matter
+  for (const platform::Camera* camera : cameras) {
+    if (!camera->IsActiveAndEnabled()) continue;
+    for (const platform::WorldText* text : texts) {
+      if (!text->IsActiveAndEnabled()) continue;
+      const glm::vec3 at = camera->WorldToScreenPoint(text->GetTransform().Position());
+      mix(std::hash<std::string>{}(text->GetText()));
+      mix(static_cast<std::uint64_t>(std::llround(at.x * 16.0F)));
+      mix(static_cast<std::uint64_t>(std::llround(at.y * 16.0F)));
+      mix(static_cast<std::uint64_t>(std::llround(at.z * 16.0F)));
+    }
+  }
+}
+
 }  // namespace frontend

@@ -3,6 +3,9 @@
 // order the cameras woke, clipped to the part of the screen each camera
 // draws into: world texts at their objects' places, in front of the camera.
 
+#include <cstdint>
+#include <functional>
+
 #include "frontend/window/viewport.h"
 
 struct SDL_Renderer;
@@ -22,6 +25,8 @@ class WorldPainter {
       : renderer_(renderer), textures_(textures), texts_(texts) {}
 
   void Draw(const platform::SceneManager& scenes, const Viewport& viewport);
+  // Feeds `mix` with everything Draw would show, so a change is seen.
+  void AddToSignature(const platform::SceneManager& scenes, const std::function<void(std::uint64_t)>& mix) const;
 
  private:
   SDL_Renderer* renderer_;
