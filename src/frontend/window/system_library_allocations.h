@@ -17,7 +17,9 @@ class SystemLibraryAllocations {
   SystemLibraryAllocations() { __lsan_disable(); }
   ~SystemLibraryAllocations() { __lsan_enable(); }
 #else
-  SystemLibraryAllocations() = default;
+  // Not trivial, so that a scope holding one is not taken for unused.
+  SystemLibraryAllocations() {}  // NOLINT(modernize-use-equals-default)
+  ~SystemLibraryAllocations() {}  // NOLINT(modernize-use-equals-default)
 #endif
   SystemLibraryAllocations(const SystemLibraryAllocations&) = delete;
   SystemLibraryAllocations& operator=(const SystemLibraryAllocations&) = delete;

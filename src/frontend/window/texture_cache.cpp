@@ -62,13 +62,15 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
   if (texture->Pixels().empty() && texture->EncodedImage().empty()) return nullptr;
   auto it = entries_.find(texture.get());
   if (it != entries_.end()) {
-    // The same address may be a new texture once the old one is gone.
-    if (it->second.source.lock() == texture) return &it->second;
+    // The same address may be a new texture once the old one is gone; pixels
+    // handed over again are uploaded again.
+    if (it->second.source.lock() == texture && it->second.version == texture->ApplyCount()) return &it->second;
     Free(it->second);
     entries_.erase(it);
   }
   Entry entry;
   entry.source = texture;
+  entry.version = texture->ApplyCount();
   entry.pixels = PixelsOf(*texture);
   if (!entry.pixels) return nullptr;
   entry.opaque = true;

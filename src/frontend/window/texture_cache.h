@@ -1,7 +1,8 @@
 #pragma once
 // The renderer's copies of the engine's textures, made on first use and
 // dropped once the engine's texture is gone: pixels are uploaded as they
-// are, an image file kept encoded is decoded here. For a renderer that
+// are (again after the engine applies new ones), an image file kept encoded
+// is decoded here. For a renderer that
 // draws in software, a picture drawn at another size is scaled once (with
 // smoothing) and kept at that size, since scaling while blending is what
 // such a renderer does slowest.
@@ -55,6 +56,7 @@ class TextureCache {
     SDL_Surface* pixels = nullptr;  // RGBA, what the scaled copies are made from
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    int version = 0;  // the texture's ApplyCount when it was uploaded
     std::map<ScaledKey, Scaled> scaled;
   };
   Entry* Find(const std::shared_ptr<const platform::Texture>& texture);

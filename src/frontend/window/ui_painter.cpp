@@ -7,6 +7,7 @@
 
 #include "frontend/text/rich_text.h"
 #include "frontend/view/screen_report.h"
+#include "frontend/window/quad_drawer.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "platform/assets/sprite.h"
@@ -32,33 +33,11 @@ constexpr platform::Color kButton{0.97F, 0.64F, 0.25F, 1.0F};
 constexpr platform::Color kButtonEdge{0.78F, 0.47F, 0.12F, 1.0F};
 constexpr platform::Color kCaret{0.2F, 0.2F, 0.2F, 1.0F};
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
-
-SDL_Color ToSdl(const platform::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-void Tint(SDL_Texture* texture, const platform::Color& color) {
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
-}
-
 platform::Color Shade(const platform::Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
 platform::Color WithAlpha(platform::Color c, float alpha) {
   c.a = alpha;
   return c;
-}
-
-// The window rectangle of upright game corners, in whole pixels.
-SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
-  const glm::vec2 upperLeft = viewport.ToWindow(corners[1]);
-  const glm::vec2 lowerRight = viewport.ToWindow(corners[3]);
-  const int x0 = static_cast<int>(std::lround(upperLeft.x));
-  const int y0 = static_cast<int>(std::lround(upperLeft.y));
-  return {x0, y0, static_cast<int>(std::lround(lowerRight.x)) - x0, static_cast<int>(std::lround(lowerRight.y)) - y0};
-}
-
-bool IsUpright(const UiElement& element, const std::array<glm::vec2, 4>& corners) {
-  return element.IsAxisAligned() && corners[2].x >= corners[0].x && corners[2].y >= corners[0].y;
 }
 
 // The corners cut from the left to `fill` of the width.
@@ -109,12 +88,8 @@ bool ShowsText(const platform::GameObject& object) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts, bool software)
-    : renderer_(renderer), textures_(textures), texts_(texts), software_(software) {}
-
-UiPainter::~UiPainter() {
-  for (auto& [size, texture] : circles_) SDL_DestroyTexture(texture);
-}
+UiPainter::UiPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextureCache& textures, TextRenderer& texts)
+    : renderer_(renderer), quads_(quads), textures_(textures), texts_(texts) {}
 
 void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& viewport, bool caret) {
   for (const UiElement& element : elements) {
@@ -152,7 +127,7 @@ void UiPainter::DrawImage(const UiElement& element, const Viewport& viewport) {
     corners = FilledCorners(corners, image.FillAmount());
     source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * image.FillAmount()));
   }
-  DrawPicture(texture, source, element, corners, viewport);
+  quads_.DrawPicture(texture, source, corners, element.color, viewport);
 }
 
 void UiPainter::DrawRawImage(const UiElement& element, const Viewport& viewport) {
@@ -161,38 +136,7 @@ void UiPainter::DrawRawImage(const UiElement& element, const Viewport& viewport)
     DrawShape(element, viewport);
     return;
   }
-  DrawPicture(texture, {0, 0, texture->Width(), texture->Height()}, element, element.corners, viewport);
-}
-
-void UiPainter::DrawPicture(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
-                            const UiElement& element, const std::array<glm::vec2, 4>& corners,
-                            const Viewport& viewport) {
-  if (source.w <= 0 || source.h <= 0) return;
-  if (!IsUpright(element, corners)) {
-    const float w = static_cast<float>(texture->Width());
-    const float h = static_cast<float>(texture->Height());
-    DrawTriangles(textures_.Get(texture), element.color, corners,
-                  {source.x / w, source.y / h, (source.x + source.w) / w, (source.y + source.h) / h}, viewport);
-    return;
-  }
-  const SDL_Rect dst = WindowRect(corners, viewport);
-  if (dst.w <= 0 || dst.h <= 0) return;
-  // An opaque picture drawn fully opaque needs no blending.
-  const SDL_BlendMode blend =
-      element.color.a >= 1.0F && textures_.IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-  SDL_Texture* drawn = nullptr;
-  const SDL_Rect* from = &source;
-  if (software_ && (dst.w != source.w || dst.h != source.h)) {
-    drawn = textures_.GetScaled(texture, source, dst.w, dst.h);
-    from = nullptr;
-  }
-  if (!drawn) {
-    drawn = textures_.Get(texture);
-    from = &source;
-  }
-  Tint(drawn, element.color);
-  SDL_SetTextureBlendMode(drawn, blend);
-  SDL_RenderCopy(renderer_, drawn, from, &dst);
+  quads_.DrawPicture(texture, {0, 0, texture->Width(), texture->Height()}, element.corners, element.color, viewport);
 }
 
 void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
@@ -214,13 +158,13 @@ void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
     }
   }
   const std::array<glm::vec2, 4> corners = fill < 1.0F ? FilledCorners(element.corners, fill) : element.corners;
-  if (IsUpright(element, corners)) {
+  if (IsUpright(corners)) {
     const SDL_Rect dst = WindowRect(corners, viewport);
     const int corner = std::min({static_cast<int>(std::lround(kCornerPixels * viewport.scale)), dst.w / 2, dst.h / 2});
     const int edge = std::max(1, static_cast<int>(std::lround(kEdgePixels * viewport.scale)));
-    DrawRoundedRect(dst, corner, edge, fillColor, edgeColor);
+    quads_.DrawRoundedRect(dst, corner, edge, fillColor, edgeColor);
   } else {
-    DrawTriangles(nullptr, fillColor, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+    quads_.DrawTriangles(nullptr, fillColor, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
   }
   if (button && !ShowsText(*element.object)) DrawCaption(CaptionFromName(element.object->Name()), element, viewport);
 }
@@ -262,7 +206,7 @@ void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
   const glm::vec2 up = glm::normalize(element.corners[1] - element.corners[0]) * half.y;
   const std::array<glm::vec2, 4> corners{center - across - up, center - across + up, center + across + up,
                                          center + across - up};
-  DrawTriangles(image->texture, element.color, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+  quads_.DrawTriangles(image->texture, element.color, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
 }
 
 void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport& viewport) {
@@ -279,93 +223,10 @@ void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport
     const float height = std::min(box.y * 0.7F, kMaxTextPixels * viewport.scale);
     const SDL_FRect caret{center.x + textHalf + 2.0F * viewport.scale, center.y - height * 0.5F,
                           std::max(1.0F, 3.0F * viewport.scale), height};
-    const SDL_Color c = ToSdl(kCaret);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &caret);
+    quads_.FillRect({static_cast<int>(std::lround(caret.x)), static_cast<int>(std::lround(caret.y)),
+                     static_cast<int>(std::lround(caret.w)), static_cast<int>(std::lround(caret.h))},
+                    kCaret);
     return;
-  }
-}
-
-void UiPainter::DrawTriangles(SDL_Texture* texture, const platform::Color& colour,
-                              const std::array<glm::vec2, 4>& corners, const glm::vec4& uv,
-                              const Viewport& viewport) {
-  const SDL_Color color = ToSdl(colour);
-  const glm::vec2 texCoords[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec2 at = viewport.ToWindow(corners[static_cast<std::size_t>(i)]);
-    vertices[i] = {{at.x, at.y}, color, {texCoords[i].x, texCoords[i].y}};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
-}
-
-void UiPainter::FillRect(const SDL_Rect& rect, const platform::Color& color) {
-  if (rect.w <= 0 || rect.h <= 0) return;
-  const SDL_Color c = ToSdl(color);
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
-
-SDL_Texture* UiPainter::Circle(int radius, int ring) {
-  const auto key = std::make_pair(radius, ring);
-  if (auto it = circles_.find(key); it != circles_.end()) return it->second;
-  const int size = radius * 2;
-  SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)) {
-    for (int y = 0; y < size; ++y) {
-      auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-      for (int x = 0; x < size; ++x) {
-        // Negative inside the circle, in pixels.
-        const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
-        float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
-        if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
-        Uint8* p = row + x * 4;
-        p[0] = p[1] = p[2] = 255;
-        p[3] = Channel(coverage);
-      }
-    }
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  }
-  circles_[key] = texture;
-  return texture;
-}
-
-void UiPainter::DrawRoundedRect(const SDL_Rect& r, int corner, int edgeWidth, const platform::Color& fill,
-                                const platform::Color& edge) {
-  if (r.w <= 0 || r.h <= 0) return;
-  const int c = std::max(0, corner);
-  const bool edged = edge != fill;
-  const int e = edged ? std::min(edgeWidth, std::min(r.w, r.h) / 2) : 0;
-  // The fill as a cross of plain rectangles, then the four corners.
-  FillRect({r.x + c, r.y, r.w - 2 * c, r.h}, fill);
-  FillRect({r.x, r.y + c, c, r.h - 2 * c}, fill);
-  FillRect({r.x + r.w - c, r.y + c, c, r.h - 2 * c}, fill);
-  if (edged) {
-    FillRect({r.x + c, r.y, r.w - 2 * c, e}, edge);
-    FillRect({r.x + c, r.y + r.h - e, r.w - 2 * c, e}, edge);
-    FillRect({r.x, r.y + c, e, r.h - 2 * c}, edge);
-    FillRect({r.x + r.w - e, r.y + c, e, r.h - 2 * c}, edge);
-  }
-  if (c <= 0) return;
-  SDL_Texture* disk = Circle(c, 0);
-  SDL_Texture* ring = edged ? Circle(c, e) : nullptr;
-  const SDL_Rect quarters[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
-  const SDL_Rect places[4] = {{r.x, r.y, c, c}, {r.x + r.w - c, r.y, c, c}, {r.x, r.y + r.h - c, c, c},
-                              {r.x + r.w - c, r.y + r.h - c, c, c}};
-  for (int i = 0; i < 4; ++i) {
-    if (disk) {
-      Tint(disk, fill);
-      SDL_RenderCopy(renderer_, disk, &quarters[i], &places[i]);
-    }
-    if (ring) {
-      Tint(ring, edge);
-      SDL_RenderCopy(renderer_, ring, &quarters[i], &places[i]);
-    }
   }
 }
 

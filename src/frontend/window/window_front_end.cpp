@@ -15,6 +15,7 @@
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/ui_walk.h"
+#include "frontend/window/quad_drawer.h"
 #include "frontend/window/system_library_allocations.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
@@ -23,6 +24,8 @@
 #include "platform/core/application.h"
 #include "platform/core/device.h"
 #include "platform/engine.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
@@ -112,8 +115,9 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
   textures_ = std::make_unique<TextureCache>(renderer_);
   texts_ = std::make_unique<TextRenderer>(renderer_);
-  ui_ = std::make_unique<UiPainter>(renderer_, *textures_, *texts_, software);
-  world_ = std::make_unique<WorldPainter>(renderer_, *textures_, *texts_);
+  quads_ = std::make_unique<QuadDrawer>(renderer_, *textures_, software);
+  ui_ = std::make_unique<UiPainter>(renderer_, *quads_, *textures_, *texts_);
+  world_ = std::make_unique<WorldPainter>(renderer_, *quads_, *texts_);
   platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
     return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
   });
@@ -125,6 +129,7 @@ WindowFrontEnd::~WindowFrontEnd() {
   platform::Text::SetMeasurer(nullptr);
   world_.reset();
   ui_.reset();
+  quads_.reset();
   texts_.reset();
   textures_.reset();
   const SystemLibraryAllocations systemLibraries;
@@ -256,10 +261,14 @@ std::uint64_t WindowFrontEnd::Signature(const Frame& frame) const {
     mixFloat(e.color.a);
     if (const platform::Image* image = e.AsImage()) {
       mix(reinterpret_cast<std::uintptr_t>(image->GetSprite().get()));
+      if (image->GetSprite() && image->GetSprite()->GetTexture()) {
+        mix(static_cast<std::uint64_t>(image->GetSprite()->GetTexture()->ApplyCount()));
+      }
       mixFloat(image->FillAmount());
       mix(image->PreserveAspect() ? 1 : 0);
     } else if (const platform::RawImage* raw = e.AsRawImage()) {
       mix(reinterpret_cast<std::uintptr_t>(raw->GetTexture().get()));
+      if (raw->GetTexture()) mix(static_cast<std::uint64_t>(raw->GetTexture()->ApplyCount()));
     } else if (const platform::Text* text = e.AsText()) {
       mixText(text->GetText());
     }

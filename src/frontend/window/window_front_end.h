@@ -39,6 +39,7 @@ class Engine;
 
 namespace frontend {
 
+class QuadDrawer;
 class TextureCache;
 class TextRenderer;
 class UiPainter;
@@ -131,6 +132,7 @@ class WindowFrontEnd {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> texts_;
+  std::unique_ptr<QuadDrawer> quads_;
   std::unique_ptr<UiPainter> ui_;
   std::unique_ptr<WorldPainter> world_;
   PointerInput pointer_;
