@@ -69,7 +69,7 @@ class MultiplePrefabsListAdapter
     if (!models_ || index < 0 || index >= models_->Count()) return;
     const std::shared_ptr<TModel>& model = (*models_)[index];
     this->Bind(holder, index, *model, [&model](platform::DiContainer& container) {
-      const PresenterType type = model->GetPresenterType();
+      const PresenterTypeInfo type = model->PresenterType();
       std::shared_ptr<TPresenter> presenter = std::dynamic_pointer_cast<TPresenter>(type.create(container));
       if (!presenter) detail::ThrowWrongPresenterType(type.name, platform::TypeName<TPresenter>());
       return presenter;
@@ -79,7 +79,7 @@ class MultiplePrefabsListAdapter
   bool IsRecyclable(platform::ItemViewsHolder& candidate, int indexOfItemThatWillBecomeVisible, float) override {
     const int shown = candidate.ItemIndex();
     if (shown < 0 || shown >= models_->Count()) return false;
-    return EntryAt(shown).GetPresenterType() == EntryAt(indexOfItemThatWillBecomeVisible).GetPresenterType();
+    return EntryAt(shown).PresenterType() == EntryAt(indexOfItemThatWillBecomeVisible).PresenterType();
   }
 
  private:
