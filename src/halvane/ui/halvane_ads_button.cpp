@@ -12,12 +12,12 @@ platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
                                 std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
                                 platform::CancellationToken token) {
   // The predicate is named first: GCC 12 miscompiles a capturing lambda in
-  // the co_await expression itself.
-  auto ready = [button, adServices, placement] {
+  // the full-expression of a co_await.
+  auto readyOrGone = [button, adServices, placement] {
     return !button || (adServices && adServices->IsRewardedAdReady(placement));
   };
-  co_await platform::WaitUntil(std::move(ready), token);
-  if (HalvaneAdsButton* shown = button.Get()) shown->SetInteractable(true);
+  co_await platform::WaitUntil(readyOrGone, token);
+  if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "corbelin/utilities/log/log_service.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/services/internet_service.h"
+#include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/ui/screen/cut_scene/play_cut_scene_screen_presenter.h"
@@ -203,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, HubGiftTest,
                          ::testing::Values(GiftCase{"OneYearAndListed", 9, true, true},
                                            GiftCase{"FiveYearsNotListed", 57, true, false},
                                            GiftCase{"HalfAYear", 3, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& gift) { return std::string(gift.param.name); });
 
 TEST_F(LevelLoopTest, ARequestForTheCurrentStateChangesNothing) {
   StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
@@ -272,6 +274,27 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   EXPECT_EQ(CurrentState(), "HomeState");
   EXPECT_TRUE(ended.empty()) << "no level passes in the hub's modes";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
+TEST_F(LevelLoopTest, LeavingTheCutSceneThroughItsHomeButtonDestroysTheSpawnedLevelAndPassesNothing) {
+  StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
+  BootGame();
+  ASSERT_TRUE(LoadToMain());
+  std::shared_ptr<HomeScreenPresenter> home = OpenHome();
+  ASSERT_TRUE(home);
+  home->OnClickPlay();
+  auto cutScenes = InScene<LevelCutsceneManager>();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cutScenes->CurrentLevelObject()); }));
+  ASSERT_EQ(CurrentState(), "CutSceneState");
+  const platform::ObjectRef<platform::GameObject> spawned = cutScenes->CurrentLevelObject();
+
+  InScene<platform::SignalBus>()->Fire(ChangeGameStateSignal{typeid(HomeState)});
+  Frame();
+  EXPECT_EQ(CurrentState(), "HomeState");
+  EXPECT_FALSE(spawned) << "the cut scene's level object is gone";
+  EXPECT_FALSE(cutScenes->CurrentLevelObject());
+  EXPECT_TRUE(ended.empty());
+  EXPECT_EQ(Resolve<halvane::HalvaneLevelDataController>()->CurrentLevel(), 3);
 }
 
 }  // namespace
