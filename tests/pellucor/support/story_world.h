@@ -21,12 +21,6 @@ namespace pellucor::testing {
 
 class StoryWorld : public GameLoadingWorld {
  public:
-  // Screens still opening or closing when a test ends finish while the
-  // engine is whole: their last steps ask the asset library for views.
-  ~StoryWorld() override {
-    if (MainLoaded()) PlayFor(2);
-  }
-
   void BootGame() {
     Boot();
     RegisterMainScene(engine.scenes);
