@@ -8,9 +8,11 @@
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
+#include "halvane/ui/template_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
+#include "pellucor/main/ui/shared_ui_assets.h"
 #include "pellucor/main/ui/transition/text_transition_view.h"
 #include "pellucor/main/ui/transition/title_transition_view.h"
 #include "platform/timeline/playable_director.h"
@@ -160,6 +162,8 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   assets.RegisterObjectBuilder("ConnectErrorPopupView", &BuildConnectErrorPopup);
   assets.RegisterObjectBuilder("SkinShopScreenView", &BuildSkinShopScreen);
   assets.RegisterObjectBuilder("UpgradeHomeDecorationScreenView", &BuildUpgradeHomeDecorationScreen);
+  halvane::RegisterTemplateUIAssets(assets);
+  RegisterSharedUIAssets(assets);
 }
 
 }  // namespace pellucor
