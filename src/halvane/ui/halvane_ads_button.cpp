@@ -11,10 +11,13 @@ namespace {
 platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
                                 std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
                                 platform::CancellationToken token) {
-  co_await platform::WaitUntil(
-      [button, adServices, placement] { return !button || (adServices && adServices->IsRewardedAdReady(placement)); },
-      token);
-  if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
+  // A named predicate: GCC 12 destroys a capturing lambda made inside the
+  // co_await expression twice.
+  const auto ready = [button, adServices, placement] {
+    return !button || (adServices && adServices->IsRewardedAdReady(placement));
+  };
+  co_await platform::WaitUntil(ready, token);
+  if (HalvaneAdsButton* shown = button.Get()) shown->SetInteractable(true);
 }
 
 }  // namespace

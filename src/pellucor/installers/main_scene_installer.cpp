@@ -55,7 +55,7 @@ void MainSceneInstaller::InstallBindings() {
   BaseSceneInstaller::InstallBindings();
   Install<PellucorInstaller>(objects_.previewCharacterView);
   BindSignal();
-  container.BindInterfacesAndSelfTo<PlayerInputSystem>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<PlayerInputSystem>().AsCached().NonLazy();
   container.Bind<FtcDragItemSystem>().AsSingle().NonLazy();
   container.Bind<ClickableItemSystem>().AsSingle().NonLazy();
   container.Bind<UpdateCatStatHandler>().AsSingle();

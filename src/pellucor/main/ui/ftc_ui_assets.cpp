@@ -37,6 +37,7 @@ namespace {
 constexpr std::string_view kFoodPackModel = "model_food_pack";
 constexpr int kStars = 5;
 constexpr float kAnswerHeight = 140.0F;
+constexpr float kShownAnswers = 4.0F;
 
 void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
@@ -105,8 +106,8 @@ platform::GameObject& AnswerItem(platform::GameObject& list) {
   vt::RectOf(item).SetSizeDelta({0, kAnswerHeight});
   auto& view = item.AddComponent<QuestionItemView>();
   platform::Button& button = vt::ButtonIn(item, "AnswerButton", {0.0F, 0.05F}, {1.0F, 0.95F});
+  // The answer finds the button on its own object.
   auto& answer = button.GetGameObject().AddComponent<AnswerButton>();
-  answer.button = &button;
   view.answerButton = &answer;
   view.text = &vt::TextIn(button.GetGameObject(), "Text", {0.05F, 0.0F}, {0.95F, 1.0F});
   view.text->SetRaycastTarget(false);
@@ -123,7 +124,10 @@ platform::GameObject& BuildQuestionPopup() {
   view.textProgressUIItemView = &progress;
   view.title = &vt::TextIn(panel, "Question", {0.05F, 0.65F}, {0.95F, 0.86F});
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.86F, 0.88F}, {0.98F, 0.98F}, "X");
-  platform::GameObject& list = vt::Area(panel, "Answers", {0.05F, 0.05F}, {0.95F, 0.62F});
+  platform::GameObject& list = vt::Area(panel, "Answers", {0.5F, 0.05F}, {0.5F, 0.05F});
+  // A fixed size, so that every answer of a question is in view.
+  vt::RectOf(list).SetPivot({0.5F, 0.0F});
+  vt::RectOf(list).SetSizeDelta({900.0F, kAnswerHeight * kShownAnswers});
   platform::GameObject& content = vt::Area(list, "Content", {0.0F, 1.0F}, {1.0F, 1.0F});
   vt::RectOf(content).SetPivot({0.0F, 1.0F});
   list.AddComponent<platform::ScrollRect>().SetContent(&vt::RectOf(content));

@@ -12,7 +12,8 @@ namespace pellucor {
 
 void FtcInstaller::InstallBindings() {
   auto& container = Container();
-  container.BindInterfacesAndSelfTo<FtcStateMachine>().AsSingle().NonLazy();
+  // Cached: the main game state machine holds the single ITickable binding.
+  container.BindInterfacesAndSelfTo<FtcStateMachine>().AsCached().NonLazy();
   FtcStates::Bind(container);
   container.Bind<FtcCatView>().FromFactory(platform::ComponentOnGameObject{catObj_, false}).AsSingle().NonLazy();
   container.Bind<FtcCatController>().AsSingle().NonLazy();

@@ -29,7 +29,8 @@ platform::Task<FtcLevelDataRecord> FtcLevelDataCache::GetCurrentFtcLevelData() {
       logService_->Error(fmt::format("FtcLevelData has no row for level {}: waiting for one", level));
     }
     const std::shared_ptr<const bool> alive = alive_.Token();
-    co_await platform::WaitUntil([this, alive] { return !*alive || CurrentLevelValid(); });
+    const auto served = [this, alive] { return !*alive || CurrentLevelValid(); };
+    co_await platform::WaitUntil(served);
     platform::ThrowIfEnded(alive, "The feed-the-cat level cache");
   }
   co_return *CurrentRow();

@@ -12,8 +12,16 @@ QuestionItemView::QuestionItemView(const QuestionItemView& other)
     : Cloneable(other), text(other.text), answerButton(other.answerButton), copiedFrom_(&other.GetGameObject()) {}
 
 void QuestionItemView::Awake() {
+  // A list copies its item from a copy that never woke, whose references
+  // still point into the first template: such a reference is taken from
+  // this item's own children instead.
+  const auto own = [this](const platform::Component* part) {
+    return part && (&part->GetGameObject() == &GetGameObject() || part->GetTransform().IsChildOf(GetTransform()));
+  };
   text = corbelin::ReaimFromSource(text, copiedFrom_.Get(), GetGameObject());
+  if (!own(text.Get())) text = GetGameObject().GetComponentInChildren<platform::Text>(true);
   answerButton = corbelin::ReaimFromSource(answerButton, copiedFrom_.Get(), GetGameObject());
+  if (!own(answerButton.Get())) answerButton = GetGameObject().GetComponentInChildren<AnswerButton>(true);
 }
 
 platform::Task<> QuestionItemPresenter::Bind(QuestionItemModel model) {

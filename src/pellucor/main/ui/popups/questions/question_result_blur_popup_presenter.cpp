@@ -19,7 +19,7 @@ void QuestionResultBlurPopupView::AwakeEngineEvent() {
   okButton = corbelin::ReaimAtCopy(okButton, self);
   titleText = corbelin::ReaimAtCopy(titleText, self);
   contentText = corbelin::ReaimAtCopy(contentText, self);
-  blurObj = corbelin::ReaimAtCopy(blurObj, self);
+  blurObj = corbelin::ReaimObjectAtCopy(blurObj, self);
 }
 
 QuestionResultBlurPopupPresenter::QuestionResultBlurPopupPresenter(

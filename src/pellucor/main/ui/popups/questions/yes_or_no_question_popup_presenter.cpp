@@ -36,8 +36,8 @@ void YesOrNoQuestionPopupView::AwakeEngineEvent() {
   yesButton = corbelin::ReaimAtCopy(yesButton, self);
   noButton = corbelin::ReaimAtCopy(noButton, self);
   closeButton = corbelin::ReaimAtCopy(closeButton, self);
-  correctObj = corbelin::ReaimAtCopy(correctObj, self);
-  incorrectObj = corbelin::ReaimAtCopy(incorrectObj, self);
+  correctObj = corbelin::ReaimObjectAtCopy(correctObj, self);
+  incorrectObj = corbelin::ReaimObjectAtCopy(incorrectObj, self);
   checkPointProgressUIItemView = corbelin::ReaimAtCopy(checkPointProgressUIItemView, self);
 }
 

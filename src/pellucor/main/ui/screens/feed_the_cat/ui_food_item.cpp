@@ -166,10 +166,11 @@ void UIFoodItem::OnItemChange() {
 
 platform::Task<> UIFoodItem::ShowTutorial() {
   const platform::ObjectRef<UIFoodItem> self = this;
-  co_await platform::WaitUntil([self] {
+  const auto ready = [self] {
     const UIFoodItem* item = self.Get();
     return !item || (BowItemController::Instance() && item->ItemAvailable() && item->isActive);
-  });
+  };
+  co_await platform::WaitUntil(ready);
   UIFoodItem* alive = self.Get();
   if (!alive || !alive->tutorialSystem_) co_return;
   BowItemController* bowl = BowItemController::Instance();
