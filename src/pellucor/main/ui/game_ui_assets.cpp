@@ -4,11 +4,11 @@
 #include <string>
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "halvane/ui/template_ui_assets.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
-#include "halvane/ui/template_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
