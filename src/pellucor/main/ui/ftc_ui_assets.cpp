@@ -20,7 +20,9 @@
 #include "pellucor/main/ui/screens/food_inventory/ftc_inventory_screen_presenter.h"
 #include "pellucor/main/ui/screens/food_shop/ftc_shop_screen_presenter.h"
 #include "pellucor/blueprints/stackable_item_data_blueprint.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "platform/assets/asset_system.h"
+#include "platform/particles/particle_system.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/resources/resources.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr std::string_view kFoodPackModel = "model_food_pack";
 constexpr int kStars = 5;
+constexpr double kConfettiSeconds = 1.0;
 constexpr float kAnswerHeight = 140.0F;
 constexpr float kShownAnswers = 4.0F;
 
@@ -226,6 +229,13 @@ platform::GameObject& FoodModel(const std::string& key) {
   return root;
 }
 
+// The confetti over the screen when the cat has eaten from a full bowl.
+platform::GameObject& Confetti() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(VfxId::Confetti));
+  root.AddComponent<platform::UIParticle>().Main().duration = kConfettiSeconds;
+  return root;
+}
+
 // The food ids of the shipped stackable-item table.
 std::vector<std::string> ShippedFoodIds() {
   std::vector<std::string> ids;
@@ -257,6 +267,7 @@ void RegisterFtcUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "QuestionGetCoinPopupView", &BuildQuestionGetCoinPopup);
   RegisterOnce(assets, "QuestionResultBlurPopupView", &BuildQuestionResultBlurPopup);
   RegisterOnce(assets, "StoreRatingPopupView", &BuildStoreRatingPopup);
+  RegisterOnce(assets, std::string(VfxId::Confetti), &Confetti);
   std::vector<std::string> models{std::string(kFoodPackModel)};
   for (const std::string& id : ShippedFoodIds()) models.push_back(std::string(UIFoodItem::PrefixId) + id);
   for (const std::string& key : models) {
