@@ -11,13 +11,13 @@ namespace {
 platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
                                 std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
                                 platform::CancellationToken token) {
-  // A named predicate: GCC 12 destroys a capturing lambda made inside the
-  // co_await expression twice.
-  const auto ready = [button, adServices, placement] {
+  // The predicate is named first: GCC 12 miscompiles a capturing lambda in
+  // the full-expression of a co_await.
+  auto readyOrGone = [button, adServices, placement] {
     return !button || (adServices && adServices->IsRewardedAdReady(placement));
   };
-  co_await platform::WaitUntil(ready, token);
-  if (HalvaneAdsButton* shown = button.Get()) shown->SetInteractable(true);
+  co_await platform::WaitUntil(readyOrGone, token);
+  if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "corbelin/utilities/log/log_service.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/services/internet_service.h"
+#include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
@@ -196,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, HubGiftTest,
                          ::testing::Values(GiftCase{"OneYearAndListed", 9, true, true},
                                            GiftCase{"FiveYearsNotListed", 57, true, false},
                                            GiftCase{"HalfAYear", 3, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& gift) { return std::string(gift.param.name); });
 
 TEST_F(LevelLoopTest, ARequestForTheCurrentStateChangesNothing) {
   StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
@@ -265,6 +267,28 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   EXPECT_EQ(CurrentState(), "HomeState");
   EXPECT_TRUE(ended.empty()) << "no level passes in the hub's modes";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
+TEST_F(LevelLoopTest, LeavingTheCutSceneThroughItsHomeButtonDestroysTheSpawnedLevelAndPassesNothing) {
+  StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
+  BootGame();
+  ASSERT_TRUE(LoadToMain());
+  std::shared_ptr<HomeScreenPresenter> home = OpenHome();
+  ASSERT_TRUE(home);
+  home->OnClickPlay();
+  ASSERT_EQ(CurrentState(), "CutSceneState");
+  auto cutScenes = InScene<LevelCutsceneManager>();
+  cutScenes->SetCurrentLevel(&platform::GameObject::Create("CutSceneLevel3"));
+  const platform::ObjectRef<platform::GameObject> spawned = cutScenes->CurrentLevel();
+  ASSERT_TRUE(spawned);
+
+  InScene<platform::SignalBus>()->Fire(ChangeGameStateSignal{typeid(HomeState)});
+  Frame();
+  EXPECT_EQ(CurrentState(), "HomeState");
+  EXPECT_FALSE(spawned) << "the cut scene's level object is gone";
+  EXPECT_FALSE(cutScenes->CurrentLevel());
+  EXPECT_TRUE(ended.empty());
+  EXPECT_EQ(Resolve<halvane::HalvaneLevelDataController>()->CurrentLevel(), 3);
 }
 
 }  // namespace
