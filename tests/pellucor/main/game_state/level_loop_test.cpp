@@ -181,6 +181,9 @@ TEST_P(HubGiftTest, TheGiftsOfTheAgeStepsShowOnlyRightAfterAFeedingMadeTheCatOld
   StoreRecord("CatLocalData", R"({"CharacterIdToCatData":{"Mochi":{"Id":"Mochi","FamilyData":null,"CatStat":{"Months":)" +
                                   std::to_string(c.monthsBefore) +
                                   R"(,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
+  // The hub is entered twice in a row here; the music is not what is tested.
+  auto audio = std::make_shared<testing::RecordingAudioService>();
+  arrangeProject = [&](platform::DiContainer& c) { c.Rebind<corbelin::IAudioService>().FromInstance(audio); };
   BootGame();
   ASSERT_TRUE(LoadToMain());
   ASSERT_EQ(CurrentState(), "FeedTheCatState");
