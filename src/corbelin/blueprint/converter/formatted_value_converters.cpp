@@ -1,4 +1,4 @@
-#include "corbelin/blueprint/converter/special_converters.h"
+#include "corbelin/blueprint/converter/formatted_value_converters.h"
 
 #include <array>
 #include <chrono>
