@@ -17,7 +17,11 @@ float Clamp01(float value) {
 }  // namespace
 
 AudioSource::AudioSource(const AudioSource& other)
-    : Cloneable<AudioSource>(other), clip_(other.clip_), loop_(other.loop_), volume_(other.volume_) {}
+    : Cloneable<AudioSource>(other), clip_(other.clip_),
+      loop_(other.loop_),
+      volume_(other.volume_),
+      mute_(other.mute_),
+      playOnAwake_(other.playOnAwake_) {}
 
 AudioSource::~AudioSource() {
   if (device_) device_->Unregister(*this);
@@ -41,7 +45,7 @@ void AudioSource::SetMixGain(float gain) {
 }
 
 float AudioSource::OutputVolume(const AudioVoice& voice) const {
-  return volume_ * voice.volumeScale * mixGain_;
+  return mute_ ? 0.0F : volume_ * voice.volumeScale * mixGain_;
 }
 
 bool AudioSource::CanPlay() const {

@@ -41,6 +41,14 @@ class AudioSource : public Cloneable<AudioSource> {
   bool Loop() const { return loop_; }
   void SetLoop(bool loop);
   // The source's own volume, 0 to 1 (clamped).
+  // A muted source keeps playing silently (its output volume is 0).
+  bool Mute() const { return mute_; }
+  void SetMute(bool mute) { mute_ = mute; }
+  // Whether the source starts its clip when it is switched on; the
+  // component that owns the source decides what to do with it.
+  bool PlayOnAwake() const { return playOnAwake_; }
+  void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
+
   float Volume() const { return volume_; }
   void SetVolume(float volume);
   // The gain a playback package applies to everything this source plays
@@ -87,6 +95,8 @@ class AudioSource : public Cloneable<AudioSource> {
   bool loop_ = false;
   float volume_ = 1;
   float mixGain_ = 1;
+  bool mute_ = false;
+  bool playOnAwake_ = true;
   bool paused_ = false;
   std::vector<AudioVoice> voices_;
   AudioDevice* device_ = nullptr;  // the device this source is registered with

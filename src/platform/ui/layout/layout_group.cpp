@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/layout/layout_element_component.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
@@ -13,7 +14,10 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> children;
   for (Transform* child : GetTransform().Children()) {
     auto* rect = dynamic_cast<RectTransform*>(child);
-    if (rect && rect->GetGameObject().ActiveSelf()) children.push_back(rect);
+    if (!rect || !rect->GetGameObject().ActiveSelf()) continue;
+    const LayoutElement* element = rect->GetGameObject().GetComponent<LayoutElement>();
+    if (element && element->IgnoreLayout()) continue;
+    children.push_back(rect);
   }
   return children;
 }
