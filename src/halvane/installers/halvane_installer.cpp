@@ -11,6 +11,8 @@
 #include "halvane/installers/halvane_third_party_installer.h"
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/notification/notification_installer.h"
+#include "halvane/scenes/collection/item_collection_presenters.h"
+#include "halvane/ui/effects/halvane_animation_helper.h"
 #include "platform/loop/frame_loop.h"
 
 namespace halvane {
@@ -23,6 +25,8 @@ void RegisterTemplateTypes() {
 void HalvaneInstaller::InstallBindings() {
   auto& container = Container();
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
+  container.Bind<HalvaneAnimationHelper>().AsCached();
+  container.Bind<HalvaneCollectionItemViewHelper>().AsCached();
   Install<HalvaneDailyRewardInstaller>();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();

@@ -6,6 +6,7 @@
 #include "halvane/services/halvane_screen_show_services.h"
 #include "halvane/services/halvane_sound_services.h"
 #include "halvane/services/internet_service.h"
+#include "halvane/ui/effects/halvane_vfx_spawn_service.h"
 
 namespace halvane {
 
@@ -18,6 +19,7 @@ void HalvaneServicesInstaller::InstallBindings() {
   for (const auto& hook : ScreenShowFamily::Members()) hook.bindInterfacesAndSelf(container);
   container.Bind<HalvaneFlyingAnimationController>().AsCached().NonLazy();
   container.Bind<GameAssetUtil>().AsCached();
+  container.Bind<HalvaneVFXSpawnService>().AsCached().NonLazy();
 }
 
 }  // namespace halvane

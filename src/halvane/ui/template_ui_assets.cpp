@@ -6,6 +6,7 @@
 #include "halvane/daily_reward/halvane_daily_reward_assets.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
+#include "halvane/ui/template_screen_assets.h"
 #include "platform/assets/asset_system.h"
 
 namespace halvane {
@@ -60,6 +61,7 @@ void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
   RegisterDailyRewardUIAssets(assets);
+  RegisterTemplateScreenAssets(assets);
 }
 
 }  // namespace halvane

@@ -7,6 +7,7 @@
 
 #include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
 #include "pellucor/main/systems/feature_unlock/feature_unlock_system.h"
+#include "pellucor/main/systems/fly_reward/fly_reward_system.h"
 #include "pellucor/main/systems/piggy_bank/piggy_bank_system.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
@@ -32,7 +33,8 @@ void PellucorInstaller::InstallBindings() {
   container.Bind<FeatureUnlockSystem>().AsSingle();
   container.Bind<TutorialSystem>().AsSingle();
   container.Bind<RunTimeData>().AsSingle();
-  // The fly reward comes here with its screens.
+  // Under its own type only, so nothing creates it as the game is wired.
+  container.Bind<FlyRewardSystem>().AsSingle();
   container.Bind<BubbleChatSystem>().AsSingle();
   container.Bind<QuestionsSystem>().AsSingle();
   container.Bind<YesOrNoQuestionSystem>().AsSingle();

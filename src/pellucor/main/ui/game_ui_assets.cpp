@@ -6,6 +6,7 @@
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "halvane/ui/template_ui_assets.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
+#include "pellucor/main/systems/fly_reward/fly_reward_system.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
@@ -146,6 +147,7 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   halvane::RegisterTemplateUIAssets(assets);
   RegisterSharedUIAssets(assets);
   RegisterStoryUIAssets(assets);
+  RegisterFlyRewardAssets(assets);
 }
 
 }  // namespace pellucor

@@ -1,0 +1,114 @@
+#include "halvane/scenes/game_flow/halvane_game_flow_views.h"
+
+#include <stdexcept>
+
+#include "corbelin/screenflow/mvp/view_references.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/scenes/game_flow/halvane_level_select_screen_presenter.h"
+
+namespace halvane {
+
+namespace {
+
+template <class... Refs>
+void ReaimAll(const platform::GameObject& self, Refs&... refs) {
+  ((refs = corbelin::ReaimAtCopy(refs, self)), ...);
+}
+
+}  // namespace
+
+void HalvaneGameplayScreen::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), btnHome, btnReplay, btnSkip, currencyView, levelText);
+}
+
+void HalvaneLoseScreenView::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), HomeButton, ReplayButton, SkipButton, CurrencyView);
+}
+
+void HalvaneWinScreenView::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), btnHome, btnReplay, btnNext, btnAds, currencyView, txtItemUnlockProgress,
+           imgItemUnlockProgress, imgItemUnlockProgressBackground, sliderItemUnlockProgress, imgLightGlow,
+           starRateView);
+}
+
+void HalvaneHomeSimpleScreenView::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), PlayButton, LevelButton, ShopButton, SettingButtonView);
+}
+
+void HalvaneHomeTapToPlayScreenView::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), TaptoplayButton, ShopButton, CoinText, SettingButtonView);
+}
+
+void HalvaneLevelSelectScreenView::AwakeEngineEvent() {
+  ReaimAll(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
+}
+
+void BaseEndGameScreenView::AwakeEngineEvent() { ReaimAll(GetGameObject(), btnNext); }
+
+void HalvaneLoseOP2Screen::AwakeEngineEvent() {
+  BaseEndGameScreenView::AwakeEngineEvent();
+  ReaimAll(GetGameObject(), btnContinue);
+}
+
+void HalvaneWinOP2Screen::AwakeEngineEvent() {
+  BaseEndGameScreenView::AwakeEngineEvent();
+  ReaimAll(GetGameObject(), btnX2Reward, currencyView);
+}
+
+// [SECTION] level cells
+
+HalvaneLevelItemView::HalvaneLevelItemView(const HalvaneLevelItemView& other)
+    : Cloneable(other),
+      LevelText(other.LevelText),
+      BackgroundImage(other.BackgroundImage),
+      LevelButton(other.LevelButton),
+      LockedSprite(other.LockedSprite),
+      NowSprite(other.NowSprite),
+      PassedSprite(other.PassedSprite),
+      SkippedSprite(other.SkippedSprite),
+      copiedFrom_(&other.GetGameObject()) {}
+
+void HalvaneLevelItemView::Awake() {
+  const platform::GameObject* source = copiedFrom_.Get();
+  LevelText = corbelin::ReaimFromSource(LevelText, source, GetGameObject());
+  BackgroundImage = corbelin::ReaimFromSource(BackgroundImage, source, GetGameObject());
+  LevelButton = corbelin::ReaimFromSource(LevelButton, source, GetGameObject());
+}
+
+void HalvaneLevelItemView::InitView(LevelData& data, HalvaneLevelDataController& userLevelData) {
+  if (platform::Text* label = LevelText.Get()) label->SetText(std::to_string(data.Level));
+  std::shared_ptr<const platform::Sprite> sprite;
+  switch (data.LevelStatus) {
+    case LevelData::Status::Locked:
+      sprite = LockedSprite;
+      break;
+    case LevelData::Status::Passed:
+      sprite = PassedSprite;
+      break;
+    case LevelData::Status::Skipped:
+      sprite = SkippedSprite;
+      break;
+    default:
+      throw std::out_of_range("levelStatus");
+  }
+  if (data.Level == userLevelData.CurrentLevel()) sprite = NowSprite;
+  if (platform::Image* background = BackgroundImage.Get()) background->SetSprite(sprite);
+  if (platform::Button* button = LevelButton.Get()) button->SetInteractable(data.LevelStatus != LevelData::Status::Locked);
+}
+
+void HalvaneLevelItemWithStarView::Awake() {
+  HalvaneLevelItemView::Awake();
+  for (auto& star : StarList) star = corbelin::ReaimObjectFromSource(star, copiedFrom_.Get(), GetGameObject());
+}
+
+void HalvaneLevelItemWithStarView::InitView(LevelData& data, HalvaneLevelDataController& userLevelData) {
+  HalvaneLevelItemView::InitView(data, userLevelData);
+  if (data.LevelStatus != LevelData::Status::Passed) data.StarCount = 0;
+  for (std::size_t i = 0; i < StarList.size(); ++i) {
+    if (platform::GameObject* star = StarList[i].Get()) star->SetActive(static_cast<int>(i) < data.StarCount);
+  }
+  if (platform::Text* label = LevelText.Get())
+    label->SetAlignment(data.StarCount != 0 ? platform::TextAlignment::TopCenter : platform::TextAlignment::MiddleCenter);
+}
+
+}  // namespace halvane
