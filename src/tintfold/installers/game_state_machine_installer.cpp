@@ -13,7 +13,7 @@ namespace {
 
 template <class... States>
 void BindStates(platform::DiContainer& container, std::tuple<States...>*) {
-  (container.Bind<IGameState>().To<States>().AsSingle().template WhenInjectedInto<GameStateMachine>(), ...);
+  (container.Bind<IGameState>().To<States>().AsCached().template WhenInjectedInto<GameStateMachine>(), ...);
 }
 
 }  // namespace
