@@ -55,6 +55,8 @@ void BuildMirravelScene(platform::AssetSystem& assets) {
   assets.Release(page);
 
   platform::GameObject& cameraObject = platform::GameObject::Create("Main Camera");
+  // Woken once wired: the camera manager records the camera's place then.
+  cameraObject.SetActive(false);
   cameraObject.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
   auto& camera = cameraObject.AddComponent<platform::Camera>();
   camera.SetOrthographic(true);
@@ -62,6 +64,7 @@ void BuildMirravelScene(platform::AssetSystem& assets) {
   camera.SetFarClipPlane(2000.0F);
   camera.SetMainCamera(true);
   cameraObject.AddComponent<CameraManager>().GameplayCamera = &camera;
+  cameraObject.SetActive(true);
 
   platform::GameObject& brushObject = platform::GameObject::Create("Brush");
   auto& brush = brushObject.AddComponent<Brush>();

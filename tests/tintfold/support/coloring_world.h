@@ -44,6 +44,7 @@
 #include "platform/scene/scene_fixture.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "platform/tweens/tween_manager.h"
 #include "tintfold/blueprints/coloring_blueprints.h"
 #include "tintfold/common/coloring_ads.h"
 #include "tintfold/common/coloring_haptics.h"
@@ -132,6 +133,8 @@ class ColoringWorld : public platform::testing::SceneFixture {
     system.SetLoadFrames(0);
     if (beforeContent) beforeContent(system);
     RegisterTintfoldAssets(system);
+    // The game's main scene, left empty here.
+    scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
 
     auto& c = project.Container();
     c.Install<platform::SignalBusInstaller>();
@@ -194,6 +197,11 @@ class ColoringWorld : public platform::testing::SceneFixture {
   GameStateMachine& Machine() { return *Resolve<GameStateMachine>(); }
   GameManager& Manager() { return *Resolve<GameManager>(); }
   Brush& TheBrush() { return *Resolve<Brush>(); }
+  // The current state when it is a TState, else null.
+  template <class TState>
+  std::shared_ptr<TState> State() {
+    return std::dynamic_pointer_cast<TState>(Machine().CurrentState());
+  }
   template <class TState>
   bool IsIn() {
     const auto current = Machine().CurrentState();
@@ -209,6 +217,7 @@ class ColoringWorld : public platform::testing::SceneFixture {
   std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();
   std::shared_ptr<RecordingHaptics> haptics = std::make_shared<RecordingHaptics>();
   std::shared_ptr<RecordingMainSceneLoader> mainScene = std::make_shared<RecordingMainSceneLoader>();
+  platform::TweenManager tweens{loop};
   platform::AssetSystem system{loop, scenes};
   std::shared_ptr<corbelin::GameAssets> assets = std::make_shared<corbelin::GameAssets>(system);
   corbelin::ObjectPoolManager pools{assets};
