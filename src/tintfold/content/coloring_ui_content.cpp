@@ -211,8 +211,8 @@ platform::GameObject& BuildGallerySelect() {
   platform::GameObject& root = view.GetGameObject();
   root.AddComponent<platform::Image>().SetColor({1.0F, 0.98F, 0.92F, 1.0F});
   MakeText(root, "Title", {0.0F, 860.0F}, "Gallery");
-  static const platform::GameObject& cell = BuildGalleryCell();
-  view.galleryAdapter = &MakeGrid<GalleryAdapter>(root, cell, 3);
+  // The cell template lives in the template store beside the view's.
+  view.galleryAdapter = &MakeGrid<GalleryAdapter>(root, BuildGalleryCell(), 3);
   view.btnBack = &MakeButton(root, "BtnBack", {-400.0F, 860.0F}, "Back", {180.0F, 100.0F});
   return root;
 }
@@ -257,10 +257,12 @@ platform::GameObject& BuildShop() {
   platform::GameObject& root = view.GetGameObject();
   root.AddComponent<platform::Image>().SetColor({1.0F, 0.98F, 0.92F, 1.0F});
   MakeText(root, "Title", {0.0F, 860.0F}, "Brushes");
-  static const platform::GameObject& cell = BuildShopCell();
-  view.shopAdapter = &MakeGrid<ShopAdapter>(root, cell, 3);
+  view.shopAdapter = &MakeGrid<ShopAdapter>(root, BuildShopCell(), 3);
   view.btnBack = &MakeButton(root, "BtnBack", {-400.0F, 860.0F}, "Back", {180.0F, 100.0F});
-  view.currencyView = &MakeText(root, "CurrencyView", {380.0F, 860.0F}, "0", {200.0F, 90.0F});
+  platform::GameObject& coins = UiChild(root, "CurrencyView", {380.0F, 860.0F}, {200.0F, 90.0F});
+  auto& counter = coins.AddComponent<halvane::HalvaneCurrencyView>();
+  counter.currencyValueText = &MakeText(coins, "Value", {0.0F, 0.0F}, "0", {200.0F, 90.0F});
+  view.currencyView = &counter;
   return root;
 }
 

@@ -133,6 +133,7 @@ class ColoringWorld : public platform::testing::SceneFixture {
     system.SetLoadFrames(0);
     if (beforeContent) beforeContent(system);
     RegisterTintfoldAssets(system);
+    system.RegisterPictures("Pictures");
     // The game's main scene, left empty here.
     scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
 

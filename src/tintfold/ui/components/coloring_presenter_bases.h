@@ -1,17 +1,17 @@
 #pragma once
 // The bases of the coloring scene's screen and popup presenters, in one
-// place: the screen flow's presenters, view form (signal bus) and
-// view-and-model form (signal bus, log service).
+// place: the template's presenters (every button of the view gets the
+// template's click feedback when the view is ready), view form (signal bus)
+// and view-and-model form (signal bus, log service).
 
-#include "corbelin/screenflow/mvp/base_popup_presenter.h"
-#include "corbelin/screenflow/mvp/base_screen_presenter.h"
+#include "halvane/ui/halvane_base_screen_presenter.h"
 
 namespace tintfold {
 
 template <class TView, class TModel = void>
-using ColoringScreenPresenter = corbelin::BaseScreenPresenter<TView, TModel>;
+using ColoringScreenPresenter = halvane::HalvaneBaseScreenPresenter<TView, TModel>;
 
 template <class TView, class TModel = void>
-using ColoringPopupPresenter = corbelin::BasePopupPresenter<TView, TModel>;
+using ColoringPopupPresenter = halvane::HalvaneBasePopupPresenter<TView, TModel>;
 
 }  // namespace tintfold

@@ -1,6 +1,7 @@
 #include "tintfold/ui/gallery/gallery_views.h"
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "tintfold/ui/components/grid_content.h"
 #include "tintfold/ui/gallery/gallery_adapter.h"
 
 namespace tintfold {
@@ -18,6 +19,7 @@ void GalleryItemView::Awake() {
 void GallerySelectScreenView::AwakeEngineEvent() {
   const platform::GameObject& self = GetGameObject();
   galleryAdapter = corbelin::ReaimAtCopy(galleryAdapter, self);
+  if (GalleryAdapter* grid = galleryAdapter.Get()) AttachGridContent(*grid);
   btnBack = corbelin::ReaimAtCopy(btnBack, self);
 }
 

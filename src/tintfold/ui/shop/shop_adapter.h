@@ -2,6 +2,7 @@
 // The brush shop's grid and its view.
 
 #include "corbelin/screenflow/adapter/basic_grid_adapter.h"
+#include "halvane/ui/halvane_currency_view.h"
 #include "tintfold/ui/shop/shop_item_presenter.h"
 #include "tintfold/ui/shop/shop_views.h"
 
@@ -17,8 +18,8 @@ class ShopScreenView : public platform::Cloneable<ShopScreenView, corbelin::Base
   ShopScreenView(const ShopScreenView&) = default;
   platform::ObjectRef<ShopAdapter> shopAdapter;
   platform::ObjectRef<platform::Button> btnBack;
-  // The coin balance.
-  platform::ObjectRef<platform::Text> currencyView;
+  // The coin balance, made live by the container.
+  platform::ObjectRef<halvane::HalvaneCurrencyView> currencyView;
 
  protected:
   void AwakeEngineEvent() override;

@@ -21,9 +21,10 @@ ShopScreenPresenter::ShopScreenPresenter(std::shared_ptr<platform::SignalBus> si
 
 void ShopScreenPresenter::OnViewReady() {
   Base::OnViewReady();
-  if (ShopScreenView* view = View(); view && view->btnBack) {
-    view->btnBack->OnClick().AddListener([this] { OnBtnBackClicked(); });
-  }
+  ShopScreenView* view = View();
+  if (!view) return;
+  if (view->btnBack) view->btnBack->OnClick().AddListener([this] { OnBtnBackClicked(); });
+  if (view->currencyView) container_->Inject(*view->currencyView);
 }
 
 platform::Task<> ShopScreenPresenter::InitOrRefreshShop() {
@@ -64,7 +65,6 @@ platform::Task<> ShopScreenPresenter::RunInitOrRefresh(std::shared_ptr<ShopScree
 void ShopScreenPresenter::RefreshShop() {
   ShopScreenView* view = View();
   if (!view) return;
-  if (view->currencyView) view->currencyView->SetText(std::to_string(inventoryDataController_->GetCurrencyValue(kCoin)));
   if (view->shopAdapter) view->shopAdapter->ForceUpdateFullVisibleItems();
 }
 

@@ -1,6 +1,7 @@
 #include "tintfold/ui/shop/shop_views.h"
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "tintfold/ui/components/grid_content.h"
 #include "tintfold/ui/shop/shop_adapter.h"
 
 namespace tintfold {
@@ -22,6 +23,7 @@ void ShopItemView::Awake() {
 void ShopScreenView::AwakeEngineEvent() {
   const platform::GameObject& self = GetGameObject();
   shopAdapter = corbelin::ReaimAtCopy(shopAdapter, self);
+  if (ShopAdapter* grid = shopAdapter.Get()) AttachGridContent(*grid);
   btnBack = corbelin::ReaimAtCopy(btnBack, self);
   currencyView = corbelin::ReaimAtCopy(currencyView, self);
 }

@@ -8,6 +8,7 @@
 #include "corbelin/screenflow/mvp/base_view.h"
 #include "corbelin/screenflow/mvp/t_view_mono.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
+#include "halvane/ui/halvane_currency_view.h"
 #include "platform/assets/sprite.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
