@@ -177,6 +177,10 @@ class ColoringWorld : public platform::testing::SceneFixture {
   }
 
   ~ColoringWorld() {
+    // The coloring scene ends first, while the project container its own
+    // container hangs on is whole, as when the player leaves it.
+    scenes.LoadScene("1.MainScene");
+    Frame();
     platform::Input::ResetForTests();
     platform::Device::Reset();
   }

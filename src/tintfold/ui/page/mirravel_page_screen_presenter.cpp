@@ -1,6 +1,7 @@
 #include "tintfold/ui/page/mirravel_page_screen_presenter.h"
 
 #include <exception>
+#include <functional>
 #include <utility>
 
 #include "halvane/signals/level_signals.h"
@@ -156,7 +157,10 @@ platform::Task<platform::Color> MirravelPageScreenPresenter::OpenColorPickerAsyn
     button->OnClick().AddListener([this, color, chosen] { OnSelectColor(color, *chosen); });
     button->GetGameObject().SetActive(true);
   }
-  co_await platform::WaitUntil([chosen] { return chosen->has_value(); }, token);
+  // The predicate is made before the await (a capturing lambda inside the
+  // awaited expression is miscompiled by GCC 12).
+  std::function<bool()> picked = [chosen] { return chosen->has_value(); };
+  co_await platform::WaitUntil(std::move(picked), token);
   co_return **chosen;
 }
 
@@ -196,7 +200,8 @@ platform::Task<bool> MirravelPageScreenPresenter::ShowAskForCompletePaintingAsyn
     });
   }
   try {
-    co_await platform::WaitUntil([result, token] { return *result || token.IsCancellationRequested(); });
+    std::function<bool()> answered = [result, token] { return *result || token.IsCancellationRequested(); };
+    co_await platform::WaitUntil(std::move(answered));
   } catch (const platform::OperationCanceledError&) {
   }
   if (platform::Button* shown = button.Get()) {
