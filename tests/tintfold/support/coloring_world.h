@@ -32,6 +32,7 @@
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/others/state_machine/state_signals.h"
 #include "halvane/signals/currency_signals.h"
+#include "halvane/services/internet_service.h"
 #include "halvane/signals/level_signals.h"
 #include "platform/assets/asset_system.h"
 #include "platform/core/device.h"
@@ -110,6 +111,18 @@ class RecordingMainSceneLoader : public IMainSceneLoader {
   int loads = 0;
 };
 
+// Offline: the template's daily controllers only need it bound.
+class OfflineInternet : public halvane::IInternetService {
+ public:
+  platform::Task<std::optional<platform::DateTime>> GetCurrentTimeAsync() override {
+    return platform::Task<std::optional<platform::DateTime>>::FromResult(std::nullopt);
+  }
+  platform::Task<std::optional<platform::DateTime>> GetCurrentUTCTimeAsync() override { return GetCurrentTimeAsync(); }
+  bool IsInternetAvailable() const override { return false; }
+  platform::Task<bool> IsDifferentDay(platform::DateTime) override { return platform::Task<bool>::FromResult(false); }
+  bool IsDifferentDay(const platform::DateTime&, const platform::DateTime&) const override { return false; }
+};
+
 using TableTexts = std::map<std::string, std::string>;
 
 inline std::string ShippedTable(const std::string& dataPath) {
@@ -148,6 +161,7 @@ class ColoringWorld : public platform::testing::SceneFixture {
     c.Bind<IColoringAds>().FromInstance(ads).AsSingle();
     c.Bind<IColoringHaptics>().FromInstance(haptics).AsSingle();
     c.Bind<IMainSceneLoader>().FromInstance(mainScene).AsSingle();
+    c.Bind<halvane::IInternetService>().FromInstance(std::make_shared<OfflineInternet>()).AsSingle();
     platform::DeclareSignal<corbelin::UserDataLoadedSignal>(c);
     platform::DeclareSignal<halvane::OnNotEnoughCurrencySignal>(c);
     platform::DeclareSignal<halvane::OnUpdateCurrencySignal>(c);

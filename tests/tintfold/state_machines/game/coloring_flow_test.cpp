@@ -142,7 +142,7 @@ TEST_F(ColoringFlowTest, TheFirstLevelOfAVisitWaitsForTheTapThenTraces) {
   EXPECT_TRUE(IsIn<GameDrawingState>());
   EXPECT_EQ(TheBrush().BrushType(), BrushType::Hard);
   EXPECT_FALSE(Page()->View()->btnTapToStart->GetGameObject().ActiveSelf());
-  EXPECT_TRUE(UnhandledErrors().empty());
+  EXPECT_TRUE(UnhandledErrors().empty()) << (UnhandledErrors().empty() ? "" : UnhandledErrors().front());
 }
 
 TEST_F(ColoringFlowTest, HoldingTheBrushGrowsTheStrokeAtItsSpeedAndThenTheWrongStroke) {
@@ -270,7 +270,7 @@ TEST_F(ColoringFlowTest, PaintingAsksForAColourAndAConfirmationPerPart) {
   Frames(2);
   EXPECT_TRUE(Part(2).ExtraPaint.front()->ActiveSelf());
   EXPECT_TRUE(IsIn<GameLevelCompletedState>());
-  EXPECT_TRUE(UnhandledErrors().empty());
+  EXPECT_TRUE(UnhandledErrors().empty()) << (UnhandledErrors().empty() ? "" : UnhandledErrors().front());
 }
 
 TEST_F(ColoringFlowTest, UndoWhileTheCompleteButtonShowsWithdrawsItAndAsksForTheColourAgain) {
@@ -312,7 +312,7 @@ TEST_F(ColoringFlowTest, LeavingPaintingWithdrawsThePagesOpenRequests) {
   EXPECT_FALSE(Manager().IsAskingForCompletePainting());
   for (ButtonColor* button : Page()->BtnColors()) EXPECT_FALSE(button->GetGameObject().ActiveSelf());
   EXPECT_TRUE(IsIn<GameGalleryModeState>());
-  EXPECT_TRUE(UnhandledErrors().empty());
+  EXPECT_TRUE(UnhandledErrors().empty()) << (UnhandledErrors().empty() ? "" : UnhandledErrors().front());
 }
 
 // [SECTION] Level complete and the level loop
