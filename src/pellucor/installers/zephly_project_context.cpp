@@ -12,6 +12,7 @@
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/ftc_ui_assets.h"
 #include "pellucor/main/ui/game_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/transition/transition_manager.h"
@@ -64,6 +65,7 @@ void RegisterGameTypes() {
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
   RegisterGameUIAssets(assets);
+  RegisterFtcUIAssets(assets);
   RegisterGameSoundAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);
