@@ -2,6 +2,8 @@
 
 #include "halvane/services/store_rating/halvane_store_rating_handler.h"
 #include "pellucor/installers/pellucor_installer.h"
+#include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
+#include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
 #include "pellucor/main/gameplay/ftc/ftc_installer.h"
 #include "pellucor/main/gameplay/ftc/ftc_level_data_cache.h"
 #include "pellucor/main/systems/drag_item/ftc_drag_item_system.h"
@@ -77,8 +79,9 @@ void MainSceneInstaller::InstallBindings() {
   Install<DIYContextInstaller>();
   ResolveService();
   if (objects_.catView.Get() && objects_.bowlView.Get()) Install<FtcInstaller>(objects_.catView, objects_.bowlView);
-  // Then the cut-scene, adoption, skin-shop and home-decoration installers,
-  // in that order.
+  Install<CutSceneInstaller>();
+  Install<AdoptCatInstaller>();
+  // Then the skin-shop and home-decoration installers, in that order.
 
   // Last, so that it is the last step of the initialise pass.
   container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();

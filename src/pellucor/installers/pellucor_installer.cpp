@@ -7,9 +7,11 @@
 
 #include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
 #include "pellucor/main/systems/feature_unlock/feature_unlock_system.h"
+#include "pellucor/main/systems/piggy_bank/piggy_bank_system.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
+#include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/di/signal_bus_installer.h"
@@ -24,8 +26,9 @@ void PellucorInstaller::InstallBindings() {
   // Read once per visit of the main scene.
   container.Bind<PellucorRemoteConfig>().AsSingle().NonLazy();
   container.Bind<CatScaleHelper>().AsSingle();
-  // The daily-reward item and pack helpers and the notification handler are
-  // bound here, in that order, by the features that bring them.
+  // The daily-reward item and pack helpers are bound here, before the
+  // notification handler, by the feature that brings them.
+  container.Bind<MobileNotificationHandler>().AsSingle();
   container.Bind<FeatureUnlockSystem>().AsSingle();
   container.Bind<TutorialSystem>().AsSingle();
   container.Bind<RunTimeData>().AsSingle();
@@ -34,8 +37,8 @@ void PellucorInstaller::InstallBindings() {
   container.Bind<QuestionsSystem>().AsSingle();
   container.Bind<YesOrNoQuestionSystem>().AsSingle();
   container.Bind<PersonalQuestionSystem>().AsSingle();
-  // Then the piggy bank and the skin preview, in that order, by the
-  // features that bring them.
+  container.Bind<PiggyBankSystem>().AsSingle();
+  // Then the skin preview, by the feature that brings it.
 }
 
 }  // namespace pellucor

@@ -8,6 +8,7 @@
 #include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
 #include "pellucor/blueprints/color_converter.h"
+#include "pellucor/main/gameplay/cut_scene/content/cut_scene_content.h"
 #include "pellucor/blueprints/game_blueprints.h"
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
   RegisterGameUIAssets(assets);
+  content::RegisterCutSceneContent(assets);
   RegisterFtcUIAssets(assets);
   RegisterGameSoundAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
