@@ -33,7 +33,7 @@ std::string Write(const T& value) {
   return cache.GetConverter<T>()->ConvertToString(value);
 }
 
-TEST(SpecialCellsTest, Characters) {
+TEST(FormattedCellsTest, Characters) {
   EXPECT_EQ(Read<char>("a"), 'a');
   EXPECT_EQ(Read<char>(" b "), 'b') << "two or more characters are trimmed first";
   EXPECT_EQ(Read<char>(" "), ' ');
@@ -43,7 +43,7 @@ TEST(SpecialCellsTest, Characters) {
   EXPECT_EQ(Write('x'), R"("x")");
 }
 
-TEST(SpecialCellsTest, ByteArrays) {
+TEST(FormattedCellsTest, ByteArrays) {
   const ByteArray expected{{0x0A, 0xFF}};
   EXPECT_EQ(Read<ByteArray>("0x0AFF"), expected);
   EXPECT_EQ(Read<ByteArray>("0AFF"), expected);
@@ -75,7 +75,7 @@ TEST(SpecialCellsTest, ByteArrays) {
   }
 }
 
-TEST(SpecialCellsTest, DatesInRoundTripFormatAreReadAsUtcAndBadOnesGiveNone) {
+TEST(FormattedCellsTest, DatesInRoundTripFormatAreReadAsUtcAndBadOnesGiveNone) {
   using platform::DateTime;
   const auto utc = Read<DateTime>("2024-02-15T18:32:17.1234567Z");
   ASSERT_TRUE(utc);
@@ -95,7 +95,7 @@ TEST(SpecialCellsTest, DatesInRoundTripFormatAreReadAsUtcAndBadOnesGiveNone) {
   EXPECT_EQ(Read<platform::DateTimeOffset>(""), std::nullopt);
 }
 
-TEST(SpecialCellsTest, GuidsInEveryStandardForm) {
+TEST(FormattedCellsTest, GuidsInEveryStandardForm) {
   const std::string d = "0f8fad5b-d9cb-469f-a165-70867728950e";
   const auto guid = Read<platform::Guid>(d);
   ASSERT_TRUE(guid);
@@ -111,7 +111,7 @@ TEST(SpecialCellsTest, GuidsInEveryStandardForm) {
   EXPECT_EQ(Write(*guid), "\"" + d + "\"");
 }
 
-TEST(SpecialCellsTest, AbsoluteUrisAndExactDecimals) {
+TEST(FormattedCellsTest, AbsoluteUrisAndExactDecimals) {
   EXPECT_EQ(Read<Uri>("https://example.com/a?b=1")->Scheme(), "https");
   EXPECT_EQ(Read<Uri>(R"("mailto:cat@example.com")")->ToString(), "mailto:cat@example.com");
   for (std::string_view bad : {"/relative", "no scheme", "1http://x", ""}) EXPECT_EQ(Read<Uri>(bad), std::nullopt) << bad;
@@ -127,7 +127,7 @@ TEST(SpecialCellsTest, AbsoluteUrisAndExactDecimals) {
   EXPECT_EQ(Write(*Decimal::Parse("12.340")), "12.340");
 }
 
-TEST(SpecialCellsTest, ArraysMayBeAbsentAndAreWrittenAsJson) {
+TEST(FormattedCellsTest, ArraysMayBeAbsentAndAreWrittenAsJson) {
   using Array = std::optional<std::vector<int>>;
   EXPECT_EQ(Read<Array>("4,5"), Array(std::vector<int>{4, 5}));
   const std::optional<Array> empty = Read<Array>("");
@@ -145,7 +145,7 @@ TEST(SpecialCellsTest, ArraysMayBeAbsentAndAreWrittenAsJson) {
   EXPECT_THROW(Write(ReadOnly({1})), std::logic_error);
 }
 
-TEST(SpecialCellsTest, TheRegistryHandsOutTheNamedConverters) {
+TEST(FormattedCellsTest, TheRegistryHandsOutTheNamedConverters) {
   TypeConverterCache cache;
   struct Case {
     const ITypeConverter* converter;

@@ -1,4 +1,4 @@
-#include "corbelin/blueprint/converter/special_converters.h"
+#include "corbelin/blueprint/converter/formatted_value_converters.h"
 
 #include <array>
 #include <chrono>
@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/converter/json_converter.h"
+#include "platform/core/base64.h"
 #include "platform/loop/clock.h"
 
 namespace corbelin::blueprint {
@@ -28,52 +29,6 @@ int HexValue(char c) {
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
-}
-
-constexpr char kBase64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-
-std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
-  std::vector<std::uint8_t> out;
-  std::uint32_t buffer = 0;
-  int bits = 0;
-  std::size_t padding = 0;
-  for (char c : text) {
-    if (c == '=') {
-      ++padding;
-      continue;
-    }
-    if (padding) return std::nullopt;
-    const char* at = std::char_traits<char>::find(kBase64, 64, c);
-    if (!at) return std::nullopt;
-    buffer = (buffer << 6) | static_cast<std::uint32_t>(at - kBase64);
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      out.push_back(static_cast<std::uint8_t>((buffer >> bits) & 0xFF));
-    }
-  }
-  if (text.size() % 4 != 0 || padding > 2) return std::nullopt;
-  return out;
-}
-
-std::string ToBase64(const std::vector<std::uint8_t>& bytes) {
-  std::string out;
-  std::size_t i = 0;
-  for (; i + 2 < bytes.size(); i += 3) {
-    const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8) | bytes[i + 2];
-    for (int shift : {18, 12, 6, 0}) out += kBase64[(v >> shift) & 0x3F];
-  }
-  if (i + 1 == bytes.size()) {
-    const std::uint32_t v = bytes[i] << 16;
-    out += kBase64[(v >> 18) & 0x3F];
-    out += kBase64[(v >> 12) & 0x3F];
-    out += "==";
-  } else if (i + 2 == bytes.size()) {
-    const std::uint32_t v = (bytes[i] << 16) | (bytes[i + 1] << 8);
-    for (int shift : {18, 12, 6}) out += kBase64[(v >> shift) & 0x3F];
-    out += '=';
-  }
-  return out;
 }
 
 }  // namespace
@@ -112,7 +67,7 @@ ByteArrayConverter::ByteArrayConverter(ByteArrayConverterOptions options) : opti
 
 ByteArray ByteArrayConverter::ConvertFromString(std::string_view text) const {
   if (HasOption(options_, ByteArrayConverterOptions::Base64)) {
-    if (auto bytes = FromBase64(text)) return {*bytes};
+    if (auto bytes = platform::DecodeBase64(text)) return {*bytes};
     Fail(text);
   }
   if (text.empty()) Fail(text);  // an absent cell: JSON, which fails
@@ -138,7 +93,7 @@ ByteArray ByteArrayConverter::ConvertFromString(std::string_view text) const {
 }
 
 std::string ByteArrayConverter::ConvertToString(const ByteArray& value) const {
-  if (HasOption(options_, ByteArrayConverterOptions::Base64)) return ToBase64(value.bytes);
+  if (HasOption(options_, ByteArrayConverterOptions::Base64)) return platform::EncodeBase64(value.bytes);
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out = HasOption(options_, ByteArrayConverterOptions::HexInclude0x) ? "0x" : "";
   for (std::size_t i = 0; i < value.bytes.size(); ++i) {
