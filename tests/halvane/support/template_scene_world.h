@@ -170,7 +170,9 @@ class TemplateSceneWorld : public ::testing::Test {
   void BuildCanvas() {
     platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
     canvasObject.SetActive(false);
-    canvasObject.AddComponent<platform::Canvas>();
+    auto& drawn = canvasObject.AddComponent<platform::Canvas>();
+    drawn.SetReferenceResolution({1000.0F, 1000.0F});
+    drawn.SetScreenSize({1000.0F, 1000.0F});
     auto& canvas = canvasObject.AddComponent<corbelin::RootUICanvas>();
     canvas.rootUIShowTransform = &Stretched("RootUIShow", canvasObject);
     canvas.rootUIClosedTransform = &Stretched("RootUIClosed", canvasObject);

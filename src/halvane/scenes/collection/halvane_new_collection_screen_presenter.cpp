@@ -111,8 +111,9 @@ platform::Task<> HalvaneNewCollectionScreenPresenter::BindDataCollectionForAdapt
   }
   RebindModelData();
   if (HalvaneNewCollectionScreen* view = View()) {
+    // Not awaited: the list starts once the view is shown, after the opening.
     if (TopButtonBarAdapter* tabs = view->topButtonBarAdapter.Get())
-      co_await tabs->InitItemAdapter(topButtonItemModels, *container_);
+      platform::Forget(tabs->InitItemAdapter(topButtonItemModels, *container_));
   }
 }
 

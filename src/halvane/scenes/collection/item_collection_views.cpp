@@ -1,6 +1,7 @@
 #include "halvane/scenes/collection/item_collection_views.h"
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "halvane/daily_reward/halvane_daily_reward_views.h"
 #include "halvane/scenes/collection/item_collection_presenters.h"
 
 namespace halvane {
@@ -97,6 +98,8 @@ void HalvaneNewCollectionScreen::AwakeEngineEvent() {
   topButtonBarAdapter = corbelin::ReaimAtCopy(topButtonBarAdapter, self);
   itemCollectionGridAdapter = corbelin::ReaimAtCopy(itemCollectionGridAdapter, self);
   coinText = corbelin::ReaimAtCopy(coinText, self);
+  detail::ReconnectListContent(topButtonBarAdapter.Get());
+  detail::ReconnectListContent(itemCollectionGridAdapter.Get());
 }
 
 }  // namespace halvane

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "halvane/daily_reward/halvane_daily_reward_views.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/scenes/game_flow/halvane_level_select_screen_presenter.h"
 
@@ -41,6 +42,7 @@ void HalvaneHomeTapToPlayScreenView::AwakeEngineEvent() {
 
 void HalvaneLevelSelectScreenView::AwakeEngineEvent() {
   ReaimAll(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
+  detail::ReconnectListContent(LevelGridAdapter.Get());
 }
 
 void BaseEndGameScreenView::AwakeEngineEvent() { ReaimAll(GetGameObject(), btnNext); }

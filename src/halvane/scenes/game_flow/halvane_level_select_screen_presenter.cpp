@@ -61,13 +61,21 @@ std::vector<std::shared_ptr<LevelData>> HalvaneLevelSelectScreenPresenter::getLe
 }
 
 platform::Task<> HalvaneLevelSelectScreenPresenter::BindData() {
-  std::vector<std::shared_ptr<LevelData>> levels = levelDataController_->GetAllLevels();
-  const int current = levelDataController_->CurrentLevel();
+  // The grid starts once the view is shown, after the opening: its filling
+  // and the scroll run on from here.
   HalvaneLevelSelectScreenView* view = View();
-  if (!view) co_return;
+  if (!view) return platform::Task<>::Completed();
   HalvaneLevelGridAdapter* grid = view->LevelGridAdapter.Get();
+  if (!grid) return platform::Task<>::Completed();
+  platform::Forget(FillAndScroll(grid, levelDataController_->GetAllLevels(), levelDataController_->CurrentLevel()));
+  return platform::Task<>::Completed();
+}
+
+platform::Task<> HalvaneLevelSelectScreenPresenter::FillAndScroll(platform::ObjectRef<HalvaneLevelGridAdapter> gridRef,
+                                                                 std::vector<std::shared_ptr<LevelData>> levels,
+                                                                 int current) {
+  HalvaneLevelGridAdapter* grid = gridRef.Get();
   if (!grid) co_return;
-  const platform::ObjectRef<HalvaneLevelGridAdapter> gridRef(grid);
   const int count = static_cast<int>(levels.size());
   co_await grid->InitItemAdapter(std::move(levels), *container_);
   if (!gridRef || count == 0) co_return;

@@ -66,6 +66,8 @@ class HalvaneLevelSelectScreenPresenter : public HalvaneBaseScreenPresenter<Halv
   void OnViewReady() override;
 
  private:
+  platform::Task<> FillAndScroll(platform::ObjectRef<HalvaneLevelGridAdapter> gridRef,
+                                 std::vector<std::shared_ptr<LevelData>> levels, int current);
   std::shared_ptr<HalvaneLevelDataController> levelDataController_;
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
   platform::DiContainer* container_;

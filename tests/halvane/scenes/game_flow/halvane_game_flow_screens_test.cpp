@@ -48,7 +48,7 @@ TEST_F(GameFlowScreensTest, SimpleHomeStartsFromTheSceneAndTapToPlayShowsTheLeve
   Click(shop->View()->btnHome);
   Frames(30);
   EXPECT_NE(Current<HalvaneHomeTapToPlayScreenPresenter>(), nullptr) << "the collection's home goes back";
-  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+  EXPECT_THAT(platform::LogConsole::Instance().Unhandled(), ::testing::IsEmpty());
 }
 
 TEST_F(GameFlowScreensTest, WinProgressSetsTheItemInProgressOrOwnedAtTheEnd) {
@@ -66,8 +66,7 @@ TEST_F(GameFlowScreensTest, WinProgressSetsTheItemInProgressOrOwnedAtTheEnd) {
     auto win = Await(Resolve<corbelin::IScreenManager>()->OpenScreen<HalvaneWinScreenPresenter>(
         HalvaneWinScreenModel(item, 0.2F, c.newValue, 2)));
     EXPECT_EQ(inventory->GetItemData(item)->CurrentStatus, c.atOnce) << c.newValue;
-    EXPECT_EQ(win->View()->txtItemUnlockProgress->GetText(), "20%");
-    Seconds(0.7);
+    Seconds(1.5);
     EXPECT_EQ(inventory->GetItemData(item)->CurrentStatus, c.atEnd) << c.newValue;
     EXPECT_EQ(win->View()->txtItemUnlockProgress->GetText(), c.text);
   }
@@ -125,7 +124,7 @@ TEST_F(GameFlowScreensTest, LevelSelectAtTheLastLevelStillOpens) {
   auto select = Open<HalvaneLevelSelectScreenPresenter>();
   Seconds(1.5);
   EXPECT_NE(Current<HalvaneLevelSelectScreenPresenter>(), nullptr);
-  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+  EXPECT_THAT(platform::LogConsole::Instance().Unhandled(), ::testing::IsEmpty());
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(RewardRevealTest, EachCaseEndsWithItsButtonsShownInOrder) {
       {true, true, 0, 1, 0, 0, 1, 0},
       {false, true, 1, 0, 0, 1, 0, 1},
       {true, false, 0, 0.5F, 0, 0, 1, 0},  // the free object still growing
-      {false, false, 0.5F, 0, 0, 1, 0, 1},
+      {false, false, 0.5F, 0, 0.5F, 1, 0, 1},  // no-thanks untouched until 2.5 s
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "isActive " << c.isActive << " force " << c.force);
@@ -163,7 +163,12 @@ TEST_F(UiEffectsTest, EdgeColliderWithoutTheComponentFails) {
   object.SetActive(false);
   object.AddComponent<platform::Camera>();
   object.AddComponent<ResponsiveCamera>()._autoAddCameraEdgeCollider = true;
-  EXPECT_THROW(object.SetActive(true), std::logic_error);
+  object.SetActive(true);
+  bool reported = false;
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries())
+    reported = reported || entry.text.find("needs a camera and an EdgeCollider2D") != std::string::npos;
+  EXPECT_TRUE(reported) << "the failed border is reported";
+  platform::LogConsole::Instance().Clear();
 }
 
 // [SECTION] Choice slider
@@ -219,7 +224,7 @@ TEST_F(ChoiceSliderTest, SweepReportsEachChangeOnceAndStops) {
   choice->OnChoiceChanged = [&](int index) { reported.push_back(index); };
   choice->speed = 1;
   choice->GetGameObject().SetActive(true);
-  Seconds(1.5);  // 0 -> 1 -> 0.5
+  Seconds(1.8);  // 0 -> 1 -> 0.2
   EXPECT_EQ(reported, (std::vector<int>{0, 1, 0}));
   choice->StopSlider();
   const float stopped = slider->Value();
