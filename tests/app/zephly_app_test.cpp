@@ -49,6 +49,9 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   {
     platform::PreferenceStore prefs(data.Path());
     EXPECT_NE(prefs.GetString("LD-SoundSetting").find("\"MusicValue\""), std::string::npos);
+    // The coloring module's progress is part of the player's data.
+    EXPECT_NE(prefs.GetString("LD-MirravelLevelLocalData").find("\"CurrentLevel\":1"), std::string::npos);
+    EXPECT_TRUE(prefs.HasKey("LD-MirravelUserLocalData"));
     prefs.SetString("LD-SoundSetting", R"({"MusicValue":{"Value":0.5}})");
     prefs.Save();
   }

@@ -77,6 +77,8 @@ class WorkerPool {
   std::vector<std::thread> threads_;
 };
 
+std::atomic<int> gBackgroundWork{0};
+
 }  // namespace
 
 void WorkerThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
@@ -93,7 +95,9 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
 }
 
 WorkerThreadAwaiter SwitchToWorkerThread() { return {}; }
-int WorkerThreadsBusy() { return WorkerPool::Instance().Busy(); }
+int WorkerThreadsBusy() { return WorkerPool::Instance().Busy() + gBackgroundWork.load(); }
+void BeginBackgroundWork() { ++gBackgroundWork; }
+void EndBackgroundWork() { --gBackgroundWork; }
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 
 }  // namespace platform
