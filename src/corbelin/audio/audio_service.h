@@ -69,7 +69,7 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   // Stops the sound effects of the clip `name` only, looping or one-shot
   // (a loop of that name still loading does not start); other sounds and
   // the music go on.
-  void StopSound(const std::string& name);
+  void StopSound(const std::string& name) override;
   void StopAll() override;
   void PlayPlayList(const std::string& musicName, bool random = false, float volumeScale = 1,
                     float fadeSeconds = 1, bool persist = false) override;

@@ -5,7 +5,7 @@
 // in a fixed order; last the app-tracking and input-lock services, made at
 // start-up. Runs on the project container after the foundation installer
 // and the UI event system; the asset catalog holds the template's objects
-// (RegisterTemplateAssets).
+// (RegisterTemplateServiceAssets).
 
 #include "platform/di/installer.h"
 

@@ -1,17 +1,18 @@
 #include "halvane/ui/halvane_currency_view.h"
 
-#include <stdexcept>
+#include <utility>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "halvane/signals/currency_signals.h"
+#include "platform/core/log_console.h"
+#include "platform/scene/transform.h"
 #include "platform/tweens/tween_shortcuts.h"
 
 namespace halvane {
 namespace {
 
-constexpr platform::Color kLossColor{1.0F, 0.0F, 0.0F, 1.0F};
-constexpr platform::Color kGainColor{0.0F, 1.0F, 0.0F, 1.0F};
 constexpr float kIconPulseScale = 1.2F;
-constexpr int kIconPulseLoops = 4;  // up, down, up, down: one animDuration
+constexpr int kIconPulseLoops = 4;  // up, down, up, down: one whole animDuration
 
 }  // namespace
 
@@ -20,16 +21,18 @@ HalvaneCurrencyView::HalvaneCurrencyView(const HalvaneCurrencyView& other)
       currencyValueText(other.currencyValueText),
       currencyId(other.currencyId),
       animDuration(other.animDuration),
-      CurrencyIcon(other.CurrencyIcon) {}
+      CurrencyIcon(other.CurrencyIcon),
+      copiedFrom_(&other.GetGameObject()) {}
 
 void HalvaneCurrencyView::Awake() {
   const platform::GameObject& self = GetGameObject();
-  currencyValueText = corbelin::ReaimAtCopy(currencyValueText, self);
-  CurrencyIcon = corbelin::ReaimObjectAtCopy(CurrencyIcon, self);
+  currencyValueText = corbelin::ReaimFromSource(currencyValueText, copiedFrom_.Get(), self);
+  CurrencyIcon = corbelin::ReaimObjectFromSource(CurrencyIcon, copiedFrom_.Get(), self);
+  targetFlyingAnimation = corbelin::ReaimFromSource(targetFlyingAnimation, copiedFrom_.Get(), self);
 }
 
-void HalvaneCurrencyView::Constructor(std::shared_ptr<platform::SignalBus> signalBus,
-                                      std::shared_ptr<HalvaneInventoryDataController> inventoryDataController) {
+void HalvaneCurrencyView::Construct(std::shared_ptr<platform::SignalBus> signalBus,
+                                    std::shared_ptr<HalvaneInventoryDataController> inventoryDataController) {
   signalBus_ = std::move(signalBus);
   inventoryDataController_ = std::move(inventoryDataController);
   Initialize();
@@ -44,14 +47,9 @@ void HalvaneCurrencyView::Initialize() {
 }
 
 void HalvaneCurrencyView::ResetState() {
-  if (platform::GameObject* icon = CurrencyIcon.Get()) icon->GetTransform().SetLocalScale(glm::vec3(1.0F));
-  updateCurrencyTween_.Kill(false);
+  if (platform::GameObject* icon = CurrencyIcon.Get()) icon->GetTransform().SetLocalScale({1, 1, 1});
+  updateCurrencyTween_.Kill();
   if (platform::Text* label = currencyValueText.Get()) label->SetColor(defaultColor_);
-}
-
-void HalvaneCurrencyView::ShowValue(int value) {
-  shownValue_ = value;
-  if (platform::Text* label = currencyValueText.Get()) label->SetText(std::to_string(value));
 }
 
 void HalvaneCurrencyView::OnUpdateCurrency(const OnUpdateCurrencySignal& signal) {
@@ -61,8 +59,10 @@ void HalvaneCurrencyView::OnUpdateCurrency(const OnUpdateCurrencySignal& signal)
         .SetLoops(kIconPulseLoops, platform::LoopType::Yoyo)
         .SetUpdate(true);
   }
-  updateCurrencyTween_.Kill(false);
-  if (platform::Text* label = currencyValueText.Get()) label->SetColor(signal.Amount < 0 ? kLossColor : kGainColor);
+  updateCurrencyTween_.Kill();
+  if (platform::Text* label = currencyValueText.Get()) {
+    label->SetColor(signal.Amount < 0 ? platform::Color::Red() : platform::Color::Green());
+  }
   const int finalValue = signal.FinalValue;
   ShowValue(finalValue - signal.Amount);
   updateCurrencyTween_ = platform::TweenInt([this] { return shownValue_; }, [this](int value) { ShowValue(value); },
@@ -75,15 +75,19 @@ void HalvaneCurrencyView::OnUpdateCurrency(const OnUpdateCurrencySignal& signal)
                              });
 }
 
+void HalvaneCurrencyView::ShowValue(int value) {
+  shownValue_ = value;
+  if (platform::Text* label = currencyValueText.Get()) label->SetText(std::to_string(value));
+}
+
 void HalvaneCurrencyView::OnDestroy() {
-  currencyUpdated_.Unsubscribe();
-  updateCurrencyTween_.Kill(false);
-  if (!signalBus_) {
-    const platform::Transform* parent = GetTransform().Parent();
-    throw std::logic_error("HalvaneCurrencyView on '" + GetGameObject().Name() + "' (parent '" +
-                           (parent ? parent->GetGameObject().Name() : std::string("none")) +
-                           "') was never injected: inject it through the container (DiContainer::Inject)");
-  }
+  updateCurrencyTween_.Kill();
+  currencyUpdated_ = {};
+  if (IsInjected()) return;
+  const platform::Transform* parent = GetTransform().Parent();
+  platform::LogConsole::Instance().Error("HalvaneCurrencyView on " + GetGameObject().Name() + " (under " +
+                                         (parent ? parent->GetGameObject().Name() : std::string("no parent")) +
+                                         ") was never injected: inject its object through the container");
 }
 
 }  // namespace halvane

@@ -1,56 +1,53 @@
 #pragma once
-// HalvaneCurrencyView: a counter of one currency, and a place flying reward
-// icons land on. On every change of its currency it pulses its icon, tints
-// its label (red for a loss, green otherwise) and counts from the old value
-// to the new one over animDuration of real time, then shows the new value
-// in the label's own colour again. Changes of other currencies leave it
-// alone; a change during a count restarts the count from its own old value.
+// A coin counter: shows the balance of its currency and, on every change of
+// that currency, pulses its icon and counts the label from the old to the new
+// value (red for a loss, green otherwise), on real time. It is also where
+// flying icons of that currency land (CurrencyKey is its currency id).
 //
-// Injected through Constructor (the container's Construct); a view that was
-// never injected reports it when destroyed.
+// It comes alive when the container injects it (Construct); a counter that
+// was never injected shows nothing live and logs an error naming its object
+// when it goes.
 
 #include <memory>
 #include <string>
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "halvane/signals/currency_signals.h"
 #include "halvane/ui/halvane_flying_animation_view.h"
 #include "platform/core/color.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
+#include "platform/di/signal_subscription.h"
 #include "platform/tweens/tween.h"
 #include "platform/ui/text.h"
 
 namespace halvane {
+
+struct OnUpdateCurrencySignal;
 
 class HalvaneCurrencyView : public platform::Cloneable<HalvaneCurrencyView, HalvaneFlyingAnimationView> {
  public:
   using InjectMethod = platform::Inject<platform::SignalBus, HalvaneInventoryDataController>;
 
   HalvaneCurrencyView() = default;
-  // A copy keeps the settings and the references set on the template
-  // (re-aimed at the copy when it wakes), not the injection.
   HalvaneCurrencyView(const HalvaneCurrencyView& other);
 
-  // Set in the editor (on the template).
+  // Set in the editor.
   platform::ObjectRef<platform::Text> currencyValueText;
-  std::string currencyId;
+  std::string currencyId = "Coin";
   float animDuration = 1.5F;
   platform::ObjectRef<platform::GameObject> CurrencyIcon;
 
   std::string CurrencyKey() const override { return currencyId; }
 
   // The injection: keeps both, then Initialize and ResetState.
-  void Constructor(std::shared_ptr<platform::SignalBus> signalBus,
-                   std::shared_ptr<HalvaneInventoryDataController> inventoryDataController);
   void Construct(std::shared_ptr<platform::SignalBus> signalBus,
-                 std::shared_ptr<HalvaneInventoryDataController> inventoryDataController) {
-    Constructor(std::move(signalBus), std::move(inventoryDataController));
-  }
+                 std::shared_ptr<HalvaneInventoryDataController> inventoryDataController);
+  // Follows the currency's changes and shows its balance.
+  void Initialize();
+  // Icon at unit scale, no count running, the label's own colour.
+  void ResetState();
 
-  void OnUpdateCurrency(const OnUpdateCurrencySignal& signal);
-  // The count under way, if any.
-  const platform::Tween& UpdateCurrencyTween() const { return updateCurrencyTween_; }
+  bool IsInjected() const { return signalBus_ != nullptr; }
   const platform::Color& DefaultColor() const { return defaultColor_; }
 
  protected:
@@ -58,18 +55,16 @@ class HalvaneCurrencyView : public platform::Cloneable<HalvaneCurrencyView, Halv
   void OnDestroy() override;
 
  private:
-  // Subscribes, shows the current value, remembers the label's colour.
-  void Initialize();
-  // Icon back to unit scale, the count killed, the label's own colour.
-  void ResetState();
+  void OnUpdateCurrency(const OnUpdateCurrencySignal& signal);
   void ShowValue(int value);
 
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<HalvaneInventoryDataController> inventoryDataController_;
-  platform::SignalSubscription currencyUpdated_;
   platform::Tween updateCurrencyTween_;
-  platform::Color defaultColor_{1.0F, 1.0F, 1.0F, 1.0F};
+  platform::Color defaultColor_ = platform::Color::White();
   int shownValue_ = 0;
+  platform::SignalSubscription currencyUpdated_;
 };
 
 }  // namespace halvane

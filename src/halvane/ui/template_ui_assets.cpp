@@ -2,96 +2,62 @@
 
 #include <string>
 
-#include "corbelin/screenflow/mvp/ui_screen_transition.h"
-#include "halvane/services/ads/break_ads/break_ads_popup_view.h"
-#include "halvane/services/toast/toast_controller.h"
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/scenes/popups/halvane_connect_error_presenter.h"
+#include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
 #include "platform/assets/asset_system.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/canvas_group.h"
-#include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/ui/text.h"
 
 namespace halvane {
+
+namespace vt = corbelin::view_template;
+
 namespace {
 
-// The toast sorts above every other canvas, the overlay's included.
-constexpr int kToastSortingOrder = 200;
+constexpr double kPopupAnimationSeconds = 0.3;
 
-platform::RectTransform& RectOf(platform::GameObject& object) {
-  return static_cast<platform::RectTransform&>(object.GetTransform());
+HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
+  platform::Button& button = vt::ButtonIn(parent, name, min, max);
+  auto& onOff = button.GetGameObject().AddComponent<HalvaneOnOffButton>();
+  onOff.onObjects = &vt::TextIn(button.GetGameObject(), "On", {0, 0}, {1, 1}, name + " on").GetGameObject();
+  onOff.offObjects = &vt::TextIn(button.GetGameObject(), "Off", {0, 0}, {1, 1}, name + " off").GetGameObject();
+  return onOff;
 }
 
-platform::GameObject& Child(platform::GameObject& parent, const std::string& name) {
-  platform::GameObject& child = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
-  RectOf(child).SetParent(&parent.GetTransform(), false);
-  return child;
-}
-
-// An anchor object across the width of the canvas at `heightFraction` of
-// its height (0 bottom, 1 top).
-platform::GameObject& Anchor(platform::GameObject& root, const std::string& name, float heightFraction) {
-  platform::GameObject& anchor = Child(root, name);
-  platform::RectTransform& rect = RectOf(anchor);
-  rect.SetAnchorMin({0.0F, heightFraction});
-  rect.SetAnchorMax({1.0F, heightFraction});
-  rect.SetSizeDelta({0.0F, 0.0F});
-  return anchor;
-}
-
-// A canvas of its own with the three anchors (at a fifth of the height,
-// in the middle, at four fifths) and the toast, hidden, under the bottom
-// one: a dark box with one line of text, letting touches through.
-platform::GameObject& BuildToast() {
-  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(ToastController::kTemplateKey);
-  RectOf(root).StretchToParent();
-  root.AddComponent<platform::Canvas>().SetSortingOrder(kToastSortingOrder);
-  platform::GameObject& bottom = Anchor(root, "Bottom", 0.2F);
-  platform::GameObject& center = Anchor(root, "Center", 0.5F);
-  platform::GameObject& top = Anchor(root, "Top", 0.8F);
-
-  platform::GameObject& toast = Child(bottom, "Toast");
-  RectOf(toast).SetSizeDelta({700.0F, 120.0F});
-  auto& box = toast.AddComponent<platform::Image>();
-  box.SetColor(platform::Color{0.0F, 0.0F, 0.0F, 0.75F});
-  box.SetRaycastTarget(false);
-  platform::GameObject& label = Child(toast, "TxtToast");
-  RectOf(label).StretchToParent();
-  auto& text = label.AddComponent<platform::Text>();
-  text.SetRaycastTarget(false);
-  toast.SetActive(false);
-
-  auto& controller = root.AddComponent<ToastController>();
-  controller.bottomObj = &bottom;
-  controller.centerObj = &center;
-  controller.topObj = &top;
-  controller.toastObj = &toast;
-  controller.txtToast = &text;
+platform::GameObject& BuildSettingPopup() {
+  platform::GameObject& root = vt::ViewRoot("HalvaneSettingPopupView", kPopupAnimationSeconds, true);
+  auto& view = root.AddComponent<HalvaneSettingPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
+  panel.AddComponent<platform::Image>();
+  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.66F}, {0.9F, 0.82F});
+  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.48F}, {0.9F, 0.64F});
+  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.3F}, {0.9F, 0.46F});
+  view.ReplayButton = &vt::ButtonIn(panel, "ReplayButton", {0.1F, 0.08F}, {0.45F, 0.22F}, "Replay");
+  view.HomeButton = &vt::ButtonIn(panel, "HomeButton", {0.55F, 0.08F}, {0.9F, 0.22F}, "Home");
   return root;
 }
 
-// A full-screen dimmed notice with one line of text.
-platform::GameObject& BuildBreakAdsPopup() {
-  platform::GameObject& root =
-      platform::GameObject::CreateTemplate<platform::RectTransform>(BreakAdsPopupView::kAssetKey);
-  RectOf(root).StretchToParent();
-  root.AddComponent<platform::CanvasGroup>();
-  root.AddComponent<platform::Image>().SetColor(platform::Color{0.0F, 0.0F, 0.0F, 0.6F});
-  root.AddComponent<corbelin::UIScreenTransition>();
-  root.AddComponent<BreakAdsPopupView>();
-  platform::GameObject& label = Child(root, "TxtBreakAds");
-  RectOf(label).SetSizeDelta({800.0F, 160.0F});
-  auto& text = label.AddComponent<platform::Text>("Ad break");
-  text.SetRaycastTarget(false);
+platform::GameObject& BuildConnectErrorPopup() {
+  platform::GameObject& root = vt::ViewRoot("HalvaneConnectErrorPopupView", kPopupAnimationSeconds, true);
+  auto& view = root.AddComponent<HalvaneConnectErrorPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.3F}, {0.9F, 0.7F});
+  panel.AddComponent<platform::Image>();
+  view.ConnectErrorImage = &vt::ImageIn(panel, "ConnectErrorImage", {0.35F, 0.6F}, {0.65F, 0.95F});
+  view.ConnectingImage = &vt::ImageIn(panel, "ConnectingImage", {0.35F, 0.6F}, {0.65F, 0.95F});
+  view.Message = &vt::TextIn(panel, "Message", {0.05F, 0.3F}, {0.95F, 0.58F});
+  view.Reconnect = &vt::ButtonIn(panel, "Reconnect", {0.25F, 0.05F}, {0.75F, 0.25F});
+  view.ButtonText = &vt::TextIn(view.Reconnect->GetGameObject(), "ButtonText", {0, 0}, {1, 1});
   return root;
+}
+
+void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+  if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
 }  // namespace
 
-void RegisterTemplateAssets(platform::AssetSystem& assets) {
-  assets.RegisterObjectBuilder(ToastController::kTemplateKey, []() -> platform::GameObject& { return BuildToast(); });
-  assets.RegisterObjectBuilder(BreakAdsPopupView::kAssetKey,
-                               []() -> platform::GameObject& { return BuildBreakAdsPopup(); });
+void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
+  RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
+  RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
 }
 
 }  // namespace halvane

@@ -1,15 +1,13 @@
 #pragma once
-// The template's object templates in the asset catalog: the toast canvas
-// (ToastController::kTemplateKey) and the break-ads popup's view
-// (BreakAdsPopupView::kAssetKey). Registered once per asset system, before
-// the template's installer runs.
+// Stand-in templates of the template's own popups: the settings popup and
+// the connection-lost popup. Keys already known are left as they are.
 
 namespace platform {
 class AssetSystem;
-}  // namespace platform
+}
 
 namespace halvane {
 
-void RegisterTemplateAssets(platform::AssetSystem& assets);
+void RegisterTemplateUIAssets(platform::AssetSystem& assets);
 
 }  // namespace halvane

@@ -7,7 +7,7 @@
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
-#include "halvane/ui/template_ui_assets.h"
+#include "halvane/ui/template_service_assets.h"
 #include "pellucor/blueprints/color_converter.h"
 #include "pellucor/blueprints/game_blueprints.h"
 #include "pellucor/installers/user_local_data_installer.h"
@@ -63,7 +63,7 @@ void RegisterGameTypes() {
 
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
-  halvane::RegisterTemplateAssets(assets);
+  halvane::RegisterTemplateServiceAssets(assets);
   RegisterGameUIAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);

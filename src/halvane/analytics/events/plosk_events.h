@@ -3,10 +3,11 @@
 // template's base presenters track ButtonClick on every button click.
 
 #include "halvane/analytics/events/event_definition.h"
+#include "halvane/analytics/plosk/button_click.h"
 
 namespace halvane::plosk_events {
 
-HALVANE_EVENT_2(ButtonClick, std::string, screen_name, std::string, name)
+using ButtonClick = plosk::ButtonClick;
 HALVANE_EVENT_1(InterstitialAdsSuccess, std::string, placement)
 HALVANE_EVENT_2(LevelFailed, int, level, int, time_spent)
 HALVANE_EVENT_2(LevelPassed, int, level, int, time_spent)

@@ -207,7 +207,7 @@ void HalvaneAdServiceWrapper::InternalShowInterstitial(const std::string& place,
   logService_->Log("quirlog: ShowInterstitialAd4 " + place, corbelin::LogLevel::LOG);
   totalNoAdsPlayingTime_ = 0.0F;
   signalBus_->Fire(corbelin::InterstitialAdCalledSignal(place));
-  adsController_->UpdateWatchedInterstitialAds();
+  if (adsController_) adsController_->UpdateWatchedInterstitialAds();
   isResumedFromAds_ = true;
   onInterstitialFinishedAction_ = std::move(onShowInterstitialFinished);
 }
@@ -264,7 +264,7 @@ void HalvaneAdServiceWrapper::ShowRewardedAd(const std::string& place, std::func
     return;
   }
   signalBus_->Fire(corbelin::RewardedAdCalledSignal(place));
-  adsController_->UpdateWatchedRewardedAds();
+  if (adsController_) adsController_->UpdateWatchedRewardedAds();
   isResumedFromAds_ = true;
   const std::weak_ptr<bool> alive = alive_;
   adServices_->ShowRewardedAd(

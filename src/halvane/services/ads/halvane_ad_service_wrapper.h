@@ -48,6 +48,7 @@
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/services/toast/toast_controller.h"
+#include "platform/di/di_container.h"
 #include "platform/di/inject.h"
 #include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus.h"
@@ -61,12 +62,13 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
                                 public platform::ITickable,
                                 public platform::IDisposable {
  public:
-  using Inject =
-      platform::Inject<corbelin::ILogService, corbelin::AdServicesConfig, platform::SignalBus, corbelin::IAdServices,
-                       std::vector<std::shared_ptr<corbelin::IMRECAdService>>, HalvaneAdsController,
-                       HalvaneGameSessionDataController, std::vector<std::shared_ptr<corbelin::IAOAAdService>>,
-                       corbelin::IBackFillAdsService, ToastController, HalvaneLevelDataController,
-                       corbelin::ThirdPartiesConfig, corbelin::IScreenManager, corbelin::ICollapsibleBannerAd>;
+  // Built by the container: the log, the signal bus, the main network and
+  // the level controller are required; the configurations are their
+  // defaults when unbound, and every other collaborator may be missing (a
+  // build or test without it): what needs it is then skipped.
+  static std::shared_ptr<HalvaneAdServiceWrapper> Create(platform::DiContainer& container) {
+    return CreateIn<HalvaneAdServiceWrapper>(container);
+  }
   using Interfaces = platform::Contracts<platform::IInitializable, platform::ITickable, platform::IDisposable>;
 
   // The toast shown when a rewarded ad is asked for and none is ready.
@@ -165,6 +167,26 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
   const std::set<std::type_index>& ScreenCanShowMREC() const { return screenCanShowMREC_; }
 
  protected:
+  template <class Wrapper>
+  static std::shared_ptr<Wrapper> CreateIn(platform::DiContainer& container) {
+    auto orDefault = []<class T>(std::shared_ptr<T> found) { return found ? found : std::make_shared<T>(); };
+    return std::make_shared<Wrapper>(
+        container.Resolve<corbelin::ILogService>(),
+        FoundOr(container.TryResolve<corbelin::AdServicesConfig>(),
+                 [] { return std::make_shared<corbelin::AdServicesConfig>(nullptr, nullptr, nullptr); }),
+        container.Resolve<platform::SignalBus>(), container.Resolve<corbelin::IAdServices>(),
+        container.ResolveAll<corbelin::IMRECAdService>(), container.TryResolve<HalvaneAdsController>(),
+        container.TryResolve<HalvaneGameSessionDataController>(), container.ResolveAll<corbelin::IAOAAdService>(),
+        container.TryResolve<corbelin::IBackFillAdsService>(), container.TryResolve<ToastController>(),
+        container.Resolve<HalvaneLevelDataController>(),
+        orDefault(container.TryResolve<corbelin::ThirdPartiesConfig>()),
+        container.TryResolve<corbelin::IScreenManager>(), container.TryResolve<corbelin::ICollapsibleBannerAd>());
+  }
+  template <class T, class Make>
+  static std::shared_ptr<T> FoundOr(std::shared_ptr<T> found, Make make) {
+    return found ? found : make();
+  }
+
   corbelin::ILogService& Log() const { return *logService_; }
   corbelin::AdServicesConfig& Config() const { return *adServicesConfig_; }
   platform::SignalBus& Bus() const { return *signalBus_; }

@@ -14,6 +14,10 @@ class HalvaneAdServiceWrapperCreative : public HalvaneAdServiceWrapper {
   using HalvaneAdServiceWrapper::HalvaneAdServiceWrapper;
   using HalvaneAdServiceWrapper::ShowMREC;
 
+  static std::shared_ptr<HalvaneAdServiceWrapperCreative> Create(platform::DiContainer& container) {
+    return CreateIn<HalvaneAdServiceWrapperCreative>(container);
+  }
+
   void ShowBannerAd(int /*width*/, int /*height*/) override {}
   void HideBannerAd() override {}
   void RewardedAdOffer(const std::string& /*place*/) override {}
