@@ -1,5 +1,7 @@
 #include "halvane/ui/halvane_ads_button.h"
 
+#include <functional>
+
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/tasks/frame_awaiters.h"
@@ -11,8 +13,11 @@ namespace {
 platform::Task<> EnableWhenReady(platform::ObjectRef<HalvaneAdsButton> button,
                                  std::shared_ptr<HalvaneAdServiceWrapper> adService, std::string placement,
                                  platform::CancellationToken token) {
+  // A named predicate: this compiler mishandles a capturing lambda made
+  // inside the co_await expression (its captures end up released twice).
+  std::function<bool()> ready = [adService, placement] { return adService->IsRewardedAdReady(placement); };
   try {
-    co_await platform::WaitUntil([adService, placement] { return adService->IsRewardedAdReady(placement); }, token);
+    co_await platform::WaitUntil(std::move(ready), token);
   } catch (const platform::OperationCanceledError&) {
     co_return;
   }

@@ -81,6 +81,7 @@ void HalvaneAdServiceWrapper::Tick() {
   if (platform::FrameLoop* loop = platform::FrameLoop::Current()) {
     totalNoAdsPlayingTime_ += static_cast<float>(loop->Time().unscaledDeltaTime);
   }
+  ShowPendingBannerWhenReady();
   if (!IsCheckedShowFirstOpen && gameSessionDataController_ &&
       gameSessionDataController_->OpenTime() >= adServicesConfig_->AOAStartSession) {
     CheckShowFirstOpen();

@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -104,14 +105,15 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
   // Records StartLoadingAOATime and subscribes to the ad, pause and screen
   // signals.
   void Initialize() override;
-  // Adds the frame's real time to the time played without ads; runs the
-  // first-open app-open check while it is due.
+  // Adds the frame's real time to the time played without ads, shows a
+  // banner that waited for the network, and runs the first-open app-open
+  // check while it is due.
   void Tick() override;
   void Dispose() override;
 
   // [SECTION] Banner, MREC and app-open (halvane_ad_service_wrapper_banner.cpp)
-  // Starts the banner show without waiting (it waits for the networks to
-  // start).
+  // Shows the banner once the main network has started (at once when it
+  // has; else on the first tick after it has).
   virtual void ShowBannerAd(int width, int height);
   virtual void HideBannerAd();
   // Shows an MREC at `position` for the screen presenter class TPresenter.
@@ -200,10 +202,9 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
   static platform::Task<> BreakAdsThenShow(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive,
                                            InterstitialSource source, std::string place,
                                            std::function<void(bool)> onShowInterstitialFinished);
-  static platform::Task<> ShowBannerWhenReady(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive, int width,
-                                              int height);
   static platform::Task<> ClearResumedFromAdsLater(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive);
   void ShowBannerNow(int width, int height);
+  void ShowPendingBannerWhenReady();
 
   void OnInterstitialClosed();
   void OnInterstitialDisplayFailed();
@@ -240,6 +241,12 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
   bool isResumedFromAds_ = false;
   bool interstitialInProgress_ = false;
   std::set<std::type_index> screenCanShowMREC_;
+  // A banner asked for before the network had started.
+  struct BannerSize {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<BannerSize> pendingBanner_;
 
   std::vector<platform::SignalSubscription> subscriptions_;
   platform::Subscription activeScreenSubscription_;

@@ -6,6 +6,7 @@
 // the app's own full-screen ads.
 
 #include <chrono>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -29,17 +30,16 @@ double SecondsBetween(const platform::DateTime& from, const platform::DateTime& 
 
 void HalvaneAdServiceWrapper::ShowBannerAd(int width, int height) {
   IsShowBannerAd = true;
-  ShowBannerWhenReady(this, alive_, width, height).Forget();
+  // Until the network has started, the request waits; Tick looks again
+  // every frame (the last size asked for wins).
+  pendingBanner_ = BannerSize{width, height};
+  ShowPendingBannerWhenReady();
 }
 
-platform::Task<> HalvaneAdServiceWrapper::ShowBannerWhenReady(HalvaneAdServiceWrapper* wrapper,
-                                                              std::weak_ptr<bool> alive, int width, int height) {
-  if (!wrapper->adServices_->IsAdsInitialized()) {
-    const std::shared_ptr<corbelin::IAdServices> services = wrapper->adServices_;
-    co_await platform::WaitUntil([services] { return services->IsAdsInitialized(); });
-    if (alive.expired()) co_return;
-  }
-  wrapper->ShowBannerNow(width, height);
+void HalvaneAdServiceWrapper::ShowPendingBannerWhenReady() {
+  if (!pendingBanner_ || !adServices_->IsAdsInitialized()) return;
+  const BannerSize size = *std::exchange(pendingBanner_, std::nullopt);
+  ShowBannerNow(size.width, size.height);
 }
 
 void HalvaneAdServiceWrapper::ShowBannerNow(int width, int height) {
