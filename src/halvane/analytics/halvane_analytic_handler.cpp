@@ -39,14 +39,14 @@ HalvaneAnalyticHandler::HalvaneAnalyticHandler(
     std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories,
     std::shared_ptr<HalvaneLevelDataController> levelDataController,
     std::shared_ptr<HalvaneInventoryDataController> inventoryDataController,
-    std::shared_ptr<HalvaneGameSessionDataController> gameSessionDataController,
+    std::shared_ptr<HalvaneDailyRewardController> dailyRewardController,
     std::shared_ptr<HalvaneAdsController> adsController)
     : signalBus_(std::move(signalBus)),
       analyticServices_(std::move(analyticServices)),
       analyticEventFactories_(std::move(analyticEventFactories)),
       levelDataController_(std::move(levelDataController)),
       inventoryDataController_(std::move(inventoryDataController)),
-      gameSessionDataController_(std::move(gameSessionDataController)),
+      dailyRewardController_(std::move(dailyRewardController)),
       adsController_(std::move(adsController)) {
   if (analyticEventFactories_.size() > 1) {
     throw std::runtime_error(
@@ -77,10 +77,9 @@ void HalvaneAnalyticHandler::Initialize() {
   SubscribeAdSignals();
   On<corbelin::PopupShowedSignal>([](const corbelin::PopupShowedSignal&) {});
 
-  // The session record's first install date is the moment of the app's
-  // first open: the template's records are all made at the first run's start.
-  if (gameSessionDataController_) {
-    const int days = DaysBetween(gameSessionDataController_->FirstInstallDate(), LocalNow());
+  // Whole days from the date of the app's first open to today.
+  if (dailyRewardController_) {
+    const int days = DaysBetween(dailyRewardController_->GetFirstTimeOpenedDate(), LocalNow());
     ForEachFactory([&](IAnalyticEventFactory& f) { SetProperty(f.DaysPlayedProperty(), days); });
   }
 }

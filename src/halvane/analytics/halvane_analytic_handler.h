@@ -20,9 +20,9 @@
 
 #include "corbelin/screenflow/signals/screen_signals.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/analytics/i_analytic_event_factory.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
-#include "halvane/models/controllers/halvane_game_session_data_controller.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/signals/currency_signals.h"
@@ -38,7 +38,7 @@ class HalvaneAnalyticHandler : public platform::IInitializable, public platform:
  public:
   using Inject = platform::Inject<platform::SignalBus, corbelin::IAnalyticServices,
                                   std::vector<std::shared_ptr<IAnalyticEventFactory>>, HalvaneLevelDataController,
-                                  HalvaneInventoryDataController, HalvaneGameSessionDataController,
+                                  HalvaneInventoryDataController, HalvaneDailyRewardController,
                                   HalvaneAdsController>;
   using Interfaces = platform::Contracts<platform::IInitializable, platform::IDisposable>;
 
@@ -51,7 +51,7 @@ class HalvaneAnalyticHandler : public platform::IInitializable, public platform:
                          std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories,
                          std::shared_ptr<HalvaneLevelDataController> levelDataController,
                          std::shared_ptr<HalvaneInventoryDataController> inventoryDataController,
-                         std::shared_ptr<HalvaneGameSessionDataController> gameSessionDataController,
+                         std::shared_ptr<HalvaneDailyRewardController> dailyRewardController,
                          std::shared_ptr<HalvaneAdsController> adsController);
 
   // Starts the analytics service, subscribes every handler, then writes the
@@ -93,7 +93,7 @@ class HalvaneAnalyticHandler : public platform::IInitializable, public platform:
   std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories_;
   std::shared_ptr<HalvaneLevelDataController> levelDataController_;
   std::shared_ptr<HalvaneInventoryDataController> inventoryDataController_;
-  std::shared_ptr<HalvaneGameSessionDataController> gameSessionDataController_;
+  std::shared_ptr<HalvaneDailyRewardController> dailyRewardController_;
   std::shared_ptr<HalvaneAdsController> adsController_;
   std::vector<platform::SignalSubscription> subscriptions_;
 };

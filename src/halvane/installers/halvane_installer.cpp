@@ -4,6 +4,8 @@
 #include "halvane/analytics/base_analytic_event_factory.h"
 #include "halvane/analytics/orvik_analytic_event_factory.h"
 #include "halvane/blueprints/template_blueprints.h"
+#include "halvane/daily_reward/halvane_daily_reward_installer.h"
+#include "halvane/daily_reward/halvane_daily_reward_service.h"
 #include "halvane/installers/halvane_ads_installer.h"
 #include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/installers/halvane_local_data_installer.h"
@@ -28,6 +30,7 @@ void RegisterTemplateTypes() {
 void HalvaneInstaller::InstallBindings() {
   auto& container = Container();
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
+  Install<HalvaneDailyRewardInstaller>();
   container.Bind<BreakAdsViewHelper>().AsCached();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
@@ -36,11 +39,9 @@ void HalvaneInstaller::InstallBindings() {
   Install<HalvaneAdsInstaller>();
   Install<NotificationInstaller>();
   Install<StoreRatingServiceInstaller>();
+  container.BindInterfacesAndSelfTo<HalvaneDailyRewardService>().AsCached().NonLazy();
   container.BindInterfacesAndSelfTo<AppTrackingServices>().AsCached().NonLazy();
   container.BindInterfacesAndSelfTo<LockInputService>().AsCached().NonLazy();
-  // The daily-reward trigger, HalvaneDailyRewardServiceOf<the daily reward's
-  // traits>, is bound here (with its interfaces, made at start-up) with the
-  // daily reward's controller and popup.
 }
 
 }  // namespace halvane

@@ -17,7 +17,7 @@
 #include "halvane/analytics/orvik_analytic_event_factory.h"
 #include "halvane/installers/halvane_installer.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
-#include "halvane/models/controllers/halvane_game_session_data_controller.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/signals/tutorial_completion_signal.h"
 #include "halvane/support/family_scan.h"
 #include "halvane/support/template_world.h"
@@ -187,7 +187,7 @@ class AnalyticHandlerTest : public ::testing::Test {
   std::shared_ptr<HalvaneAnalyticHandler> Make(std::vector<std::shared_ptr<IAnalyticEventFactory>> factories) {
     return std::make_shared<HalvaneAnalyticHandler>(
         template_.Bus(), analytics, std::move(factories), template_.Levels(), template_.Inventory(),
-        template_.Resolve<HalvaneGameSessionDataController>(), template_.Resolve<HalvaneAdsController>());
+        template_.Resolve<HalvaneDailyRewardController>(), template_.Resolve<HalvaneAdsController>());
   }
   void Begin() {
     handler = Make({factory});
