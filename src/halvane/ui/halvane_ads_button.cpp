@@ -10,18 +10,16 @@
 namespace halvane {
 namespace {
 
-platform::Task<> EnableWhenReady(platform::ObjectRef<HalvaneAdsButton> button,
-                                 std::shared_ptr<HalvaneAdServiceWrapper> adService, std::string placement,
-                                 platform::CancellationToken token) {
-  // A named predicate: this compiler mishandles a capturing lambda made
-  // inside the co_await expression (its captures end up released twice).
-  std::function<bool()> ready = [adService, placement] { return adService->IsRewardedAdReady(placement); };
-  try {
-    co_await platform::WaitUntil(std::move(ready), token);
-  } catch (const platform::OperationCanceledError&) {
-    co_return;
-  }
-  if (HalvaneAdsButton* live = button.Get()) live->SetInteractable(true);
+platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
+                                std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
+                                platform::CancellationToken token) {
+  // The predicate is named first: GCC 12 miscompiles a capturing lambda in
+  // the full-expression of a co_await.
+  std::function<bool()> readyOrGone = [button, adServices, placement] {
+    return !button || (adServices && adServices->IsRewardedAdReady(placement));
+  };
+  co_await platform::WaitUntil(std::move(readyOrGone), token);
+  if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ void HalvaneAdsButton::BindData(const std::string& placement) {
   cts_ = std::make_shared<platform::CancellationTokenSource>();
   SetInteractable(false);
   if (!adService_ || !platform::FrameLoop::Current()) return;
-  EnableWhenReady(this, adService_, placement, cts_->Token()).Forget();
+  WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton>(this), adService_, placement, cts_->Token()).Forget();
 }
 
 void HalvaneAdsButton::Dispose() {

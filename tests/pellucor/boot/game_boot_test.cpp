@@ -9,8 +9,21 @@
 #include <string>
 #include <thread>
 
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "corbelin/screenflow/current_scene.h"
+#include "corbelin/screenflow/mvp/base_screen_presenter.h"
+#include "corbelin/screenflow/screen_helper.h"
+#include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
+#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
+#include "corbelin_services/ads/no_ad_services.h"
+#include "corbelin_services/analytics/analytic_services.h"
+#include "corbelin_services/analytics/no_analytic_services.h"
+#include "halvane/configs/game_events/game_features_setting.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
+#include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
+#include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
@@ -20,21 +33,17 @@
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
-#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
-#include "platform/storage/temp_dir.h"
-#include "platform/ui/event_system.h"
-#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
-#include "corbelin_services/analytics/analytic_services.h"
-#include "corbelin_services/analytics/no_analytic_services.h"
-#include "corbelin_services/ads/no_ad_services.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/storage/temp_dir.h"
+#include "platform/ui/event_system.h"
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -282,6 +291,85 @@ TEST_F(GameBootTest, ALevelEndAsksTheAdPolicyForItsInterstitialAndTheDataFolderR
   }
   EXPECT_EQ(position("attribution:level_complete"), static_cast<std::ptrdiff_t>(events.size()))
       << "the attribution back end does not get the level completion";
+}
+
+// A screen the daily reward is set to open on, standing in for the hub.
+class DailyStandInView : public platform::Cloneable<DailyStandInView, corbelin::BaseView> {};
+class DailyStandInPresenter : public corbelin::BaseScreenPresenter<DailyStandInView> {
+ public:
+  static constexpr corbelin::ScreenInfo<DailyStandInPresenter> kScreenInfo{"DailyStandInView"};
+  using Inject = platform::Inject<platform::SignalBus>;
+  using BaseScreenPresenter::BaseScreenPresenter;
+  platform::Task<> BindData() override { return platform::Task<>::Completed(); }
+};
+
+// Shows the stand-in screen in the main scene, with the daily reward set to
+// open on it; the shown screen on top once it has opened.
+std::shared_ptr<corbelin::IScreenPresenter> ShowDailyTrigger(Launch& launch) {
+  if (!launch.engine.assets.IsKnownKey("DailyStandInView")) {
+    launch.engine.assets.RegisterObjectBuilder("DailyStandInView", []() -> platform::GameObject& {
+      platform::GameObject& root = corbelin::view_template::ViewRoot("DailyStandInView", 0.1, false);
+      root.AddComponent<DailyStandInView>();
+      return root;
+    });
+  }
+  auto settings = launch.App<halvane::GameFeaturesSetting>();
+  settings->dailyRewardConfig.isCustomScreenTrigger = true;
+  settings->dailyRewardConfig.screenTriggerIds = {corbelin::ScreenHelper::GetScreenId<DailyStandInView>()};
+  platform::Task<std::shared_ptr<DailyStandInPresenter>> showing = launch.App<ScreenProvider>()->ShowScreen<DailyStandInPresenter>();
+  for (int i = 0; i < 600 && !showing.IsDone(); ++i) launch.Frame();
+  EXPECT_TRUE(showing.IsDone());
+  return showing.IsDone() ? showing.Result() : nullptr;
+}
+
+std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> OpenDailyPopup(Launch& launch, int frames) {
+  auto screens = launch.App<corbelin::IScreenManager>();
+  for (int i = 0; i < frames; ++i) {
+    launch.Frame();
+    auto popup = std::dynamic_pointer_cast<halvane::HalvaneDailyRewardPopupPresenter>(screens->CurrentActiveScreen().Value());
+    if (popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened) return popup;
+  }
+  return nullptr;
+}
+
+TEST_F(GameBootTest, OnASecondStartADayLaterTheDailyRewardOpensAndItsClaimIsStored) {
+  const platform::SystemTime firstStart = platform::ManualClock().UtcNow();
+  int coins = 0;
+  int paid = 0;
+  {
+    Launch first(dir.Path());
+    ASSERT_TRUE(first.BootToMainScene()) << ConsoleText();
+    ASSERT_TRUE(ShowDailyTrigger(first));
+    EXPECT_FALSE(OpenDailyPopup(first, 120)) << "not on the very first run";
+    auto calendar = first.App<halvane::HalvaneDailyRewardController>();
+    EXPECT_EQ(calendar->GetDateRewardStatus(1), halvane::RewardStatus::Unlocked) << "the calendar has started";
+    coins = first.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue();
+    ASSERT_TRUE(first.App<corbelin::IHandleUserDataServices>()->SaveAll().IsDone());
+  }
+  {
+    Launch second(dir.Path());
+    second.clock->SetUtc(firstStart + std::chrono::hours(25));
+    ASSERT_TRUE(second.BootToMainScene()) << ConsoleText();
+    ASSERT_TRUE(ShowDailyTrigger(second));
+    auto popup = OpenDailyPopup(second, 600);
+    ASSERT_TRUE(popup) << "the next day the popup is queued on the screen and opens";
+    auto calendar = second.App<halvane::HalvaneDailyRewardController>();
+    EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Unlocked);
+    for (int i = 0; i < 60; ++i) second.Frame();
+    popup->View()->btnClaim->OnPointerClick({});
+    const auto days = second.App<halvane::HalvaneDailyRewardBlueprint>();
+    paid = days->GetDataById(1).Reward.begin()->second.RewardValue +
+                     days->GetDataById(2).Reward.begin()->second.RewardValue;
+    for (int i = 0; i < 180; ++i) second.Frame();
+    EXPECT_EQ(second.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
+    ASSERT_TRUE(second.App<corbelin::IHandleUserDataServices>()->SaveAll().IsDone());
+  }
+  Launch third(dir.Path());
+  ASSERT_TRUE(third.BootToMainScene()) << ConsoleText();
+  EXPECT_EQ(third.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
+  auto calendar = third.App<halvane::HalvaneDailyRewardController>();
+  EXPECT_EQ(calendar->GetDateRewardStatus(1), halvane::RewardStatus::Claimed);
+  EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Claimed);
 }
 
 }  // namespace
