@@ -15,6 +15,7 @@
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/diy/diy_context_installer.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
+#include "pellucor/main/gameplay/home_decoration/home_decoration_installer.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_installer.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
@@ -78,7 +79,7 @@ void MainSceneInstaller::InstallBindings() {
   Install<CutSceneInstaller>();
   Install<AdoptCatInstaller>();
   Install<SkinShopInstaller>();
-  // Then the home-decoration installer.
+  Install<HomeDecorationInstaller>();
 
   // Last, so that it is the last step of the initialise pass.
   container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();

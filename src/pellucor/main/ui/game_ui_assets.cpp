@@ -120,12 +120,6 @@ platform::GameObject& BuildUnlockItemPopup() {
   return root;
 }
 
-platform::GameObject& BuildUpgradeHomeDecorationScreen() {
-  platform::GameObject& root = ViewRoot("UpgradeHomeDecorationScreenView", kTransitionAnimationSeconds, false);
-  root.AddComponent<PellucorBaseScreenView>();
-  return root;
-}
-
 }  // namespace
 
 void RegisterGameUIAssets(platform::AssetSystem& assets) {
@@ -135,7 +129,6 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   assets.RegisterObjectBuilder("NotificationPopupView", &BuildNotificationPopup);
   assets.RegisterObjectBuilder("UnlockItemPopupView", &BuildUnlockItemPopup);
   RegisterShopUIAssets(assets);
-  assets.RegisterObjectBuilder("UpgradeHomeDecorationScreenView", &BuildUpgradeHomeDecorationScreen);
   halvane::RegisterTemplateUIAssets(assets);
   RegisterSharedUIAssets(assets);
   RegisterStoryUIAssets(assets);

@@ -62,6 +62,7 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& ftcItemHolder = *gameEventHandler.GetComponent<NextGameStateHandler>()->ftcItemHolder.Get();
   const FtcSceneObjects ftcRoom = BuildFtcRoom(ftcItemHolder);
   BuildSkinShopRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->skinShopView.Get());
+  BuildDecorationRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->decorationView.Get());
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;

@@ -5,7 +5,9 @@
 
 #include <glm/vec3.hpp>
 
+#include "pellucor/main/gameplay/home_decoration/home_decoration_view.h"
 #include "pellucor/main/gameplay/skin_shop/cat_skin_manager.h"
+#include "pellucor/main/ui/shop_ui_assets.h"
 #include "pellucor/main/gameplay/skin_shop/skin_mesh_item.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_view.h"
 #include "platform/rendering/material.h"
@@ -31,6 +33,19 @@ platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
 }
 
 }  // namespace
+
+void BuildDecorationRoom(platform::GameObject& decorationGroup) {
+  platform::GameObject& room = Child(decorationGroup, "Room", glm::vec3(0.0F));
+  auto& view = room.AddComponent<HomeDecorationView>();
+  view.vfxHolder = &Child(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
+  float x = -3.0F;
+  for (const std::string& category : ShippedDecorationCategories()) {
+    platform::GameObject& slot = Child(room, category, glm::vec3(x, 0.5F, 0.0F));
+    slot.AddComponent<DecorationHolderView>().category = category;
+    view.decorationHolderViews.emplace_back(slot.GetComponent<DecorationHolderView>());
+    x += 2.0F;
+  }
+}
 
 void BuildSkinShopRoom(platform::GameObject& skinShopGroup) {
   platform::GameObject& shopCat = Child(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));

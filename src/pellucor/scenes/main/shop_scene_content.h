@@ -10,6 +10,9 @@ namespace pellucor {
 
 // Before the scene's container is made: the container finds the shop's cat.
 void BuildSkinShopRoom(platform::GameObject& skinShopGroup);
+// Before the container too: one slot per decoration category of the shipped
+// table, in the decoration group, and the place of the upgrade effect.
+void BuildDecorationRoom(platform::GameObject& decorationGroup);
 // After it: the cat asks the container for its services when it wakes.
 void BuildHomeCat(platform::GameObject& homeGroup);
 

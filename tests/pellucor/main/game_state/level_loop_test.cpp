@@ -282,7 +282,12 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   }));
   EXPECT_TRUE(GroupActive("DecorationView"));
   std::dynamic_pointer_cast<UpgradeHomeDecorationScreenPresenter>(screens->CurrentActiveScreen())->OnClickHome();
-  EXPECT_EQ(CurrentState(), "HomeState");
+  ASSERT_TRUE(RunUntil([&] {
+    quit = std::dynamic_pointer_cast<NotificationPopupPresenter>(screens->CurrentActiveScreen());
+    return quit != nullptr;
+  }));
+  quit->OnClickOk();
+  ASSERT_TRUE(RunUntil([&] { return CurrentState() == "HomeState"; }));
   EXPECT_TRUE(ended.empty()) << "no level passes in the hub's modes";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
