@@ -20,9 +20,6 @@
 
 namespace platform {
 
-// Where a label's text sits in its rectangle.
-enum class TextAlignment { TopLeft, TopCenter, TopRight, MiddleLeft, MiddleCenter, MiddleRight, BottomLeft, BottomCenter, BottomRight };
-
 class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
  public:
   // The width and height the label's text takes at its font size.
@@ -44,9 +41,6 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
     fontSize_ = size;
     havePropertiesChanged_ = true;
   }
-
-  TextAlignment Alignment() const { return alignment_; }
-  void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
 
   float PreferredWidth() const override { return Measure().x; }
   float PreferredHeight() const override { return Measure().y; }
@@ -74,7 +68,6 @@ class Text : public Cloneable<Text, Graphic>, public ILayoutElement {
   glm::vec2 Measure() const;
 
   std::string text_;
-  TextAlignment alignment_ = TextAlignment::MiddleCenter;
   float fontSize_ = 14.0F;
   bool havePropertiesChanged_ = true;
   TextInfo textInfo_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "platform/ui/rect_transform.h"
 #include "halvane/daily_reward/halvane_daily_reward_views.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/scenes/game_flow/halvane_level_select_screen_presenter.h"
@@ -109,8 +110,16 @@ void HalvaneLevelItemWithStarView::InitView(LevelData& data, HalvaneLevelDataCon
   for (std::size_t i = 0; i < StarList.size(); ++i) {
     if (platform::GameObject* star = StarList[i].Get()) star->SetActive(static_cast<int>(i) < data.StarCount);
   }
-  if (platform::Text* label = LevelText.Get())
-    label->SetAlignment(data.StarCount != 0 ? platform::TextAlignment::TopCenter : platform::TextAlignment::MiddleCenter);
+  // With stars the label sits in the top half of the cell, above them;
+  // without, it is centred on the whole cell.
+  if (platform::Text* label = LevelText.Get()) {
+    if (auto* rect = dynamic_cast<platform::RectTransform*>(&label->GetTransform())) {
+      rect->SetAnchorMin({0.0F, data.StarCount != 0 ? 0.5F : 0.0F});
+      rect->SetAnchorMax({1.0F, 1.0F});
+      rect->SetSizeDelta({0.0F, 0.0F});
+      rect->SetAnchoredPosition({0.0F, 0.0F});
+    }
+  }
 }
 
 }  // namespace halvane

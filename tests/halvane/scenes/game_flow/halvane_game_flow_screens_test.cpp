@@ -103,10 +103,13 @@ TEST_F(GameFlowScreensTest, LevelCellsShowStatusStarsAndPassTheCurrentLevel) {
   HalvaneLevelItemWithStarView* skipped = cellOf(1);
   ASSERT_NE(skipped, nullptr);
   EXPECT_EQ(all[0]->StarCount, 0) << "a level not passed keeps no stars";
-  EXPECT_EQ(skipped->LevelText->Alignment(), platform::TextAlignment::MiddleCenter);
+  auto anchorOf = [](HalvaneLevelItemWithStarView* cell) {
+    return static_cast<platform::RectTransform&>(cell->LevelText->GetTransform()).AnchorMin().y;
+  };
+  EXPECT_EQ(anchorOf(skipped), 0.0F) << "centred on the cell";
   HalvaneLevelItemWithStarView* passed = cellOf(2);
   EXPECT_TRUE(passed->StarList[2]->ActiveSelf());
-  EXPECT_EQ(passed->LevelText->Alignment(), platform::TextAlignment::TopCenter);
+  EXPECT_EQ(anchorOf(passed), 0.5F) << "in the top half, above the stars";
   EXPECT_EQ(passed->BackgroundImage->GetSprite(), passed->PassedSprite);
   HalvaneLevelItemWithStarView* current = cellOf(3);
   EXPECT_EQ(current->BackgroundImage->GetSprite(), current->NowSprite);
