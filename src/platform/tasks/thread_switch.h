@@ -36,7 +36,7 @@ class [[nodiscard]] MainThreadAwaiter {
   FrameLoop* loop_ = nullptr;
 };
 
-// Always suspends and continues on a thread of a small shared worker pool.
+// Always suspends and continues on a thread of WorkerPool::Shared().
 WorkerThreadAwaiter SwitchToWorkerThread();
 // Continues at once on the main thread (or with no frame loop alive); from
 // another thread, continues in the next TaskContinuations phase of

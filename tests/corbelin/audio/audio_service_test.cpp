@@ -125,7 +125,7 @@ TEST_F(AudioServiceTest, InstanceIsTheLatestServiceAlive) {
 TEST_F(AudioServiceTest, ContainerMakesItUnderItsInterfacesOnlyAndRunsItsHooks) {
   service->Dispose();  // only the container's service listens from here on
   platform::DiContainer container;
-  container.Bind<platform::SignalBus>().FromInstance(signalBus);
+  container.Bind<platform::SignalBus, platform::SignalSink>().FromInstance(signalBus);
   container.Bind<SoundSetting>().FromInstance(soundSetting);
   container.Bind<IGameAssets>().FromInstance(gameAssets);
   container.Bind<ObjectPoolManager>().FromInstance(pools);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "corbelin/utilities/log/i_log_service.h"
-#include "platform/core/log_console.h"
+#include "platform/core/exception_text.h"
 
 namespace corbelin::testing {
 
@@ -24,7 +24,7 @@ class RecordingLogService : public ILogService {
   void Warning(const std::string& text) override { lines.push_back({"warning", text}); }
   void Error(const std::string& text) override { lines.push_back({"error", text}); }
   void Exception(const std::exception_ptr& e) override {
-    lines.push_back({"exception", platform::LogConsole::Describe(e)});
+    lines.push_back({"exception", platform::DescribeException(e)});
   }
   void Exception(const std::exception_ptr& e, const std::string& message) override {
     lines.push_back({"error", message});

@@ -6,22 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/color.h"
+#include "platform/core/exception_text.h"
 
 namespace corbelin {
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
-
 BaseHandleUserDataServices::BaseHandleUserDataServices(std::shared_ptr<ILogService> log)
     : logService(std::move(log)) {}
 
@@ -80,7 +67,7 @@ std::shared_ptr<ILocalData> BaseHandleUserDataServices::ReadRecord(
     // Keep what was stored, start this record fresh, and go on with the others.
     const std::string sideKey = key + std::string(CorruptSuffix);
     logService->Error(fmt::format("Failed to load data {}: {}. The stored text is kept under {}",
-                                  key, Describe(std::current_exception()), sideKey));
+                                  key, platform::DescribeException(std::current_exception()), sideKey));
     sideCopies.emplace_back(sideKey, text);
     std::shared_ptr<ILocalData> fresh = type.create();
     fresh->Init();
@@ -145,7 +132,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
     } catch (...) {
       // One record that cannot be written does not hold back the others.
       logService->Error(
-          fmt::format("Failed to save data {}: {}", key, Describe(std::current_exception())));
+          fmt::format("Failed to save data {}: {}", key, platform::DescribeException(std::current_exception())));
     }
   }
   std::vector<std::string> written;
@@ -154,7 +141,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
   try {
     co_await SaveJsons(std::move(pairs));
   } catch (...) {
-    logService->Error("Failed to save all data: " + Describe(std::current_exception()));
+    logService->Error("Failed to save all data: " + platform::DescribeException(std::current_exception()));
     throw;
   }
   for (const std::string& key : written) LogSaved(key);

@@ -6,7 +6,7 @@
 
 namespace halvane {
 
-LoadingScreenAds::LoadingScreenAds(std::shared_ptr<platform::SignalBus> signalBus,
+LoadingScreenAds::LoadingScreenAds(std::shared_ptr<platform::SignalSink> signalBus,
                                    std::shared_ptr<corbelin::IAdServices> adServices,
                                    std::shared_ptr<corbelin::ThirdPartiesConfig> config)
     : adServices_(std::move(adServices)), config_(std::move(config)) {

@@ -32,8 +32,8 @@ class ILoadingScreenAds {
 // AppOpenFullScreenContentOpenedSignal marks the first-open ad as opened.
 class LoadingScreenAds final : public ILoadingScreenAds {
  public:
-  using Inject = platform::Inject<platform::SignalBus, corbelin::IAdServices, corbelin::ThirdPartiesConfig>;
-  LoadingScreenAds(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<corbelin::IAdServices> adServices,
+  using Inject = platform::Inject<platform::SignalSink, corbelin::IAdServices, corbelin::ThirdPartiesConfig>;
+  LoadingScreenAds(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<corbelin::IAdServices> adServices,
                    std::shared_ptr<corbelin::ThirdPartiesConfig> config);
 
   bool IsOpenedAOAFirstOpen() const override { return openedFirst_; }
