@@ -9,15 +9,13 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/bounds.h"
 #include "platform/scene/transform.h"
 
 namespace halvane {
 
 // An axis-aligned box: its centre and its full size on each axis.
-struct Bounds {
-  glm::vec3 center{0.0F};
-  glm::vec3 size{0.0F};
-};
+using Bounds = platform::Bounds;
 
 class HalvaneExtension {
  public:

@@ -85,6 +85,8 @@ class EventSystem : public Cloneable<EventSystem> {
   // The topmost hit's object, or null.
   GameObject* Raycast(const glm::vec2& point) const;
   bool IsPointerPressed() const { return pressed_; }
+  // Where the pointer was last reported (screen pixels).
+  const glm::vec2& PointerPosition() const { return pointer_; }
   // Input waiting for the next Input phase.
   int PendingInputCount() const { return static_cast<int>(queue_.size()); }
 

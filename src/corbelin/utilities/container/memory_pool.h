@@ -8,6 +8,7 @@
 //
 // T takes part through two hooks:
 //   void OnSpawned(IMemoryPool<T>& pool);   // taken out of the pool
+//                                            // (plus the arguments of Spawn)
 //   void OnDespawned();                     // put back (or the pool is gone)
 // The pool owns its objects; a caller may keep the shared_ptr it was given,
 // but after Despawn the object belongs to the pool again and may be handed to
@@ -56,8 +57,10 @@ class MemoryPool : public IMemoryPool<T> {
   MemoryPool(const MemoryPool&) = delete;
   MemoryPool& operator=(const MemoryPool&) = delete;
 
-  // The most recently despawned object, else a new one; OnSpawned has run.
-  std::shared_ptr<T> Spawn() {
+  // The most recently despawned object, else a new one; OnSpawned(pool,
+  // args...) has run.
+  template <class... Args>
+  std::shared_ptr<T> Spawn(Args&&... args) {
     std::shared_ptr<T> item;
     if (!inactive_.empty()) {
       item = std::move(inactive_.back());
@@ -67,7 +70,7 @@ class MemoryPool : public IMemoryPool<T> {
       if (!item) throw std::logic_error("The pool of " + platform::TypeName<T>() + " made no object");
     }
     active_.push_back(item);
-    item->OnSpawned(*this);
+    item->OnSpawned(*this, std::forward<Args>(args)...);
     return item;
   }
 
