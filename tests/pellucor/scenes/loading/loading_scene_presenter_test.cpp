@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -179,9 +180,13 @@ TEST_F(LoadingScenePresenterTest, TheFirstScreensAreRequestedAtOnceButNotAwaited
     if (key.find("ScreenView") != std::string::npos && key != "LoadingScreenView") requestedViews.push_back(key);
   }
   EXPECT_EQ(requestedViews, views);
-  EXPECT_TRUE(Requested("skin_").empty());  // before the data are in
 
   ASSERT_TRUE(RunUntil([this] { return MainLoaded(); }));
+  // Requested before the data were in: ahead of the skin, which waits for them.
+  const auto& order = assets->requested;
+  const auto skin = std::find_if(order.begin(), order.end(), [](const std::string& key) { return key.starts_with("skin_"); });
+  ASSERT_NE(skin, order.end());
+  for (const std::string& view : views) EXPECT_LT(std::find(order.begin(), order.end(), view), skin) << view;
   EXPECT_FALSE(IsLoaded("0.LoadingScene"));
   for (const std::string& view : views) EXPECT_FALSE(LoadedForMain(view)) << view;
 
