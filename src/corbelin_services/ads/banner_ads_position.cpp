@@ -4,6 +4,18 @@
 
 namespace corbelin {
 
+const char* BannerAdsPositionName(BannerAdsPosition value) {
+  switch (value) {
+    case BannerAdsPosition::Top: return "Top";
+    case BannerAdsPosition::Bottom: return "Bottom";
+    case BannerAdsPosition::TopLeft: return "TopLeft";
+    case BannerAdsPosition::TopRight: return "TopRight";
+    case BannerAdsPosition::BottomLeft: return "BottomLeft";
+    case BannerAdsPosition::BottomRight: return "BottomRight";
+  }
+  return "Unknown";
+}
+
 void to_json(nlohmann::json& json, BannerAdsPosition value) { json = platform::EnumToJson(value); }
 
 void from_json(const nlohmann::json& json, BannerAdsPosition& value) {

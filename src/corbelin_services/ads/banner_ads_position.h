@@ -14,6 +14,9 @@ enum class BannerAdsPosition {
   BottomRight = 5,
 };
 
+// "Top", "BottomLeft", ...; "Unknown" for a value outside the list.
+const char* BannerAdsPositionName(BannerAdsPosition value);
+
 void to_json(nlohmann::json& json, BannerAdsPosition value);
 // Any whole number that fits reads; a network maps the ones it does not know.
 void from_json(const nlohmann::json& json, BannerAdsPosition& value);

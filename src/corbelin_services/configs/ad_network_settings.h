@@ -132,8 +132,8 @@ class IronSourceSettings final : public AdNetworkSettings {
   }
   const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const override { return customRewardedAdIds_; }
 
-  // The Android id as stored.
-  const std::string& AppId() const { return appId_.AndroidId(); }
+  // The Android id, trimmed.
+  std::string AppId() const { return appId_.AndroidId(); }
   bool IsAdaptiveBanner() const { return isAdaptiveBanner_; }
 
  private:

@@ -20,7 +20,7 @@
 namespace corbelin {
 
 // One registry entry. `mapping` is the remote key per platform and
-// `defaultValue` the default text per platform (read through PlatformId).
+// `defaultValue` the default text per platform (read through Id()).
 struct RemoteConfig {
   RemoteConfig() = default;
   // Both platforms get the same mapping and the same default.

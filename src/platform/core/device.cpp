@@ -9,6 +9,8 @@ struct State {
   std::string systemLanguage = "English";
   std::string cultureName = "en-US";
   DeviceOrientation orientation = DeviceOrientation::Portrait;
+  int screenWidth = 1080;
+  int screenHeight = 1920;
 };
 
 State& Current() {
@@ -24,6 +26,12 @@ std::string Device::CultureName() { return Current().cultureName; }
 void Device::SetCultureName(std::string name) { Current().cultureName = std::move(name); }
 DeviceOrientation Device::Orientation() { return Current().orientation; }
 void Device::SetOrientation(DeviceOrientation orientation) { Current().orientation = orientation; }
+int Device::ScreenWidth() { return Current().screenWidth; }
+int Device::ScreenHeight() { return Current().screenHeight; }
+void Device::SetScreenSize(int width, int height) {
+  Current().screenWidth = width;
+  Current().screenHeight = height;
+}
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

@@ -25,6 +25,12 @@ class Device {
   static DeviceOrientation Orientation();
   static void SetOrientation(DeviceOrientation orientation);
 
+  // The screen in pixels (width x height as the device is held); 1080 x 1920
+  // until set. Cameras map their viewports onto it.
+  static int ScreenWidth();
+  static int ScreenHeight();
+  static void SetScreenSize(int width, int height);
+
   // Back to the defaults above.
   static void Reset();
 };

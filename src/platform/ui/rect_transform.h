@@ -21,27 +21,10 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/core/rect.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
-
-// An axis-aligned rectangle: lower-left corner and size.
-struct Rect {
-  float x = 0.0F;
-  float y = 0.0F;
-  float width = 0.0F;
-  float height = 0.0F;
-
-  glm::vec2 Min() const { return {x, y}; }
-  glm::vec2 Max() const { return {x + width, y + height}; }
-  glm::vec2 Size() const { return {width, height}; }
-  glm::vec2 Center() const { return {x + width * 0.5F, y + height * 0.5F}; }
-  // Edges included.
-  bool Contains(const glm::vec2& point) const {
-    return point.x >= x && point.y >= y && point.x <= x + width && point.y <= y + height;
-  }
-  friend bool operator==(const Rect&, const Rect&) = default;
-};
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "corbelin_services/ads/ad_id_extensions.h"
 #include "corbelin_services/configs/ad_services_config.h"
 #include "corbelin_services/configs/remote_config_setting.h"
 #include "platform/core/log_console.h"
@@ -42,8 +41,8 @@ TEST_F(RemoteConfigSettingTest, TheShippedRegistryHoldsTheAdKeysAsConstructed) {
     const RemoteConfig& a = shipped->AdsRemoteConfigs()[i];
     const RemoteConfig& b = constructed.AdsRemoteConfigs()[i];
     EXPECT_EQ(a.key, b.key) << i;
-    EXPECT_EQ(PlatformId(a.mapping), b.key) << i;
-    EXPECT_EQ(PlatformId(a.defaultValue), PlatformId(b.defaultValue)) << a.key;
+    EXPECT_EQ(a.mapping.Id(), b.key) << i;
+    EXPECT_EQ(a.defaultValue.Id(), b.defaultValue.Id()) << a.key;
   }
   EXPECT_TRUE(shipped->MiscRemoteConfigs().empty());
   EXPECT_TRUE(shipped->GameRemoteConfigs().empty());
@@ -57,7 +56,7 @@ TEST_F(RemoteConfigSettingTest, RegistryDefaultsAgreeWithTheAdRules) {
   using K = RemoteConfigKey;
   auto text = [&](std::string_view key) {
     const RemoteConfig* entry = registry.GetRemoteConfig(key);
-    return entry ? PlatformId(entry->defaultValue) : std::string("<missing>");
+    return entry ? entry->defaultValue.Id() : std::string("<missing>");
   };
   auto asText = [](bool v) { return std::string(v ? "true" : "false"); };
   const std::pair<std::string_view, std::string> cases[] = {
@@ -101,9 +100,9 @@ TEST_F(RemoteConfigSettingTest, LooksKeysUpInAdsThenMiscThenGame) {
   // A stored list replaces the constructed one.
   ASSERT_EQ(setting->AdsRemoteConfigs().size(), 1U);
   ASSERT_NE(setting->GetRemoteConfig("shared"), nullptr);
-  EXPECT_EQ(PlatformId(setting->GetRemoteConfig("shared")->mapping), "ads_remote");
+  EXPECT_EQ(setting->GetRemoteConfig("shared")->mapping.Id(), "ads_remote");
   ASSERT_NE(setting->GetRemoteConfig("misc_only"), nullptr);
-  EXPECT_EQ(PlatformId(setting->GetRemoteConfig("misc_only")->defaultValue), "2");
+  EXPECT_EQ(setting->GetRemoteConfig("misc_only")->defaultValue.Id(), "2");
   EXPECT_TRUE(platform::LogConsole::Instance().Entries().empty());
 
   EXPECT_EQ(setting->GetRemoteConfig("Shared"), nullptr);  // exact match only
@@ -119,7 +118,7 @@ TEST_F(RemoteConfigSettingTest, AMissingListKeepsTheConstructedOne) {
   ASSERT_NE(setting, nullptr);
   EXPECT_EQ(setting->AdsRemoteConfigs().size(), 19U);
   ASSERT_NE(setting->GetRemoteConfig("IsDailyRewardEnable"), nullptr);
-  EXPECT_EQ(PlatformId(setting->GetRemoteConfig(RemoteConfigKey::AoaStartSession)->defaultValue), "2");
+  EXPECT_EQ(setting->GetRemoteConfig(RemoteConfigKey::AoaStartSession)->defaultValue.Id(), "2");
 
   platform::Resources::ClearCache();
   EXPECT_EQ(LoadWith(R"({"mAdsRemoteConfigs": {"key": "not a list"}})"), nullptr);

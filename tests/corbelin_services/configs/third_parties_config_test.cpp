@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "corbelin_services/ads/ad_id_extensions.h"
 #include "corbelin_services/configs/third_parties_config.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
@@ -45,7 +44,7 @@ TEST_F(ThirdPartiesConfigTest, TheShippedAssetLoadsWithEveryAdSwitchedOff) {
                          &ads.AppLovin().DefaultRewardedAdId(), &ads.AppLovin().DefaultAOAAdId(),
                          &ads.AdMob().DefaultBannerAdId(), &ads.AdMob().CollapsibleBannerAdId(),
                          &ads.AdMob().DefaultInterstitialAdId(), &ads.AdMob().AOAAdId()}) {
-    EXPECT_EQ(PlatformId(*id), "");
+    EXPECT_EQ(id->Id(), "");
   }
   EXPECT_TRUE(ads.AppLovin().CustomRewardedAdIds().empty());
   EXPECT_TRUE(ads.AdMob().MRECAdIds().empty());
@@ -78,14 +77,14 @@ TEST_F(ThirdPartiesConfigTest, ReadsTheSettingsTheAdPolicyAndTheNetworksUse) {
   const AppLovinSettings& network = ads.AppLovin();
   EXPECT_FALSE(network.IsAdaptiveBanner());
   EXPECT_EQ(network.SDKKey(), "key");
-  EXPECT_EQ(PlatformId(network.DefaultRewardedAdId()), "and-r");
-  EXPECT_EQ(PlatformId(network.MRECAdIds().at(AdViewPosition::Centered)), "mrec-c");
+  EXPECT_EQ(network.DefaultRewardedAdId().Id(), "and-r");
+  EXPECT_EQ(network.MRECAdIds().at(AdViewPosition::Centered).Id(), "mrec-c");
   const AdNetworkSettings& asNetwork = network;
   ASSERT_EQ(asNetwork.CustomRewardedAdIds().size(), 2U);
-  EXPECT_EQ(PlatformId(asNetwork.CustomRewardedAdIds().at(AdPlacement("revive"))), "r2");
+  EXPECT_EQ(asNetwork.CustomRewardedAdIds().at(AdPlacement("revive")).Id(), "r2");
   EXPECT_TRUE(asNetwork.CustomInterstitialAdIds().empty());
 
-  EXPECT_EQ(PlatformId(ads.AdMob().AOAAdId()), "aoa");
+  EXPECT_EQ(ads.AdMob().AOAAdId().Id(), "aoa");
   ASSERT_EQ(ads.AdMob().NativeAdIds().size(), 1U);
   EXPECT_TRUE(ads.AdMob().IsAdaptiveBannerEnabled());
   EXPECT_EQ(ads.IronSource().AppId(), "iron");
@@ -107,20 +106,6 @@ TEST_F(ThirdPartiesConfigTest, MissingFieldsKeepTheirDefaultsAndWrongOnesFailNam
 
   platform::Resources::ClearCache();
   EXPECT_EQ(LoadWith(R"({"mAdvertisingSettings": {"bannerLoadStrategy": "Manually"}})"), nullptr);
-}
-
-TEST(AdIdExtensionsTest, ThePlatformIdIsTheTrimmedAndroidId) {
-  struct Case {
-    AdId id;
-    std::string expected;
-  };
-  const Case cases[] = {
-      {AdId("ios", " unit-1 "), "unit-1"},
-      {AdId("ios", ""), ""},
-      {AdId("ios", " \t\n"), ""},
-      {AdId("", "unit-2"), "unit-2"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(PlatformId(c.id), c.expected) << c.id.AndroidId();
 }
 
 }  // namespace

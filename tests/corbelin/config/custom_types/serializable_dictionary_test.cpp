@@ -286,7 +286,9 @@ TEST_F(SerializableDictionaryAssetTest, AConfigAssetLoadsItsDictionaries) {
 
   ASSERT_EQ(config->customBannerAdIds.size(), 2u);
   EXPECT_EQ(config->customBannerAdIds.at(AdPlacement("Home_Screen")).IosId(), "ios-1");
-  EXPECT_EQ(config->customBannerAdIds.at(AdPlacement("Game_Over")).AndroidId(), " and-2 ") << "stored as it is";
+  EXPECT_EQ(config->customBannerAdIds.at(AdPlacement("Game_Over")).Id(), "and-2") << "read without white space";
+  EXPECT_EQ(nlohmann::json(config->customBannerAdIds.at(AdPlacement("Game_Over"))).at("mAndroidId"), " and-2 ")
+      << "stored as it is";
   ASSERT_EQ(config->mrecAdIds.size(), 3u);
   EXPECT_EQ(config->mrecAdIds.at(AdViewPosition::TopLeft).AndroidId(), "tl");
   EXPECT_EQ(config->mrecAdIds.at(AdViewPosition::BottomRight).AndroidId(), "br");
