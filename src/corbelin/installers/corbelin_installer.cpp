@@ -16,6 +16,7 @@
 #include "corbelin/screenflow/common_screen/screen_flow_assets.h"
 #include "corbelin/screenflow/game_queue_action_installer.h"
 #include "corbelin/screenflow/screen_flow_installer.h"
+#include "corbelin/screenflow/utilities/load_image_helper.h"
 #include "corbelin/utilities/application/application_service_installer.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "corbelin/utilities/log/log_service.h"
@@ -58,6 +59,7 @@ void CorbelinInstaller::InstallBindings() {
       .FromFactory(platform::NewComponentOnNewGameObject{})
       .AsCached()
       .NonLazy();
+  container.Bind<LoadImageHelper>().AsCached();
   Install<BlueprintServicesInstaller>();
   Install<ScreenFlowInstaller>();
   Install<ApplicationServiceInstaller>();

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include <glm/vec2.hpp>
+
 #include "platform/assets/texture.h"
 #include "platform/scene/object.h"
 
@@ -26,15 +28,21 @@ class Sprite : public Object {
   }
   Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect)
       : name_(std::move(name)), texture_(std::move(texture)), rect_(rect) {}
+  // `pivot` as fractions of the rectangle ((0, 0) is its lower left corner).
+  Sprite(std::string name, std::shared_ptr<Texture> texture, SpriteRect rect, glm::vec2 pivot)
+      : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot) {}
 
   const std::string& Name() const { return name_; }
   const std::shared_ptr<Texture>& GetTexture() const { return texture_; }
   const SpriteRect& Rect() const { return rect_; }
+  // The sprite's origin as fractions of its rectangle; the centre by default.
+  const glm::vec2& Pivot() const { return pivot_; }
 
  private:
   std::string name_;
   std::shared_ptr<Texture> texture_;
   SpriteRect rect_;
+  glm::vec2 pivot_{0.5F, 0.5F};
 };
 
 }  // namespace platform

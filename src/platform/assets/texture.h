@@ -18,18 +18,29 @@ class Texture : public Object {
         height_(height < 0 ? 0 : height),
         pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4u, 0) {}
 
+  // A texture of an image file whose pixels are not decoded here: Pixels()
+  // stays empty and EncodedImage() holds the file.
+  Texture(std::string name, int width, int height, std::string encodedImage)
+      : name_(std::move(name)),
+        width_(width < 0 ? 0 : width),
+        height_(height < 0 ? 0 : height),
+        encoded_(std::move(encodedImage)) {}
+
   const std::string& Name() const { return name_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
-  // width * height * 4 bytes (r, g, b, a).
+  // width * height * 4 bytes (r, g, b, a); empty for an encoded image.
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
   std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
+  // The image file (PNG, JPEG...) of an encoded texture; empty otherwise.
+  const std::string& EncodedImage() const { return encoded_; }
 
  private:
   std::string name_;
   int width_;
   int height_;
   std::vector<std::uint8_t> pixels_;
+  std::string encoded_;
 };
 
 }  // namespace platform

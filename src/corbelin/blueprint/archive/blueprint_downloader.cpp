@@ -19,7 +19,7 @@ platform::Task<std::exception_ptr> DownloadOnWorker(std::string url, std::filesy
   std::filesystem::path part = target;
   part += ".part";
   try {
-    HttpDownloadToFile(url, part, timeouts, progress);
+    blueprint::HttpDownloadToFile(url, part, timeouts, progress);
     std::filesystem::rename(part, target);
     co_return nullptr;
   } catch (...) {

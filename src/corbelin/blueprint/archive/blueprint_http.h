@@ -1,13 +1,16 @@
 #pragma once
 // The blocking HTTP requests of the blueprint archive (run them on a worker
-// thread). Only http and https are followed, redirects included; every
-// request gives up after its time-outs; an error status is a failure.
+// thread), over the platform's HTTP client: only http and https are followed,
+// redirects included; every request gives up after its time-outs; an error
+// status is a failure.
 
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/net/http_client.h"
 
 namespace corbelin::blueprint {
 
@@ -18,13 +21,8 @@ class BlueprintHttpError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-struct HttpTimeouts {
-  long connectSeconds = 10;
-  long totalSeconds = 30;
-};
-
-// (bytes received, total bytes; 0 when the server does not say).
-using DownloadProgress = std::function<void(std::int64_t received, std::int64_t total)>;
+using HttpTimeouts = platform::HttpTimeouts;
+using DownloadProgress = platform::DownloadProgress;
 
 // The whole body of a GET of `url`, at most `maxBytes` long. No headers are sent.
 std::string HttpGetText(const std::string& url, const HttpTimeouts& timeouts, std::size_t maxBytes = 1u << 20);

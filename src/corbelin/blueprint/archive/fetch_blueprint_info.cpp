@@ -22,7 +22,7 @@ platform::Task<Answer> RequestOnWorker(std::string uri, HttpTimeouts timeouts) {
   co_await platform::SwitchToWorkerThread();
   Answer answer;
   try {
-    answer.info = FetchBlueprintInfo::ParseInfo(HttpGetText(uri, timeouts));
+    answer.info = FetchBlueprintInfo::ParseInfo(blueprint::HttpGetText(uri, timeouts));
   } catch (...) {
     answer.error = std::current_exception();
   }

@@ -190,7 +190,6 @@ class ScrollListAdapter : public Behaviour, public IScrollListAdapter {
   }
   void Recycle(std::unique_ptr<THolder> holder) {
     if (RectTransform* root = holder->Root()) root->GetGameObject().SetActive(false);
-    holder->SetItemIndex(-1);
     bin_.push_back(std::move(holder));
   }
 

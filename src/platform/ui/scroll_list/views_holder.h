@@ -14,7 +14,8 @@ class BaseItemViewsHolder {
  public:
   virtual ~BaseItemViewsHolder() = default;
 
-  // The item index the holder shows now (-1 while it is in the recycle bin).
+  // The item index the holder shows now; in the recycle bin, the index it
+  // showed last (-1 before it showed any).
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index) { itemIndex_ = index; }
   // The holder's item object.
