@@ -48,6 +48,19 @@ class ArgumentOutOfRangeError : public std::out_of_range {
   std::string actualValue_;
 };
 
+// A value that is not of the class it was taken for.
+class InvalidCastError : public std::logic_error {
+ public:
+  explicit InvalidCastError(const std::string& message) : std::logic_error(message) {}
+};
+
+// A lookup of a key that the dictionary does not hold.
+class KeyNotFoundError : public std::out_of_range {
+ public:
+  explicit KeyNotFoundError(const std::string& keyText)
+      : std::out_of_range("The given key '" + keyText + "' was not present in the dictionary.") {}
+};
+
 // A plain add of a key that the dictionary already holds.
 class DuplicateKeyError : public std::invalid_argument {
  public:

@@ -1,0 +1,30 @@
+#include "corbelin/utilities/timeline_utils/custom_timeline/world_text_counter/world_text_counter_track.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "corbelin/utilities/utils/composite_format.h"
+
+namespace corbelin {
+
+void WorldTextCounterBehaviour::ProcessFrame(platform::Playable playable, const platform::FrameData&,
+                                             platform::Object* playerData) {
+  auto* label = dynamic_cast<platform::WorldText*>(playerData);
+  if (label == nullptr || !label->IsAlive()) return;
+  const float t = curveType == TimelineCurve::Custom ? curve : CounterProgress(playable);
+  const float value = static_cast<float>(startValue) + static_cast<float>(endValue - startValue) * t;
+  const auto rounded = static_cast<int>(RoundHalfToEven(value, 0));
+  if (!format) throw std::invalid_argument("Value cannot be null. (Parameter 'format')");
+  label->SetText(FormatComposite(*format, rounded));
+}
+
+platform::Playable WorldTextCounterClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
+  return platform::ScriptPlayable<WorldTextCounterBehaviour>::Create(graph, templateBehaviour);
+}
+
+platform::Playable WorldTextCounterTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
+                                                           int inputCount) {
+  return platform::ScriptPlayable<WorldTextCounterMixerBehaviour>::Create(graph, inputCount);
+}
+
+}  // namespace corbelin
