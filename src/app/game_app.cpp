@@ -107,7 +107,8 @@ int RunGame(const AppOptions& options) {
     platform::LogConsole::Instance().Info("Scene: " + scene->Name());
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
-  auto prefs = std::make_shared<platform::PreferenceStore>(platform::PrepareDataFolder(options.args));
+  std::shared_ptr<platform::PreferenceStore> prefs =
+      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
   LoadingBarReport loadingBar(engine.scenes);

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 
@@ -58,6 +60,23 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   // Read back, not replaced by first-run values.
   EXPECT_NE(prefs.GetString("LD-SoundSetting").find(R"("MusicValue":{"Value":0.5})"),
             std::string::npos);
+}
+
+TEST(ZephlyAppTest, AStoreFileThatIsNotADatabaseIsSetAsideAndTheGameStarts) {
+  platform::TempDir data;
+  const auto file = data.Path() / platform::PreferenceStore::kFileName;
+  std::ofstream(file, std::ios::binary) << "garbage bytes, not a store";
+  const std::string args = "--data-dir " + data.Path().string() + " --until-scene 1.MainScene --no-app-open-wait";
+
+  RunResult run = RunGame(args);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Scene: 1.MainScene"), std::string::npos) << run.output;
+  const auto aside = data.Path() / "prefs.sqlite3.unreadable";
+  EXPECT_NE(run.output.find(aside.string()), std::string::npos) << run.output;
+  std::ifstream kept(aside, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "garbage bytes, not a store");
+  platform::PreferenceStore prefs(data.Path());
+  EXPECT_TRUE(prefs.HasKey("LD-SoundSetting"));
 }
 
 TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {

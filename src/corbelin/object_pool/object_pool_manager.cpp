@@ -105,6 +105,8 @@ GameObject* ObjectPoolManager::Spawn(GameObjectRef prefab, Transform* parent, co
   if (!prefab) return nullptr;
   ObjectPool* pool = FindPool(prefab);
   if (!pool) pool = CreatePool(prefab, 1, nullptr);
+  // A key-loaded template is released with its stale pool: nothing to copy.
+  if (!pool) return nullptr;
   GameObject& copy = pool->Spawn(parent, position, rotation);
   spawnedObjToObjectPool_[GameObjectRef(&copy)] = platform::ObjectRef<ObjectPool>(pool);
   return &copy;
@@ -142,7 +144,12 @@ void ObjectPoolManager::Recycle(GameObjectRef obj, Transform* parent) {
   }
   platform::ObjectRef<ObjectPool> poolRef = it->second;
   spawnedObjToObjectPool_.erase(it);
-  if (ObjectPool* pool = poolRef.Get()) pool->Recycle(obj);
+  if (ObjectPool* pool = poolRef.Get()) {
+    pool->Recycle(obj);
+  } else {
+    // Its pool is gone: nothing takes it back, but it leaves the screen.
+    copy->SetActive(false);
+  }
   if (parent) copy->GetTransform().SetParent(parent, true);
 }
 
@@ -294,8 +301,17 @@ Task<ObjectPoolManager::GameObjectRef> ObjectPoolManager::LoadPrefab(std::string
   co_return prefab;
 }
 
+void ObjectPoolManager::ForgetStalePoolOf(const std::string& prefabName) {
+  auto cached = cachedLoadedPrefab_.find(prefabName);
+  if (cached == cachedLoadedPrefab_.end()) return;
+  const GameObjectRef prefab = cached->second;
+  // Forgets a pool whose object went without cleaning up, releasing the key.
+  FindPool(prefab);
+}
+
 Task<ObjectPool*> ObjectPoolManager::CreatePool(std::string prefabName, int initialPoolSize, Transform* root) {
   const platform::ObjectRef<Transform> rootRef(root);
+  ForgetStalePoolOf(prefabName);
   GameObjectRef prefab = co_await LoadPrefab(prefabName);
   if (root && !rootRef) {
     throw std::runtime_error(fmt::format("The root of the pool of '{}' was destroyed while it loaded", prefabName));
@@ -306,11 +322,24 @@ Task<ObjectPool*> ObjectPoolManager::CreatePool(std::string prefabName, int init
 Task<ObjectPoolManager::GameObjectRef> ObjectPoolManager::Spawn(std::string prefabName, Transform* parent,
                                                                 glm::vec3 position, glm::quat rotation) {
   const platform::ObjectRef<Transform> parentRef(parent);
+  ForgetStalePoolOf(prefabName);
   GameObjectRef prefab = co_await LoadPrefab(prefabName);
   if (parent && !parentRef) {
     throw std::runtime_error(fmt::format("The parent of the copy of '{}' was destroyed while it loaded", prefabName));
   }
-  co_return GameObjectRef(Spawn(prefab, parentRef.Get(), position, rotation));
+  GameObject* copy = Spawn(prefab, parentRef.Get(), position, rotation);
+  if (!copy) {
+    // The pool went stale while the template loaded and took the template
+    // with it: load it once more.
+    GameObjectRef reloaded = co_await LoadPrefab(prefabName);
+    if (parent && !parentRef) {
+      throw std::runtime_error(
+          fmt::format("The parent of the copy of '{}' was destroyed while it loaded", prefabName));
+    }
+    copy = Spawn(reloaded, parentRef.Get(), position, rotation);
+  }
+  if (!copy) throw std::runtime_error(fmt::format("The template '{}' went away before it could be copied", prefabName));
+  co_return GameObjectRef(copy);
 }
 
 Task<ObjectPoolManager::GameObjectRef> ObjectPoolManager::Spawn(std::string prefabName, Transform* parent,

@@ -56,7 +56,8 @@ class ObjectPoolManager {
 
   // An active copy, from the pool when one is free (the most recently
   // recycled first), else new. The first spawn of a template without a pool
-  // makes its pool under the default root.
+  // makes its pool under the default root. Null when the template is gone
+  // (a key-loaded template is released with its stale pool).
   platform::GameObject* Spawn(GameObjectRef prefab, platform::Transform* parent, const glm::vec3& position,
                               const glm::quat& rotation);
   platform::GameObject* Spawn(GameObjectRef prefab, platform::Transform* parent, const glm::vec3& position);
@@ -66,7 +67,8 @@ class ObjectPoolManager {
   platform::GameObject* Spawn(GameObjectRef prefab);
 
   // Returns a copy to its pool, inactive, under the pool object (or under
-  // `parent` when given). A null or destroyed copy does nothing.
+  // `parent` when given). A null or destroyed copy does nothing; a copy whose
+  // pool is gone is only made inactive.
   void Recycle(GameObjectRef obj, platform::Transform* parent = nullptr);
   // Waits `delay` seconds of game time on the frame loop, then recycles.
   platform::Task<> Recycle(GameObjectRef obj, double delay);
@@ -213,6 +215,9 @@ class ObjectPoolManager {
   // Recycles and destroys every copy of the pool, releases a key-loaded
   // template and forgets the pool.
   void CleanUpPool(ObjectPool& pool);
+  // Forgets a stale pool of the key's template (its object went without
+  // cleaning up), so the next load of the key makes the template anew.
+  void ForgetStalePoolOf(const std::string& prefabName);
   // Forgets the pool of `prefab` and, when it was loaded by key, releases it.
   void ForgetPool(const GameObjectRef& prefab);
 

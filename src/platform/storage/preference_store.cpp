@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <climits>
+#include <fstream>
 #include <map>
 #include <set>
 #include <utility>
@@ -49,8 +50,11 @@ struct PreferenceStore::State {
   std::uint64_t commits = 0;
 
   [[noreturn]] void Fail(std::string_view what) const {
-    throw StorageError(fmt::format("preference store '{}': {}: {}", file.string(), what,
-                                   db ? sqlite3_errmsg(db.get()) : "out of memory"));
+    std::string message = fmt::format("preference store '{}': {}: {}", file.string(), what,
+                                      db ? sqlite3_errmsg(db.get()) : "out of memory");
+    const int code = db ? (sqlite3_errcode(db.get()) & 0xFF) : SQLITE_NOMEM;
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT) throw UnreadableStoreError(message);
+    throw StorageError(message);
   }
 
   void Exec(const char* sql) {
@@ -177,6 +181,77 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
   s.eraseAll = s.Prepare("DELETE FROM prefs");
   s.LoadAll();
   sqlite3_commit_hook(raw, &CountCommit, &s.commits);
+}
+
+namespace {
+
+bool Exists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
+  path += std::string(suffix);
+  return path;
+}
+
+// The first "<file>.unreadable", "<file>.unreadable.2", ... that is free
+// (with its journal files), so an earlier file set aside is never replaced.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+  for (int n = 1;; ++n) {
+    std::filesystem::path aside = WithSuffix(file, ".unreadable");
+    if (n > 1) aside += "." + std::to_string(n);
+    if (!Exists(aside) && !Exists(WithSuffix(aside, "-wal")) && !Exists(WithSuffix(aside, "-shm"))) {
+      return aside;
+    }
+  }
+}
+
+// True unless the file holds bytes that cannot start a database. An empty
+// file is a store not yet written.
+bool StartsLikeADatabase(const std::filesystem::path& file) {
+  static constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return true;  // missing or unreadable: the open reports it
+  std::string head(kHeader.size(), '\0');
+  in.read(head.data(), static_cast<std::streamsize>(head.size()));
+  const auto got = static_cast<std::size_t>(in.gcount());
+  return got == 0 || (got == kHeader.size() && head == kHeader);
+}
+
+// Moves the file and its journal files to the first free aside name and
+// logs it; `why` says what is wrong with the file.
+void SetAside(const std::filesystem::path& file, const std::string& why) {
+  const std::filesystem::path aside = FreeAsideName(file);
+  try {
+    std::filesystem::rename(file, aside);
+    for (std::string_view journal : {"-wal", "-shm"}) {
+      if (Exists(WithSuffix(file, journal))) {
+        std::filesystem::rename(WithSuffix(file, journal), WithSuffix(aside, journal));
+      }
+    }
+  } catch (const std::filesystem::filesystem_error& moveError) {
+    throw StorageError(fmt::format("preference store '{}': {}; it could not be moved aside to '{}': {}",
+                                   file.string(), why, aside.string(), moveError.what()));
+  }
+  LogConsole::Instance().Error(fmt::format(
+      "The preference store '{}' could not be read ({}); it was moved to '{}' and a fresh store was started",
+      file.string(), why, aside.string()));
+}
+
+}  // namespace
+
+std::shared_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / PreferenceStore::kFileName;
+  // Set aside before the database library opens it: it would drop the
+  // journal files of a file it cannot read.
+  if (Exists(file) && !StartsLikeADatabase(file)) SetAside(file, "the file is not a database");
+  try {
+    return std::make_shared<PreferenceStore>(folder);
+  } catch (const UnreadableStoreError& e) {
+    SetAside(file, e.what());
+    return std::make_shared<PreferenceStore>(folder);
+  }
 }
 
 PreferenceStore::~PreferenceStore() {

@@ -29,7 +29,8 @@ class PreferenceStore {
 
   // Opens `<folder>/prefs.sqlite3`, creating the file (not the folder) when
   // missing, and loads every stored key. Throws StorageError naming the file
-  // when it cannot be opened or is not a preference store.
+  // when it cannot be opened, UnreadableStoreError when the file holds no
+  // readable store.
   explicit PreferenceStore(const std::filesystem::path& folder);
   ~PreferenceStore();
   PreferenceStore(const PreferenceStore&) = delete;
@@ -64,5 +65,12 @@ class PreferenceStore {
   struct State;
   std::unique_ptr<State> state_;
 };
+
+// Opens the store of `folder` as the constructor does, except that a file
+// holding no readable store does not stop the app: it is moved aside to
+// "prefs.sqlite3.unreadable" (".unreadable.2" and on when taken; journal
+// files go with it), an error naming both paths is logged and a fresh store
+// is opened. Nothing is deleted. Other failures throw as the constructor does.
+std::shared_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& folder);
 
 }  // namespace platform

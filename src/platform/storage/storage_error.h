@@ -12,4 +12,11 @@ class StorageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A store file that is there but holds no readable store (garbage bytes, a
+// damaged database): opening it again can never succeed.
+class UnreadableStoreError : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "corbelin/object_pool/object_pool.h"
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "corbelin/object_pool/startup_pool.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/di/di_container.h"
 #include "platform/scene/scene_fixture.h"
@@ -296,6 +297,39 @@ TEST_F(ObjectPoolTest, ACreatedPoolByKeyLivesUnderItsRoot) {
   Frame();
   ASSERT_TRUE(pool);
   EXPECT_EQ(pool->PooledObjects().size(), 3u);
+}
+
+// A pool under an inactive root never wakes, so destroying the root leaves
+// the pool stale instead of cleaning it up.
+TEST_F(ObjectPoolTest, APoolByKeyWhoseRootWentStaleIsMadeAgain) {
+  GameObject& root = GameObject::Create("Root");
+  root.SetActive(false);
+  Task<ObjectPool*> created = manager.CreatePool("Bubble", 2, &root.GetTransform());
+  Frame();
+  ASSERT_TRUE(created.IsCompletedSuccessfully());
+  GameObject& holder = GameObject::Create("Holder");
+  Task<GameObjectRef> handedOut = manager.Spawn("Bubble", &holder.GetTransform());
+  ASSERT_TRUE(handedOut.IsCompletedSuccessfully());
+  GameObjectRef early = handedOut.Result();
+  platform::Destroy(root);
+  Frame();
+
+  Task<GameObjectRef> again = manager.Spawn("Bubble", &holder.GetTransform());
+  Task<ObjectPool*> recreated = manager.CreatePool("Bubble", 1);
+  Frame();
+  ASSERT_TRUE(again.IsCompletedSuccessfully()) << platform::DescribeException(again.Exception());
+  ASSERT_TRUE(again.Result());
+  EXPECT_TRUE(again.Result()->ActiveInHierarchy());
+  EXPECT_EQ(system.LoadCount("Bubble"), 2) << "the released template is loaded again";
+  ASSERT_TRUE(recreated.IsCompletedSuccessfully());
+  EXPECT_NE(recreated.Result(), nullptr);
+
+  // The copy the stale pool handed out leaves the screen when recycled.
+  ASSERT_TRUE(early);
+  ASSERT_TRUE(early->ActiveInHierarchy());
+  manager.Recycle(early);
+  EXPECT_FALSE(early->ActiveSelf());
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
 TEST_F(ObjectPoolTest, ADelayedRecycleWaitsGameTime) {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
 
+#include "platform/core/log_console.h"
 #include "platform/storage/storage_error.h"
 #include "platform/storage/temp_dir.h"
 
@@ -185,6 +187,59 @@ TEST_F(PreferenceStoreTest, OpenFailuresNameTheFile) {
   std::filesystem::create_directory(garbage);
   std::ofstream(garbage / PreferenceStore::kFileName) << std::string(4096, 'z');
   ExpectOpenFails(garbage, "file is not a database");
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsSetAsideAndAFreshStoreStarts) {
+  const std::filesystem::path file = dir_.Path() / PreferenceStore::kFileName;
+  const std::filesystem::path aside = dir_.Path() / "prefs.sqlite3.unreadable";
+  const std::filesystem::path secondAside = dir_.Path() / "prefs.sqlite3.unreadable.2";
+  for (const auto& [bytes, expectedAside] :
+       {std::pair{std::string(4096, 'z'), aside}, std::pair{std::string("not a store"), secondAside}}) {
+    SCOPED_TRACE(expectedAside.filename().string());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(dir_.Path() / "prefs.sqlite3-wal", std::ios::binary) << "stale journal";
+    LogConsole::Instance().Clear();
+
+    std::shared_ptr<PreferenceStore> store = OpenPreferenceStore(dir_.Path());
+
+    // The player can play: the fresh store keeps what is saved.
+    store->SetString("LD-Cat", "{}");
+    store->Save();
+    store.reset();
+    EXPECT_EQ(PreferenceStore(dir_.Path()).GetString("LD-Cat"), "{}");
+    // Nothing was destroyed, and an earlier file set aside stays as it was.
+    EXPECT_EQ(ReadAll(expectedAside), bytes);
+    // Its journal goes with it, untouched, and the fresh store never replays it.
+    EXPECT_EQ(ReadAll(expectedAside.string() + "-wal"), "stale journal");
+    EXPECT_EQ(ReadAll(aside), std::string(4096, 'z'));
+    const std::vector<LogEntry> entries = LogConsole::Instance().Entries();
+    const bool named = std::any_of(entries.begin(), entries.end(), [&](const auto& entry) {
+      return entry.kind == LogKind::Error && entry.text.find(file.string()) != std::string::npos &&
+             entry.text.find(expectedAside.string()) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << "an error names both paths";
+    std::filesystem::remove(file);
+  }
+}
+
+TEST_F(PreferenceStoreTest, OpeningLeavesOtherFailuresAlone) {
+  const std::filesystem::path missing = dir_.Path() / "no-such-folder";
+  EXPECT_THROW(OpenPreferenceStore(missing), StorageError);
+  // A readable store opens as it is.
+  { PreferenceStore(dir_.Path()).SetInt("kept", 7); }
+  EXPECT_EQ(OpenPreferenceStore(dir_.Path())->GetInt("kept"), 7);
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "prefs.sqlite3.unreadable"));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <fmt/format.h>
 
 #include "corbelin/utilities/utils/md5_utils.h"
+#include "platform/core/exception_text.h"
+#include "platform/core/log_console.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/resources/resources.h"
 #include "platform/tasks/completion_source.h"
@@ -89,13 +91,13 @@ platform::Task<> BlueprintReaderManager::LoadBlueprint() {
   if (config_->IsResourceMode()) {
     signalBus_->Fire(LoadBlueprintDataProgressSignal(1.0F));
   } else {
-    platform::Task<std::optional<RawBlueprintMap>> obtaining = ObtainArchive();
-    std::optional<RawBlueprintMap> archive = co_await obtaining;
-    if (archive) {
-      *raw = std::move(*archive);
+    platform::Task<ObtainedArchive> obtaining = ObtainArchive();
+    ObtainedArchive archive = co_await obtaining;
+    if (archive.tables) {
+      *raw = std::move(*archive.tables);
     } else {
       // No archive could be had: read the shipped tables, or fail clearly.
-      EnsureResourceFallback();
+      EnsureResourceFallback(archive.missingBecause);
       signalBus_->Fire(LoadBlueprintDataProgressSignal(1.0F));
     }
   }
@@ -106,7 +108,7 @@ platform::Task<> BlueprintReaderManager::LoadBlueprint() {
   signalBus_->Fire(LoadBlueprintDataSucceedSignal{});
 }
 
-void BlueprintReaderManager::EnsureResourceFallback() {
+void BlueprintReaderManager::EnsureResourceFallback(const std::string& missingBecause) {
   const std::string path = config_->BlueprintZipFilepath();
   std::vector<std::string> missing;
   for (const BlueprintTableType& type : BlueprintTableFamily::Types()) {
@@ -117,15 +119,11 @@ void BlueprintReaderManager::EnsureResourceFallback() {
   if (!missing.empty()) {
     std::string list;
     for (const auto& name : missing) list += (list.empty() ? "" : ", ") + name;
-    throw BlueprintArchiveError(fmt::format(
-        "{}No blueprint archive at {}: none is stored and none could be downloaded, and the resource folder "
-        "lacks {}",
-        kTag, path, list));
+    throw BlueprintArchiveError(fmt::format("{}No blueprint archive at {}: {}, and the resource folder lacks {}",
+                                            kTag, path, missingBecause, list));
   }
-  logService_->Warning(fmt::format(
-      "{}No blueprint archive at {}: none is stored and none could be downloaded; loading every blueprint "
-      "from the resource folder",
-      kTag, path));
+  logService_->Warning(fmt::format("{}No blueprint archive at {}: {}; loading every blueprint from the resource folder",
+                                   kTag, path, missingBecause));
 }
 
 void BlueprintReaderManager::LogFailures() {
@@ -256,7 +254,7 @@ platform::Task<> BlueprintReaderManager::ReadOnWorker(std::shared_ptr<IGenericBl
 
 // [SECTION] the archive
 
-platform::Task<std::optional<RawBlueprintMap>> BlueprintReaderManager::ObtainArchive() {
+platform::Task<BlueprintReaderManager::ObtainedArchive> BlueprintReaderManager::ObtainArchive() {
   if (config_->persistentDataPath.empty()) {
     throw BlueprintArchiveError(std::string(kTag) + "The app has no data folder to keep the blueprint archive in");
   }
@@ -273,12 +271,40 @@ platform::Task<std::optional<RawBlueprintMap>> BlueprintReaderManager::ObtainArc
       co_await downloading;
     }
   }
-  if (!FileExists(config_->BlueprintZipFilepath())) co_return std::nullopt;
-  // The store keeps the answer; the load does not wait for the write.
+  if (!FileExists(config_->BlueprintZipFilepath())) {
+    co_return ObtainedArchive{std::nullopt, "none is stored and none could be downloaded"};
+  }
+  std::exception_ptr refusal;
+  RawBlueprintMap map;
+  try {
+    platform::Task<RawBlueprintMap> unzipping = UnzipBlueprint();
+    map = co_await unzipping;
+  } catch (const BlueprintArchiveError&) {
+    refusal = std::current_exception();
+  }
+  if (refusal) {
+    RefuseArchive(refusal);
+    co_return ObtainedArchive{std::nullopt, "the archive was refused"};
+  }
+  // The store keeps the answer, now that it names an archive in use; the
+  // load does not wait for the write.
   userData_->Save(info, true).Forget();
-  platform::Task<RawBlueprintMap> unzipping = UnzipBlueprint();
-  RawBlueprintMap map = co_await unzipping;
-  co_return std::optional<RawBlueprintMap>(std::move(map));
+  co_return ObtainedArchive{std::move(map), {}};
+}
+
+void BlueprintReaderManager::RefuseArchive(const std::exception_ptr& refusal) {
+  const std::string path = config_->BlueprintZipFilepath();
+  logService_->Error(fmt::format("{}The blueprint archive {} is refused: {}. It is deleted and the stored "
+                                 "blueprint information is forgotten",
+                                 kTag, path, platform::DescribeException(refusal)));
+  std::error_code error;
+  std::filesystem::remove(path, error);
+  if (error) logService_->Error(fmt::format("{}Cannot delete {}: {}", kTag, path, error.message()));
+  // Nothing names the refused archive any more: the next start asks the
+  // server and downloads again.
+  auto forgotten = std::make_shared<BlueprintInfoData>();
+  forgotten->Init();
+  userData_->Save(forgotten, true).Forget();
 }
 
 platform::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::string url, std::string hash) {

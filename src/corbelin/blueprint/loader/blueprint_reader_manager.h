@@ -49,10 +49,13 @@ class BlueprintReaderManager {
   // "[BlueprintReader] All blueprint are loaded" and fires
   // LoadBlueprintDataSucceedSignal. A table that fails is logged (every
   // failure, then a warning naming the failed tables) and the load goes on.
+  // An archive that is refused when unpacked (damaged, an unsafe or repeated
+  // entry, an entry too large) counts as no archive: it is deleted, the
+  // stored information is forgotten and the tables come from the resources.
   // Fails, without reading and without the success signal, when archive
-  // mode cannot obtain a usable archive: the download fails, the download
-  // does not match its digest, the archive cannot be unpacked, or there is
-  // no archive and the resources lack a table to fall back on.
+  // mode cannot obtain an archive: the download fails, the download does
+  // not match its digest, or there is no archive and the resources lack a
+  // table to fall back on.
   virtual platform::Task<> LoadBlueprint();
   // True when the stored information names `url` and the archive file's
   // MD5 equals `hash` (letter case ignored); false when any is missing.
@@ -93,8 +96,15 @@ class BlueprintReaderManager {
     std::vector<Failure> failures;  // in the order they happened; under progress.Lock()
   };
 
-  platform::Task<std::optional<RawBlueprintMap>> ObtainArchive();
-  void EnsureResourceFallback();
+  struct ObtainedArchive {
+    std::optional<RawBlueprintMap> tables;  // none: read the resources
+    std::string missingBecause;             // why there are none, for the log
+  };
+  platform::Task<ObtainedArchive> ObtainArchive();
+  // A refused archive counts as none: logged, deleted, and the stored
+  // information that names it forgotten.
+  void RefuseArchive(const std::exception_ptr& refusal);
+  void EnsureResourceFallback(const std::string& missingBecause);
   std::string ResourceText(const BlueprintReaderInfo& info);
   platform::Task<> ReadOnWorker(std::shared_ptr<IGenericBlueprintReader> reader, std::string table,
                                 std::string text);

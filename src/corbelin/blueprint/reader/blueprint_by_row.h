@@ -68,6 +68,8 @@ class BlueprintByRow<TRecord> : public IBlueprintCollection {
     reader_.Forget();
     records_.clear();
   }
+  const std::string& KeyColumn() const override { return reader_.RequireKey(); }
+  bool HasKeyColumn(const CsvHeader& header) const override { return reader_.HasKeyColumn(header); }
 
   std::size_t Count() const { return records_.size(); }
   bool Empty() const { return records_.empty(); }
@@ -149,6 +151,8 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
     index_.Clear();
     entries_.clear();
   }
+  const std::string& KeyColumn() const override { return reader_.RequireKey(); }
+  bool HasKeyColumn(const CsvHeader& header) const override { return reader_.HasKeyColumn(header); }
 
   std::size_t Count() const { return entries_.size(); }
   bool Empty() const { return entries_.empty(); }

@@ -21,6 +21,10 @@ class IBlueprintCollection {
   virtual RawRows ToRawData(bool containHeader) const = 0;
   // Removes every record.
   virtual void CleanUp() = 0;
+  // The collection's key column, and whether `header` has it. As a record's
+  // member, a collection whose key column the table lacks stays empty.
+  virtual const std::string& KeyColumn() const = 0;
+  virtual bool HasKeyColumn(const CsvHeader& header) const = 0;
 };
 
 }  // namespace corbelin::blueprint

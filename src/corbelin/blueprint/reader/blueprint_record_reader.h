@@ -4,7 +4,9 @@
 //
 // A row whose key cell is empty is a continuation row: it makes no record and
 // is handed to the sub-tables of the record read last, so nested lists gather
-// the rows below their record. Records are filled in place: the reader
+// the rows below their record. A table without the key column of a sub-table
+// or nested member leaves that member empty (with one warning per table
+// read); the table itself still needs its own key column. Records are filled in place: the reader
 // remembers the last record it filled (until the next one, or Forget()), so
 // that record must not move while continuation rows are read (moving the
 // collection that owns it, buffer and all, is fine).
@@ -21,6 +23,7 @@
 
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "corbelin/blueprint/reader/record_schema.h"
+#include "platform/core/log_console.h"
 
 namespace corbelin::blueprint {
 
@@ -51,6 +54,9 @@ class BlueprintRecordReader {
   std::string_view TableName() const { return table_; }
   const std::string& RequireKey() const { return schema_->RequireKey(); }
   std::size_t PlainCount() const { return schema_->Plain().size(); }
+
+  // True when `header` has the key column.
+  bool HasKeyColumn(const CsvHeader& header) const { return Bind(header).keyColumn >= 0; }
 
   // The key cell of `row`. A table without the key column fails with
   // FieldDontExistInBlueprint.
@@ -91,16 +97,21 @@ class BlueprintRecordReader {
     last_ = nullptr;
     for (auto* member : schema_->SubTables()) member->SubTable(record).CleanUp();
     last_ = &record;
-    for (auto& nested : nested_) nested->Read(row, record);
+    const auto& nestedMembers = schema_->NestedMembers();
+    for (std::size_t i = 0; i < nested_.size(); ++i) {
+      if (!nested_[i]->HasKeyColumn(row.Header())) {
+        WarnMissingKey(binding.warnedNested, i, *nestedMembers[i], nested_[i]->KeyColumn(), row);
+      }
+      nested_[i]->Read(row, record);
+    }
     // The record's own row may hold its first sub-record.
-    for (auto* member : schema_->SubTables()) member->SubTable(record).Add(row);
+    AddToSubTables(row, record, true);
   }
 
   // Hands a continuation row to the sub-tables of the last record; without a
   // last record the row is dropped.
   void Continue(const CsvRow& row) {
-    if (!last_) return;
-    for (auto* member : schema_->SubTables()) member->SubTable(*last_).Add(row);
+    if (last_) AddToSubTables(row, *last_, false);
   }
 
   // Forgets the last record (it was removed or moved away).
@@ -144,7 +155,37 @@ class BlueprintRecordReader {
     std::vector<int> columns;
     std::vector<std::shared_ptr<const ITypeConverter>> converters;
     std::vector<CellReader<TRecord>> readers;
+    // Which sub-table and nested members were reported for a missing key
+    // column in this table read.
+    mutable std::vector<bool> warnedSubTables;
+    mutable std::vector<bool> warnedNested;
   };
+
+  // Offers `row` to the record's sub-tables that the table has a key column
+  // for; the others stay empty.
+  void AddToSubTables(const CsvRow& row, TRecord& record, bool warn) {
+    const auto& subTables = schema_->SubTables();
+    if (subTables.empty()) return;
+    const Binding& binding = Bind(row.Header());
+    for (std::size_t i = 0; i < subTables.size(); ++i) {
+      IBlueprintCollection& subTable = subTables[i]->SubTable(record);
+      if (subTable.HasKeyColumn(row.Header())) {
+        subTable.Add(row);
+      } else if (warn) {
+        WarnMissingKey(binding.warnedSubTables, i, *subTables[i], subTable.KeyColumn(), row);
+      }
+    }
+  }
+
+  void WarnMissingKey(std::vector<bool>& warned, std::size_t index, const IMember<TRecord>& member,
+                      const std::string& key, const CsvRow& row) const {
+    if (warned.size() <= index) warned.resize(index + 1, false);
+    if (warned[index]) return;
+    warned[index] = true;
+    platform::LogConsole::Instance().Warning(
+        fmt::format("{} - {}- The key column '{}' does not exist in the header of {}; {} stays empty", table_,
+                    member.MemberName(), key, row.TableName(), member.MemberName()));
+  }
 
   const Binding& Bind(const CsvHeader& header) const {
     return header.template Cached<Binding>(schema_, [&] {
@@ -182,6 +223,10 @@ class NestedReader final : public INestedReader<TParent> {
   explicit NestedReader(M TParent::*member) : member_(member), reader_(QualifiedTypeName<R>()) {}
   void Read(const CsvRow& row, TParent& parent) override {
     M& slot = parent.*member_;
+    if (!reader_.HasKeyColumn(row.Header())) {
+      slot = M{};
+      return;
+    }
     if (reader_.KeyCell(row).empty()) {
       // An empty nested key leaves the member empty.
       reader_.Continue(row);
@@ -193,6 +238,8 @@ class NestedReader final : public INestedReader<TParent> {
   }
   void Forget() override { reader_.Forget(); }
   std::size_t PlainCount() const override { return reader_.PlainCount(); }
+  const std::string& KeyColumn() const override { return reader_.RequireKey(); }
+  bool HasKeyColumn(const CsvHeader& header) const override { return reader_.HasKeyColumn(header); }
   RawRows ToRawData(const TParent& parent, bool containHeader) const override {
     const M& slot = parent.*member_;
     if constexpr (kOptional) {

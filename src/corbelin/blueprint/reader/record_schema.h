@@ -50,6 +50,10 @@ class INestedReader {
   virtual void Forget() = 0;
   virtual std::size_t PlainCount() const = 0;
   virtual RawRows ToRawData(const TParent& parent, bool containHeader) const = 0;
+  // The nested record's key column, and whether `header` has it (without it
+  // the member stays empty).
+  virtual const std::string& KeyColumn() const = 0;
+  virtual bool HasKeyColumn(const CsvHeader& header) const = 0;
 };
 
 template <class TRecord>

@@ -9,6 +9,7 @@
 #include "platform/core/exception_text.h"
 
 namespace corbelin {
+
 BaseHandleUserDataServices::BaseHandleUserDataServices(std::shared_ptr<ILogService> log)
     : logService(std::move(log)) {}
 
@@ -44,7 +45,7 @@ std::vector<std::string> BaseHandleUserDataServices::CachedKeys() const { return
 
 std::shared_ptr<ILocalData> BaseHandleUserDataServices::ReadRecord(
     const LocalDataType& type, const std::string& key, const std::string& text,
-    std::vector<KeyText>& sideCopies) const {
+    std::vector<Unreadable>& unreadable) const {
   std::shared_ptr<ILocalData> record = type.create();
   if (text.empty()) {
     record->Init();
@@ -65,14 +66,42 @@ std::shared_ptr<ILocalData> BaseHandleUserDataServices::ReadRecord(
     return record;
   } catch (...) {
     // Keep what was stored, start this record fresh, and go on with the others.
-    const std::string sideKey = key + std::string(CorruptSuffix);
-    logService->Error(fmt::format("Failed to load data {}: {}. The stored text is kept under {}",
-                                  key, platform::DescribeException(std::current_exception()), sideKey));
-    sideCopies.emplace_back(sideKey, text);
+    unreadable.push_back(Unreadable{key, text, platform::DescribeException(std::current_exception())});
     std::shared_ptr<ILocalData> fresh = type.create();
     fresh->Init();
     return fresh;
   }
+}
+
+std::string BaseHandleUserDataServices::SideKey(const std::string& key, int number) {
+  std::string side = key + std::string(CorruptSuffix);
+  if (number > 1) side += "." + std::to_string(number);
+  return side;
+}
+
+platform::Task<> BaseHandleUserDataServices::KeepUnreadable(std::vector<Unreadable> unreadable) {
+  std::vector<KeyText> sideCopies;
+  for (Unreadable& bad : unreadable) {
+    // The first free side key; a text already kept (the same bad text read
+    // again after a start that never saved) is not kept twice.
+    for (int number = 1;; ++number) {
+      std::string sideKey = SideKey(bad.key, number);
+      platform::Task<std::vector<std::string>> probing = LoadJsons(std::vector<std::string>{sideKey});
+      std::vector<std::string> stored = co_await probing;
+      const std::string existing = stored.empty() ? std::string() : std::move(stored.front());
+      if (existing == bad.text) {
+        logService->Error(fmt::format("Failed to load data {}: {}. The stored text was kept under {} before",
+                                      bad.key, bad.reason, sideKey));
+        break;
+      }
+      if (!existing.empty()) continue;
+      logService->Error(
+          fmt::format("Failed to load data {}: {}. The stored text is kept under {}", bad.key, bad.reason, sideKey));
+      sideCopies.emplace_back(std::move(sideKey), std::move(bad.text));
+      break;
+    }
+  }
+  if (!sideCopies.empty()) co_await SaveJsons(std::move(sideCopies));
 }
 
 platform::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataServices::Load(
@@ -85,20 +114,20 @@ platform::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataServi
 
   std::vector<std::shared_ptr<ILocalData>> records;
   records.reserve(types.size());
-  std::vector<KeyText> sideCopies;
+  std::vector<Unreadable> unreadable;
   for (std::size_t i = 0; i < types.size() && i < texts.size(); ++i) {
     if (auto cached = Cached(keys[i])) {
       records.push_back(std::move(cached));
       continue;
     }
-    std::shared_ptr<ILocalData> record = ReadRecord(types[i], keys[i], texts[i], sideCopies);
+    std::shared_ptr<ILocalData> record = ReadRecord(types[i], keys[i], texts[i], unreadable);
     CacheAdd(keys[i], record);
     logService->LogWithColor("Loaded " + keys[i], platform::Color::Green());
     records.push_back(std::move(record));
   }
   // The unreadable texts are written at once, before anything can save the
   // fresh records over them.
-  if (!sideCopies.empty()) co_await SaveJsons(std::move(sideCopies));
+  if (!unreadable.empty()) co_await KeepUnreadable(std::move(unreadable));
   co_return records;
 }
 
@@ -109,12 +138,15 @@ platform::Task<> BaseHandleUserDataServices::Save(std::shared_ptr<ILocalData> da
   if (!target) {
     CacheAdd(key, data);
     target = data;
-  } else if (target != data) {
-    // The cached instance is the one the game holds and SaveAll writes: take
-    // the new values into it, so a later SaveAll cannot write the old ones back.
+  }
+  // Without force nothing changes for a cached record: the cached instance is
+  // the one the game's controllers hold and SaveAll writes.
+  if (!force) co_return;
+  if (target != data) {
+    // A forced save writes the new values; they go into the cached instance
+    // too, so a later SaveAll cannot write the old ones back.
     target->CopyFrom(*data);
   }
-  if (!force) co_return;
   std::vector<KeyText> pairs;
   pairs.emplace_back(key, target->ToJson().dump());
   co_await SaveJsons(std::move(pairs));

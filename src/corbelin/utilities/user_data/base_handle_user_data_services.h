@@ -4,8 +4,9 @@
 //
 // Unlike a plain deserialize-or-fail loader, a stored text that cannot be
 // read as its record never stops the game and is never lost: the error is
-// logged with the key, the text is kept under a side key ("LD-Name.corrupt")
-// and the record starts fresh with Init(). Success lines are written only
+// logged with the key, the text is kept under a side key ("LD-Name.corrupt",
+// then "LD-Name.corrupt.2" and on: a kept text is never overwritten) and the
+// record starts fresh with Init(). Success lines are written only
 // after the write they report has happened.
 
 #include <memory>
@@ -25,6 +26,9 @@ class BaseHandleUserDataServices : public IHandleUserDataServices {
   static constexpr std::string_view UserDataPrefix = "LD-";
   // Suffix of the side key that keeps a stored text that could not be read.
   static constexpr std::string_view CorruptSuffix = ".corrupt";
+  // The side keys of `key`: number 1 is key + ".corrupt", later ones add
+  // "." + number.
+  static std::string SideKey(const std::string& key, int number);
 
   explicit BaseHandleUserDataServices(std::shared_ptr<ILogService> logService);
 
@@ -60,9 +64,17 @@ class BaseHandleUserDataServices : public IHandleUserDataServices {
   std::shared_ptr<ILogService> logService;
 
  private:
+  struct Unreadable {
+    std::string key;
+    std::string text;
+    std::string reason;
+  };
   std::shared_ptr<ILocalData> ReadRecord(const LocalDataType& type, const std::string& key,
                                          const std::string& text,
-                                         std::vector<KeyText>& sideCopies) const;
+                                         std::vector<Unreadable>& unreadable) const;
+  // Logs each unreadable text and writes it under the first free side key
+  // of its key.
+  platform::Task<> KeepUnreadable(std::vector<Unreadable> unreadable);
   void CacheAdd(const std::string& key, std::shared_ptr<ILocalData> record);
   void LogSaved(const std::string& key) const;
 

@@ -217,6 +217,11 @@ void HalvaneInventoryDataController::SetOwnedItemData(const ItemPtr& item, bool 
 std::optional<std::string> HalvaneInventoryDataController::GetCurrentItemSelected(const std::string& category) const {
   auto it = record_->CategoryToChosenItem.find(category);
   if (it == record_->CategoryToChosenItem.end()) return std::nullopt;
+  if (itemBlueprint_->ContainsKey(it->second)) return it->second;
+  // The chosen row is gone: the stored choice stays (it comes back with its
+  // row) and the category's first default item stands in for it.
+  const std::vector<ItemPtr> defaults = GetDefaultItemByCategory(category);
+  if (!defaults.empty()) return defaults.front()->Id;
   return it->second;
 }
 
@@ -375,9 +380,14 @@ void HalvaneInventoryDataController::OnLoadBlueprintSuccess() {
     item = std::make_shared<HalvaneItemData>(id, shopRow, &itemRow, status);
   }
   for (const auto& [category, defaults] : GetDefaultItemWithCategory()) {
-    const std::optional<std::string> chosen = GetCurrentItemSelected(category);
-    const bool valid = chosen && itemBlueprint_->ContainsKey(*chosen);
-    if (!valid && !defaults.empty()) UpdateCurrentSelectedItem(category, defaults.front()->Id);
+    auto chosen = record_->CategoryToChosenItem.find(category);
+    if (chosen == record_->CategoryToChosenItem.end()) {
+      if (!defaults.empty()) UpdateCurrentSelectedItem(category, defaults.front()->Id);
+    } else if (!itemBlueprint_->ContainsKey(chosen->second)) {
+      logService_->Warning(fmt::format(
+          "The chosen {} item {} is not in the item table any more; the choice is kept{}", category, chosen->second,
+          defaults.empty() ? std::string() : " and " + defaults.front()->Id + " is shown in its place"));
+    }
   }
   for (const auto& [id, currency] : record_->IDToCurrencyData) {
     if (!currencyBlueprint_->ContainsKey(id)) {

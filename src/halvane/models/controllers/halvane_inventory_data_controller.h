@@ -127,6 +127,9 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
   void AddItemData(const ItemPtr& item);
   // Owned, stored, and when `isSelected` chosen in its row's category.
   void SetOwnedItemData(const ItemPtr& item, bool isSelected = false);
+  // The chosen item of a category, or none. A stored choice whose item row
+  // is gone stays stored; meanwhile the category's first default item (when
+  // it has one) is answered in its place.
   std::optional<std::string> GetCurrentItemSelected(const std::string& category) const;
   // Sets the chosen item of a category; the id is not checked.
   void UpdateCurrentSelectedItem(const std::string& category, const std::string& id);
@@ -169,8 +172,9 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
   // After a blueprint load: links every item to its rows, creates the items
   // of new rows (Owned when default, else Unlocked with a shop row, else
   // Locked), keeps items whose row is gone unlinked (warning), and gives
-  // each category whose chosen item is missing or gone its first default
-  // item. Stored balances whose currency row is gone are kept (warning).
+  // each category without a chosen item its first default item; a chosen
+  // item whose row is gone stays chosen (warning). Stored balances whose
+  // currency row is gone are kept (warning).
   void OnLoadBlueprintSuccess();
 
  private:

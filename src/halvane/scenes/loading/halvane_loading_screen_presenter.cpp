@@ -6,6 +6,7 @@
 
 #include "corbelin/audio/audio_service.h"
 #include "corbelin/blueprint/loader/blueprint_signals.h"
+#include "corbelin/screenflow/common_screen/notification_popup_presenter.h"
 #include "corbelin/screenflow/current_scene.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin_services/ads/ad_signals.h"
@@ -13,6 +14,7 @@
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/tasks/completion_source.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/tasks/when_all.h"
 
@@ -21,13 +23,15 @@ namespace halvane {
 HalvaneLoadingScreenPresenter::HalvaneLoadingScreenPresenter(
     std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILoadingScreenAds> ads,
     std::shared_ptr<corbelin::blueprint::BlueprintReaderManager> blueprints, std::shared_ptr<UserDataManager> userData,
-    std::shared_ptr<corbelin::IGameAssets> gameAssets, std::shared_ptr<corbelin::ObjectPoolManager> objectPools)
+    std::shared_ptr<corbelin::IGameAssets> gameAssets, std::shared_ptr<corbelin::ObjectPoolManager> objectPools,
+    std::shared_ptr<corbelin::IScreenManager> screenManager)
     : BaseScreenPresenter(signalBus),
       ads_(std::move(ads)),
       blueprints_(std::move(blueprints)),
       userData_(std::move(userData)),
       gameAssets_(std::move(gameAssets)),
       objectPools_(std::move(objectPools)),
+      screenManager_(std::move(screenManager)),
       tracker_(std::move(signalBus)) {
   tracker_.SetShowProgress([this](float ratio) {
     if (HalvaneLoadingScreenView* view = View()) view->SetProgress(ratio);
@@ -79,12 +83,61 @@ platform::Task<> HalvaneLoadingScreenPresenter::RunLoading(std::shared_ptr<corbe
   (void)self;  // held so the flow outlives the scene container's release of the presenter
   std::vector<platform::Task<>> branches;
   branches.push_back(Guarded("audio-source pool", TrackProgress(CreateAudioSourcePool())));
-  Guarded("Preload", Preload()).Forget();
+  branches.push_back(Guarded("Preload", Preload()));
   branches.push_back(Guarded("app-open wait", TrackProgress(WaitForAoa())));
   branches.push_back(LoadData());
   co_await platform::WhenAll(std::move(branches));
   co_await Guarded("OnLoadingCompleted", OnLoadingCompleted());
-  co_await Guarded("next scene load", LoadNextScene());
+  platform::Task<> switching =
+      UntilItWorks("next scene load", std::string(kSceneRetryText), [this] { return LoadNextScene(); });
+  co_await switching;
+}
+
+platform::Task<> HalvaneLoadingScreenPresenter::UntilItWorks(std::string what, std::string text,
+                                                             std::function<platform::Task<>()> attempt) {
+  while (true) {
+    std::exception_ptr failure;
+    try {
+      platform::Task<> trying = attempt();
+      co_await trying;
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    if (!failure) co_return;
+    LogFailure(what, failure);
+    platform::Task<> offering = OfferRetry(text);
+    co_await offering;
+  }
+}
+
+platform::Task<> HalvaneLoadingScreenPresenter::OfferRetry(std::string text) {
+  // The flow holds one copy, so closing the popup is the only way on.
+  platform::CompletionSource<> retried;
+  auto model = std::make_shared<corbelin::NotificationPopupModel>();
+  model->Title = std::string(kRetryTitle);
+  model->Content = std::move(text);
+  model->Type = corbelin::NotificationType::Close;
+  // Any close retries: its OK, or a back key.
+  model->CloseAction = [retried]() mutable { retried.TrySetResult(); };
+  std::shared_ptr<corbelin::NotificationPopupPresenter> popup;
+  std::exception_ptr failure;
+  try {
+    if (screenManager_) {
+      platform::Task<std::shared_ptr<corbelin::NotificationPopupPresenter>> opening =
+          screenManager_->OpenScreen<corbelin::NotificationPopupPresenter>(model);
+      popup = co_await opening;
+    }
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  if (!popup) {
+    LogFailure("the retry notice", failure ? failure
+                                           : std::make_exception_ptr(std::runtime_error("no notice popup to show")));
+    co_await platform::Delay(kRetryWithoutPopupSeconds, platform::TimeKind::Unscaled);
+    co_return;
+  }
+  platform::Task<> waiting = retried.GetTask();
+  co_await waiting;
 }
 
 platform::Task<> HalvaneLoadingScreenPresenter::CreateAudioSourcePool() {
@@ -104,7 +157,10 @@ platform::Task<> HalvaneLoadingScreenPresenter::LoadData() {
 }
 
 platform::Task<> HalvaneLoadingScreenPresenter::BlueprintChain() {
-  co_await Guarded("blueprint load", LoadBlueprint());
+  // Without the tables there is nothing to play with: retry until they load.
+  platform::Task<> loading =
+      UntilItWorks("blueprint load", std::string(kBlueprintRetryText), [this] { return LoadBlueprint(); });
+  co_await loading;
   co_await Guarded("OnBlueprintLoaded", OnBlueprintLoaded());
 }
 
@@ -142,8 +198,9 @@ platform::Task<> HalvaneLoadingScreenPresenter::LoadNextScene() {
   corbelin::CurrentScene::Name = sceneName;
   SignalBus().Fire(corbelin::StartLoadingNewSceneSignal{});
   platform::SceneInstance* scene = co_await TrackProgress(LoadSceneAsync());
+  if (!scene) throw std::runtime_error("The scene " + sceneName + " did not load");
   if (HalvaneLoadingScreenView* view = View()) co_await view->CompleteLoading();
-  if (scene) scene->Activate();
+  scene->Activate();
   SignalBus().Fire(corbelin::FinishLoadingNewSceneSignal{});
   // The asset system frees an asset when its last holder lets it go, so no
   // sweep of unreferenced assets is left to start here.

@@ -4,13 +4,16 @@
 //
 //   the first banner, when the banner strategy is Instantiate;
 //   in parallel: an audio-source pool of 3 under a container object that
-//   survives scene loads; Preload() (not awaited by the flow); the wait for
-//   the first-open app-open ad; the player data and the blueprint tables,
-//   each followed by its hook, then OnBlueprintAndUserDataLoaded();
-//   then OnLoadingCompleted() and LoadNextScene().
+//   survives scene loads; Preload(); the wait for the first-open app-open
+//   ad; the player data and the blueprint tables, each followed by its
+//   hook, then OnBlueprintAndUserDataLoaded();
+//   once all four have ended: OnLoadingCompleted() and LoadNextScene().
 //
 // A branch or hook that fails is logged at error level and the flow goes on,
-// so a bad stored value or table never holds the app on this screen. The
+// so a bad stored value or table never holds the app on this screen. Two
+// failures leave nothing to play with: the blueprint load failing as a
+// whole, and the next scene failing to load. Each is logged and the notice
+// popup offers a retry; the flow goes on once the retry has worked. The
 // bar (through LoadingProgressTracker) never goes back and is full only once
 // the next scene has loaded.
 //
@@ -18,8 +21,10 @@
 // thread only. The flow keeps the presenter alive until it has ended, even
 // after the loading scene's container has let it go.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "corbelin/asset_library/i_game_assets.h"
@@ -27,6 +32,7 @@
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/screenflow/mvp/base_screen_presenter.h"
 #include "corbelin/screenflow/mvp/screen_info.h"
+#include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "corbelin_services/configs/ad_settings.h"
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/scenes/loading/halvane_loading_screen_view.h"
@@ -45,13 +51,23 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
   static constexpr int kBannerWidth = 320;
   static constexpr int kBannerHeight = 50;
 
+  // The notice popup offered when the game data or the next scene fails.
+  static constexpr std::string_view kRetryTitle = "Loading failed";
+  static constexpr std::string_view kBlueprintRetryText = "The game data could not be loaded. Tap OK to try again.";
+  static constexpr std::string_view kSceneRetryText = "The game could not be opened. Tap OK to try again.";
+  // How long the flow waits before retrying by itself when the popup cannot
+  // be shown.
+  static constexpr double kRetryWithoutPopupSeconds = 5.0;
+
   using Inject = platform::Inject<platform::SignalBus, ILoadingScreenAds, corbelin::blueprint::BlueprintReaderManager,
-                                  UserDataManager, corbelin::IGameAssets, corbelin::ObjectPoolManager>;
+                                  UserDataManager, corbelin::IGameAssets, corbelin::ObjectPoolManager,
+                                  corbelin::IScreenManager>;
   HalvaneLoadingScreenPresenter(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILoadingScreenAds> ads,
                                 std::shared_ptr<corbelin::blueprint::BlueprintReaderManager> blueprints,
                                 std::shared_ptr<UserDataManager> userData,
                                 std::shared_ptr<corbelin::IGameAssets> gameAssets,
-                                std::shared_ptr<corbelin::ObjectPoolManager> objectPools);
+                                std::shared_ptr<corbelin::ObjectPoolManager> objectPools,
+                                std::shared_ptr<corbelin::IScreenManager> screenManager);
   ~HalvaneLoadingScreenPresenter() override;
 
   // [SECTION] Hooks, in the order the flow meets them
@@ -62,7 +78,7 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
   // next scene (one bar step), runs the bar to full, activates the scene,
   // fires FinishLoadingNewSceneSignal, requests the banner when the strategy
   // is AfterLoading and calls OnAfterLoading(). A scene that fails to load
-  // is logged; no finish signal follows.
+  // fails the task: no finish signal follows (the flow offers a retry).
   virtual platform::Task<> LoadNextScene();
   // Requests the 320 x 50 banner when `strategy` is the configured one.
   virtual void ShowFirstBannerAd(corbelin::BannerLoadStrategy strategy);
@@ -74,7 +90,8 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
   virtual platform::Task<> OnUserDataLoaded() { return platform::Task<>::Completed(); }
   virtual platform::Task<> OnBlueprintAndUserDataLoaded() { return platform::Task<>::Completed(); }
   virtual platform::Task<> OnLoadingCompleted() { return platform::Task<>::Completed(); }
-  // Started with the other branches; the flow does not wait for it.
+  // One of the branches the flow waits for (a game that wants its preloads
+  // not awaited starts them and completes at once).
   virtual platform::Task<> Preload() { return platform::Task<>::Completed(); }
 
   // [SECTION] Screen life cycle
@@ -128,6 +145,10 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
 
   // Awaits `task`; a failure is logged with `what` and swallowed.
   platform::Task<> Guarded(std::string what, platform::Task<> task);
+  // Shows the notice popup with `text` and completes once the player has
+  // closed it (its OK is the retry). Without a popup to show, an error is
+  // logged and it completes after kRetryWithoutPopupSeconds.
+  platform::Task<> OfferRetry(std::string text);
 
   ILoadingScreenAds& Ads() const { return *ads_; }
   corbelin::IGameAssets& GameAssets() const { return *gameAssets_; }
@@ -137,6 +158,9 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
   platform::Task<> CreateAudioSourcePool();
   platform::Task<> LoadData();
   platform::Task<> BlueprintChain();
+  // Runs `attempt()` until it succeeds, logging each failure with `what`
+  // and offering a retry with `text` in between.
+  platform::Task<> UntilItWorks(std::string what, std::string text, std::function<platform::Task<>()> attempt);
   platform::Task<> UserDataChain();
   void LogFailure(const std::string& what, const std::exception_ptr& error) const;
 
@@ -145,6 +169,7 @@ class HalvaneLoadingScreenPresenter : public corbelin::BaseScreenPresenter<Halva
   std::shared_ptr<UserDataManager> userData_;
   std::shared_ptr<corbelin::IGameAssets> gameAssets_;
   std::shared_ptr<corbelin::ObjectPoolManager> objectPools_;
+  std::shared_ptr<corbelin::IScreenManager> screenManager_;
   LoadingProgressTracker tracker_;
   platform::SignalSubscription aoaClosed_;
   platform::SignalSubscription aoaFailed_;

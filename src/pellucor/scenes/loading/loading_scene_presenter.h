@@ -37,7 +37,8 @@ class LoadingScenePresenter : public halvane::HalvaneLoadingScreenPresenter {
 
   using Inject = platform::Inject<platform::SignalBus, halvane::ILoadingScreenAds,
                                   corbelin::blueprint::BlueprintReaderManager, halvane::UserDataManager,
-                                  corbelin::IGameAssets, corbelin::ObjectPoolManager, FtcLevelDataBlueprint,
+                                  corbelin::IGameAssets, corbelin::ObjectPoolManager, corbelin::IScreenManager,
+                                  FtcLevelDataBlueprint,
                                   halvane::HalvaneLevelDataController, halvane::HalvaneInventoryDataController,
                                   LocalizationSystem>;
   LoadingScenePresenter(std::shared_ptr<platform::SignalBus> signalBus,
@@ -46,6 +47,7 @@ class LoadingScenePresenter : public halvane::HalvaneLoadingScreenPresenter {
                         std::shared_ptr<halvane::UserDataManager> userData,
                         std::shared_ptr<corbelin::IGameAssets> gameAssets,
                         std::shared_ptr<corbelin::ObjectPoolManager> objectPools,
+                        std::shared_ptr<corbelin::IScreenManager> screenManager,
                         std::shared_ptr<FtcLevelDataBlueprint> ftcLevelDataBlueprint,
                         std::shared_ptr<halvane::HalvaneLevelDataController> levelDataController,
                         std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
@@ -55,8 +57,9 @@ class LoadingScenePresenter : public halvane::HalvaneLoadingScreenPresenter {
 
   std::string NextSceneName() const override { return std::string(SceneName::MainScene); }
 
-  // The first screens' views, started and not awaited: completes at once.
-  // A view that does not load is logged.
+  // The first screens' views, started and not awaited: completes at once,
+  // so the flow, which waits for Preload, does not wait for the views. A
+  // view that does not load is logged.
   platform::Task<> Preload() override;
   // The locale, then the skin, then the food texture, then the template's
   // hook; a preload that fails is logged and the next one still runs.

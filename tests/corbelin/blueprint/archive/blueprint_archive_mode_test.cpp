@@ -277,6 +277,56 @@ TEST_F(BlueprintArchiveModeTest, ADamagedDownloadFailsClearlyAndKeepsTheGoodArch
   ExpectTablesFromArchive(100);
 }
 
+// An archive whose digest matches but that cannot be used is dropped, and
+// the shipped tables serve; nothing keeps naming it.
+TEST_F(BlueprintArchiveModeTest, ARefusedArchiveCountsAsNoneAndTheResourcesServe) {
+  struct Case {
+    const char* label;
+    std::string archive;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"an entry climbing out", BuildZip({{"../Items.csv", "Id,Price\nsword,50\n"}}), "Items.csv"},
+      {"two tables of one name", BuildZip({{"A/Items.csv", "Id,Price\nsword,50\n"},
+                                           {"B/Items.csv", "Id,Price\nsword,60\n"}}), "Items.csv"},
+      {"not an archive", "PK garbage that no zip reader takes", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    prefs_->DeleteAll();
+    prefs_->Save();
+    std::filesystem::remove(ArchivePath());
+    server_.Serve("bad.zip", c.archive);
+    server_.Answer(Md5Of(c.archive), server_.FileUrl("bad.zip"));
+    const int downloadsBefore = server_.Downloads();
+    succeeded_.clear();
+    log_->lines.clear();
+    container_.reset();
+    Install(ArchiveConfig(server_.Address()));
+
+    std::exception_ptr failure = Load();
+
+    ASSERT_EQ(failure, nullptr) << platform::DescribeException(failure);
+    EXPECT_EQ(server_.Downloads() - downloadsBefore, 1);
+    EXPECT_EQ(Price(), 1);  // the shipped table
+    EXPECT_EQ(container_->Resolve<PackBlueprint>()->GetDataById("starter").Price, 1);
+    EXPECT_EQ(succeeded_.size(), 1u);
+    EXPECT_TRUE(log_->Has("error", "is refused")) << c.label;
+    EXPECT_TRUE(log_->Has("error", c.reason));
+    EXPECT_TRUE(log_->Has("warning", "the archive was refused; loading every blueprint from the resource folder"));
+    EXPECT_FALSE(std::filesystem::exists(ArchivePath()));
+    EXPECT_EQ(StoredUrl(), "");
+    EXPECT_TRUE(NoLeftovers());
+
+    // The next start downloads again instead of trusting the refused file.
+    container_.reset();
+    Install(ArchiveConfig(server_.Address()));
+    ASSERT_EQ(Load(), nullptr);
+    EXPECT_EQ(server_.Downloads() - downloadsBefore, 2);
+    EXPECT_EQ(Price(), 1);
+  }
+}
+
 TEST_F(BlueprintArchiveModeTest, OfflineStartUsesTheStoredArchive) {
   const std::string archiveA = ArchiveWithPrice(100);
   Store(server_.FileUrl("a.zip"), Md5Of(archiveA));

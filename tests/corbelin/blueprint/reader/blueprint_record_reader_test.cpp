@@ -11,6 +11,7 @@
 
 #include "corbelin/blueprint/reader/blueprint_by_row.h"
 #include "corbelin/blueprint/reader/generic_blueprint_reader.h"
+#include "platform/core/log_console.h"
 
 namespace json_cells {
 struct Goal {
@@ -207,6 +208,39 @@ TEST(BlueprintRecordReaderTest, NestedRecordsReadFromTheSameRow) {
   EXPECT_EQ(table["b"].Fallback.Anchor, "");
   EXPECT_EQ(table.SerializeToRawData(),
             (RawRows{{"Id", "Anchor", "X", "Anchor", "X"}, {"a", "top", "1.5", "top", "1.5"}, {"b", "", "", "", "0"}}));
+}
+
+int WarningsNaming(const std::string& text) {
+  int count = 0;
+  for (const auto& entry : platform::LogConsole::Instance().Entries())
+    if (entry.kind == platform::LogKind::Warning && entry.text.find(text) != std::string::npos) ++count;
+  return count;
+}
+
+// The table loads; only the member whose key column is missing stays empty,
+// said once per table read.
+TEST(BlueprintRecordReaderTest, AMissingKeyColumnOfASubTableOrNestedRecordLeavesThatMemberEmpty) {
+  platform::LogConsole::Instance().Clear();
+  DayBlueprint days;
+  ASSERT_NO_THROW(days.DeserializeFromCsv("Day,PackImage,RewardValue\n1,a,10\n,,20\n2,b,30\n"));
+  ASSERT_EQ(days.Count(), 2u);
+  EXPECT_EQ(days[2].PackImage, "b");
+  EXPECT_TRUE(days[1].Reward.Empty());
+  EXPECT_TRUE(days[2].Reward.Empty());
+  EXPECT_EQ(WarningsNaming("The key column 'RewardId' does not exist in the header of DayBlueprint; Reward stays empty"),
+            1);
+
+  IconBlueprint icons;
+  ASSERT_NO_THROW(icons.DeserializeFromCsv("Id,X\na,1.5\nb,2\n"));
+  ASSERT_EQ(icons.Count(), 2u);
+  EXPECT_FALSE(icons["a"].Position.has_value());
+  EXPECT_EQ(icons["b"].Fallback.X, 0.0F);
+  EXPECT_EQ(WarningsNaming("The key column 'Anchor' does not exist in the header of IconBlueprint; Position stays empty"),
+            1);
+  EXPECT_EQ(WarningsNaming("Fallback stays empty"), 1);
+
+  // The table's own key column is still required.
+  EXPECT_THROW(days.DeserializeFromCsv("PackImage,RewardId,RewardValue\na,r1,10\n"), FieldDontExistInBlueprint);
 }
 
 // Two levels of continuation rows: a row fills the deepest sub-table whose key is set.

@@ -148,6 +148,52 @@ TEST_F(UserDataStoreTest, UnreadableRecordsAreKeptAsideAndStartFresh) {
   }
 }
 
+// Every unreadable text is kept: a second bad text of the same class gets
+// the next side key, and a text already kept is not kept twice.
+TEST_F(UserDataStoreTest, EveryUnreadableTextKeepsItsOwnSideKey) {
+  struct Start {
+    std::string stored;         // under LD-Progress at this start
+    bool saves;                 // the start ends with a SaveAll
+    std::vector<std::string> sideTexts;  // LD-Progress.corrupt, .corrupt.2, ... afterwards
+  };
+  const std::vector<Start> starts = {
+      {"{first bad", true, {"{first bad"}},
+      {"{second bad", false, {"{first bad", "{second bad"}},
+      {"", false, {"{first bad", "{second bad"}},  // the unsaved start: read again
+      {"[3]", true, {"{first bad", "{second bad", "[3]"}},
+  };
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    SCOPED_TRACE(i);
+    if (!starts[i].stored.empty()) {
+      prefs_->SetString("LD-Progress", starts[i].stored);
+      prefs_->Save();
+    }
+    Reopen();
+    ASSERT_EQ(LoadNow<Progress>()->initCalls, 1);
+    if (starts[i].saves) services_->SaveAll().Result();
+    Reopen();
+    std::vector<std::string> sideTexts;
+    for (int number = 1; prefs_->HasKey(BaseHandleUserDataServices::SideKey("LD-Progress", number)); ++number) {
+      sideTexts.push_back(prefs_->GetString(BaseHandleUserDataServices::SideKey("LD-Progress", number)));
+    }
+    EXPECT_EQ(sideTexts, starts[i].sideTexts);
+  }
+  EXPECT_EQ(BaseHandleUserDataServices::SideKey("LD-Progress", 2), "LD-Progress.corrupt.2");
+}
+
+TEST_F(UserDataStoreTest, SaveWithoutForceLeavesACachedRecordAlone) {
+  auto cached = LoadNow<Progress>();
+  cached->level = 3;
+  auto other = std::make_shared<Progress>();
+  other->level = 9;
+  services_->Save(other, false).Result();
+  EXPECT_EQ(cached->level, 3);  // the live record keeps what the game set
+  EXPECT_EQ(services_->Cached("LD-Progress"), cached);
+  EXPECT_FALSE(prefs_->HasKey("LD-Progress"));
+  services_->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":3,"note":"init"})");
+}
+
 TEST_F(UserDataStoreTest, SaveWithoutForceCachesAndWritesNothing) {
   auto record = std::make_shared<Progress>();
   record->level = 4;

@@ -366,8 +366,10 @@ TEST_F(InventoryTest, AStoredItemWhoseRowIsGoneIsKeptUnlinkedAndComesBackWithIts
     EXPECT_EQ(blue->CurrentStatus, Status::Owned);
     EXPECT_EQ(blue->ItemBlueprintRecord, nullptr);
     EXPECT_EQ(Ids(inventory->GetAllItems()), (std::vector<std::string>{"hat_gold", "hat_red"}));
+    // The default is shown, the stored choice is kept, and the log says so.
     EXPECT_EQ(inventory->GetCurrentItemSelected("Hat"), "hat_red");
-    EXPECT_TRUE(world.log->Has("warning", "hat_blue"));
+    EXPECT_TRUE(world.log->Has("warning", "The chosen Hat item hat_blue is not in the item table any more; the "
+                                          "choice is kept and hat_red is shown in its place"));
     EXPECT_EQ(inventory->GetCurrencyValue("Gem"), 12);
     EXPECT_FALSE(inventory->IsCurrencyFull("Gem"));
     EXPECT_TRUE(world.log->Has("warning", "Gem"));
@@ -379,6 +381,7 @@ TEST_F(InventoryTest, AStoredItemWhoseRowIsGoneIsKeptUnlinkedAndComesBackWithIts
   auto blue = world.Inventory()->GetItemData("hat_blue");
   EXPECT_EQ(blue->CurrentStatus, Status::Owned);
   ASSERT_NE(blue->ItemBlueprintRecord, nullptr);
+  EXPECT_EQ(world.Inventory()->GetCurrentItemSelected("Hat"), "hat_blue") << "the choice returns with its row";
   EXPECT_EQ(Ids(world.Inventory()->GetAllItems("Hat")), (std::vector<std::string>{"hat_blue", "hat_gold", "hat_red"}));
 }
 

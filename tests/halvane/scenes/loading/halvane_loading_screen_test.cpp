@@ -4,18 +4,23 @@
 
 #include <chrono>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "corbelin/asset_library/game_assets.h"
 #include "corbelin/installers/corbelin_installer.h"
+#include "corbelin/screenflow/common_screen/notification_popup_presenter.h"
 #include "corbelin/screenflow/current_scene.h"
+#include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin_services/ads/ad_signals.h"
 #include "halvane/installers/halvane_installer.h"
+#include "halvane/scenes/loading/halvane_loading_scene_installer.h"
 #include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/di/project_context.h"
@@ -23,6 +28,7 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "platform/tasks/completion_source.h"
 
 namespace halvane {
 namespace {
@@ -239,24 +245,121 @@ TEST_F(LoadingSceneTest, TheBarNeverGoesBackAndIsFullOnlyOnceTheSceneHasLoaded) 
   EXPECT_GE(last, 0.5F);
 }
 
-TEST_F(LoadingSceneTest, AFailingBlueprintLoadIsLoggedAndTheNextSceneStillLoads) {
+bool Logged(const std::string& text) {
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
+    if (entry.text.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// Without its tables, or without its next scene, the game has nothing to
+// show: the notice popup offers a retry, and the flow goes on once it works.
+struct RetryCase {
+  const char* name;
+  bool blueprintsFail;  // else the next scene fails to load
+  std::string logged;
+  std::string_view text;
+};
+
+void PrintTo(const RetryCase& c, std::ostream* os) { *os << c.name; }
+
+class LoadingRetryTest : public LoadingSceneTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(LoadingRetryTest, AFailureWithNothingToPlayOffersARetry) {
+  const RetryCase& c = GetParam();
+  engine.assets.RegisterAsset("button_click", std::make_shared<platform::AudioClip>("button_click", 0.1));
   ads->threshold = 0.0F;
   // Made before the scene so the fake is set to fail when the load runs.
   project.Container().Resolve<corbelin::blueprint::BlueprintReaderManager>();
-  blueprints->fail = true;
+  blueprints->fail = c.blueprintsFail;
+  if (!c.blueprintsFail) engine.assets.FailKey("1.MainScene", "the scene file is damaged");
   auto presenter = EnterLoading();
   ASSERT_TRUE(presenter);
+  auto screens = project.Container().Resolve<corbelin::IScreenManager>();
+  std::shared_ptr<corbelin::NotificationPopupPresenter> popup;
+  auto popupShown = [&] {
+    platform::Task<std::shared_ptr<corbelin::NotificationPopupPresenter>> found =
+        screens->GetScreen<corbelin::NotificationPopupPresenter>();
+    popup = found.IsCompletedSuccessfully() ? found.Result() : nullptr;
+    return popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened;
+  };
+  for (int i = 0; i < 120 && !popupShown(); ++i) Pass(0.1);
+  ASSERT_TRUE(popupShown());
+  EXPECT_EQ(popup->Model()->Title, HalvaneLoadingScreenPresenter::kRetryTitle);
+  EXPECT_EQ(popup->Model()->Content, c.text);
+  EXPECT_TRUE(Logged(c.logged));
+  // Nothing goes on while the popup waits.
+  for (int i = 0; i < 30; ++i) Pass(0.1);
+  EXPECT_FALSE(MainLoaded());
+  EXPECT_EQ(IndexOf("finish"), -1);
+  EXPECT_EQ(blueprints->loads, 1);
+
+  blueprints->fail = false;
+  engine.assets.ClearFailure("1.MainScene");
+  popup->OkAction();
   for (int i = 0; i < 120 && !MainLoaded(); ++i) Pass(0.1);
   EXPECT_TRUE(MainLoaded());
-  EXPECT_EQ(blueprints->loads, 1);
+  EXPECT_EQ(blueprints->loads, c.blueprintsFail ? 2 : 1);
+  for (int i = 0; i < 10 && !presenter->LoadingFlow().IsDone(); ++i) Frame();
   EXPECT_TRUE(presenter->LoadingFlow().IsCompletedSuccessfully());
   EXPECT_GE(IndexOf("finish"), 0);
-  bool logged = false;
-  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
-    logged = logged || entry.text.find("blueprint load failed: table text is broken") != std::string::npos;
-  }
-  EXPECT_TRUE(logged);
+  const std::vector<std::string> unhandled = platform::LogConsole::Instance().Unhandled();
+  EXPECT_TRUE(unhandled.empty()) << unhandled.front();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Failures, LoadingRetryTest,
+    ::testing::Values(RetryCase{"Blueprints", true, "blueprint load failed: table text is broken",
+                                HalvaneLoadingScreenPresenter::kBlueprintRetryText},
+                      RetryCase{"NextScene", false, "next scene load failed: the scene file is damaged",
+                                HalvaneLoadingScreenPresenter::kSceneRetryText}),
+    [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+
+// A game's Preload that ends when the test says so, or fails.
+class PreloadingPresenter : public HalvaneLoadingScreenPresenter {
+ public:
+  static constexpr corbelin::ScreenInfo<PreloadingPresenter> kScreenInfo{"HalvaneLoadingScreenView"};
+  using HalvaneLoadingScreenPresenter::HalvaneLoadingScreenPresenter;
+  platform::Task<> Preload() override { return preloaded.GetTask(); }
+  static inline platform::CompletionSource<> preloaded;
+};
+
+class PreloadingSceneInstaller : public corbelin::BaseSceneInstaller {
+ public:
+  using BaseSceneInstaller::BaseSceneInstaller;
+  void InstallBindings() override {
+    BaseSceneInstaller::InstallBindings();
+    BindLoadingScreenPresenter<PreloadingPresenter>(Container());
+  }
+};
+
+// Preload completes (false) or fails (true).
+class PreloadWaitTest : public LoadingSceneTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PreloadWaitTest, TheFlowWaitsForPreloadAndGoesOnWhenItFails) {
+  const bool fails = GetParam();
+  PreloadingPresenter::preloaded = platform::CompletionSource<>();
+  RegisterLoadingScene(engine.assets, engine.scenes, "0.PreloadingScene", std::string(kLoadingViewKey),
+                       [](platform::SceneContext& context, platform::ObjectRef<corbelin::RootUICanvas> canvas) {
+                         context.Install<PreloadingSceneInstaller>(canvas);
+                       });
+  ads->threshold = 0.0F;
+  engine.scenes.LoadScene("0.PreloadingScene");
+  for (int i = 0; i < 60; ++i) Pass(0.1);  // everything else is in
+  EXPECT_FALSE(MainLoaded());
+  EXPECT_EQ(IndexOf("start"), -1);
+  if (fails) {
+    PreloadingPresenter::preloaded.TrySetException(std::make_exception_ptr(std::runtime_error("no views")));
+  } else {
+    PreloadingPresenter::preloaded.TrySetResult();
+  }
+  for (int i = 0; i < 60 && !MainLoaded(); ++i) Frame();
+  EXPECT_TRUE(MainLoaded());
+  EXPECT_EQ(Logged("[Loading] Preload failed: no views"), fails);
+  PreloadingPresenter::preloaded = platform::CompletionSource<>();
+}
+
+INSTANTIATE_TEST_SUITE_P(CompletesOrFails, PreloadWaitTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace halvane

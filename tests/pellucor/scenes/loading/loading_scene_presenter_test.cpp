@@ -116,8 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SkinCase{"FirstRunGetsTheDefaultSkin", true, std::nullopt, "skin_default", std::nullopt},
         SkinCase{"StoredSkin", true, "skin_tabby", "skin_tabby", std::nullopt},
-        // The inventory's re-link gives the category its default again.
-        SkinCase{"RemovedSkinFallsBackToTheDefault", true, "skin_gone", "skin_default", std::nullopt},
+        // The default is shown in its place; the stored choice is kept.
+        SkinCase{"RemovedSkinShowsTheDefault", true, "skin_gone", "skin_default",
+                 "The chosen Cat Skin item skin_gone is not in the item table any more; the choice is kept and "
+                 "skin_default is shown in its place"},
         SkinCase{"NoSkinSelected", false, std::nullopt, std::nullopt, std::nullopt},
         SkinCase{"RemovedSkinWithoutADefault", false, "skin_gone", std::nullopt,
                  "The selected cat skin skin_gone cannot be preloaded"}),
@@ -174,21 +176,23 @@ TEST_F(LoadingScenePresenterTest, TheFirstScreensAreRequestedAtOnceButNotAwaited
   const std::vector<std::string> views{"HomeScreenView", "FtcInventoryScreenView", "FtcShopScreenView"};
   for (const std::string& view : views) engine.assets.DelayKey(view, 1'000'000);
   engine.scenes.LoadScene("0.LoadingScene");
-  Frame(2);
-  std::vector<std::string> requestedViews;
-  for (const std::string& key : assets->requested) {
-    if (key.find("ScreenView") != std::string::npos && key != "LoadingScreenView") requestedViews.push_back(key);
-  }
-  EXPECT_EQ(requestedViews, views);
-
   ASSERT_TRUE(RunUntil([this] { return MainLoaded(); }));
-  // Requested before the data were in: ahead of the skin, which waits for them.
-  const auto& order = assets->requested;
-  const auto skin = std::find_if(order.begin(), order.end(), [](const std::string& key) { return key.starts_with("skin_"); });
-  ASSERT_NE(skin, order.end());
-  for (const std::string& view : views) EXPECT_LT(std::find(order.begin(), order.end(), view), skin) << view;
   EXPECT_FALSE(IsLoaded("0.LoadingScene"));
   for (const std::string& view : views) EXPECT_FALSE(LoadedForMain(view)) << view;
+
+  // Asked at once, in order: before the data were in, which is when the skin
+  // is asked for.
+  std::vector<std::string> requestedViews;
+  std::size_t firstSkin = assets->requested.size();
+  for (std::size_t i = 0; i < assets->requested.size(); ++i) {
+    const std::string& key = assets->requested[i];
+    if (key.starts_with("skin_") && firstSkin == assets->requested.size()) firstSkin = i;
+    if (key.find("ScreenView") == std::string::npos || key == "LoadingScreenView") continue;
+    requestedViews.push_back(key);
+    EXPECT_LT(i, firstSkin) << key;
+  }
+  EXPECT_EQ(requestedViews, views);
+  EXPECT_LT(firstSkin, assets->requested.size()) << "the skin was preloaded";
 
   // The views arrive after the loading presenter is gone.
   for (const std::string& view : views) {
@@ -197,8 +201,9 @@ TEST_F(LoadingScenePresenterTest, TheFirstScreensAreRequestedAtOnceButNotAwaited
     platform::AsyncOperationHandle<> handle = it->second;
     handle.WaitForCompletion();
   }
-  Frame(3);
-  for (const std::string& view : views) EXPECT_TRUE(LoadedForMain(view)) << view;
+  ASSERT_TRUE(RunUntil([&] {
+    return std::all_of(views.begin(), views.end(), [&](const std::string& view) { return LoadedForMain(view); });
+  }));
   ExpectNothingUnseen();
 }
 
