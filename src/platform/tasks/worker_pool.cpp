@@ -54,15 +54,23 @@ WorkerPool::~WorkerPool() {
 }
 
 void WorkerPool::Post(std::function<void()> job) {
-  state_->Queued();
-  arena_->arena.enqueue([state = state_, job = std::move(job)] {
-    try {
-      job();
-    } catch (...) {
-      LogConsole::Instance().ReportUnhandled(std::current_exception());
+  // oneTBB calls its tasks as const; the job is released in the call, so
+  // nothing it holds is destroyed on a worker after the pool may have ended.
+  struct PostedJob {
+    std::shared_ptr<State> state;
+    mutable std::function<void()> job;
+    void operator()() const {
+      try {
+        job();
+      } catch (...) {
+        LogConsole::Instance().ReportUnhandled(std::current_exception());
+      }
+      job = nullptr;
+      state->Ended();
     }
-    state->Ended();
-  });
+  };
+  state_->Queued();
+  arena_->arena.enqueue(PostedJob{state_, std::move(job)});
 }
 
 void WorkerPool::Resume(std::coroutine_handle<> coroutine) {
