@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "corbelin/installers/corbelin_installer.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "halvane/blueprints/template_blueprints.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
@@ -30,6 +29,7 @@
 #include "platform/di/signal_bus_installer.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
+#include "support/log_services.h"
 
 #if __has_include("corbelin/blueprint/loader/blueprint_signals.h")
 #include "corbelin/blueprint/loader/blueprint_signals.h"
@@ -59,7 +59,7 @@ class TemplateWorld {
  public:
   // Builds and installs the container; nothing is created yet.
   explicit TemplateWorld(const std::filesystem::path& folder, TableTexts texts = {})
-      : log(std::make_shared<corbelin::testing::RecordingLogService>()),
+      : log(std::make_shared<test_support::RecordingLogService>()),
         prefs(std::make_shared<platform::PreferenceStore>(folder)),
         container(std::make_shared<platform::DiContainer>()) {
     corbelin::RegisterFoundationTypes();
@@ -129,7 +129,7 @@ class TemplateWorld {
     return container->Resolve<T>();
   }
 
-  std::shared_ptr<corbelin::testing::RecordingLogService> log;
+  std::shared_ptr<test_support::RecordingLogService> log;
   std::shared_ptr<platform::PreferenceStore> prefs;
   std::shared_ptr<platform::DiContainer> container;
 };
