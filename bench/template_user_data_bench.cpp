@@ -13,17 +13,17 @@
 #include <utility>
 #include <vector>
 
+#include "corbelin/blueprint/loader/blueprint_signals.h"
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/user_data/base_handle_user_data_services.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "halvane/blueprints/template_blueprints.h"
+#include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
-#include "halvane/signals/currency_signals.h"
-#include "halvane/signals/level_signals.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"
@@ -43,10 +43,11 @@ struct Start {
     c.Bind<corbelin::ILogService>().FromInstance(log).AsSingle();
     c.Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
     c.Bind<corbelin::IHandleUserDataServices>().To<corbelin::HandleLocalUserDataServices>().AsCached();
+    // What the template's controllers fire and subscribe to, as the app
+    // declares it.
     platform::DeclareSignal<corbelin::UserDataLoadedSignal>(c);
-    platform::DeclareSignal<halvane::OnUpdateCurrencySignal>(c);
-    platform::DeclareSignal<halvane::OnNotEnoughCurrencySignal>(c);
-    platform::DeclareSignal<halvane::LevelEndedSignal>(c);
+    platform::DeclareSignal<corbelin::blueprint::LoadBlueprintDataSucceedSignal>(c);
+    halvane::DeclareTemplateSignals(*c.Resolve<platform::SignalBus>());
     halvane::HalvaneBlueprintTables::ForEach([&]<class T>() { c.Bind<T>().AsSingle(); });
     halvane::BindLocalDataRecords(c, *log);
     halvane::BindDataControllers(c);

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the game and plays it in this terminal. Extra arguments go to the
+# Builds the game and plays it: in a window where a display exists, else in
+# this terminal. Extra arguments go to the
 # game, for example `scripts/play.sh --data-dir /tmp/zephly`.
 set -euo pipefail
 cd "$(dirname "$0")/.."

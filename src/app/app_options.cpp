@@ -5,15 +5,21 @@
 namespace app {
 
 const char* const kUsage =
-    "usage: zephly [--data-dir DIR] [--frames N] [--until-scene NAME] [--no-app-open-wait]\n"
+    "usage: zephly [--data-dir DIR] [--terminal] [--seed N] [--frames N] [--until-scene NAME]\n"
+    "              [--no-app-open-wait]\n"
     "  --data-dir DIR  keep the player's data in DIR (else $ZEPHLY_DATA_DIR,\n"
     "                  $XDG_DATA_HOME/zephly or ~/.local/share/zephly)\n"
+    "  --terminal      play in this terminal even where a window can open\n"
+    "  --seed N        seed the random sources; a play piped in from a file then\n"
+    "                  also starts its clock at a fixed instant, so it replays exactly\n"
     "  --frames N      quit by itself after N frames\n"
     "  --until-scene NAME  quit by itself after the first frame of scene NAME\n"
     "  --no-app-open-wait  do not wait for an app-open ad while loading\n"
-    "While it runs, type 'pause', 'resume' or 'quit' and Enter; end of input\n"
-    "or Ctrl-C quits too (with --frames or --until-scene, only Ctrl-C and 'quit').\n"
-    "The player's data is saved on pause and on quit.\n";
+    "In the window the mouse is the finger, keys type into a text field and\n"
+    "Escape is the back key. In the terminal, type a button's number, 'drag FROM TO',\n"
+    "'text WORDS', 'back', 'wait SECONDS', 'pause', 'resume' or 'quit' and Enter;\n"
+    "end of input or Ctrl-C quits too (with --frames or --until-scene, only Ctrl-C\n"
+    "and 'quit'). The player's data is saved on pause and on quit.\n";
 
 AppOptions ParseOptions(int argc, char** argv) {
   AppOptions options;
@@ -43,6 +49,23 @@ AppOptions ParseOptions(int argc, char** argv) {
       options.args.push_back(*options.untilScene);
     } else if (arg == "--no-app-open-wait") {
       options.noAppOpenWait = true;
+    } else if (arg == "--terminal") {
+      options.terminal = true;
+    } else if (arg == "--seed") {
+      if (i + 1 >= argc) throw std::invalid_argument("--seed needs a number");
+      const std::string value = argv[++i];
+      options.args.push_back(value);
+      std::size_t used = 0;
+      unsigned long long seed = 0;
+      try {
+        seed = std::stoull(value, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (value.empty() || used != value.size() || value.front() == '-') {
+        throw std::invalid_argument("--seed needs a whole number, not '" + value + "'");
+      }
+      options.seed = seed;
     } else if (arg == "--data-dir") {
       if (i + 1 >= argc) throw std::invalid_argument("--data-dir needs a folder");
       options.args.push_back(argv[++i]);

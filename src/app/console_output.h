@@ -2,16 +2,11 @@
 // Shows the engine's log on the terminal: colour tags become terminal
 // colours when the output is a terminal, and are dropped otherwise.
 
-#include <string>
-
 #include "platform/core/log_console.h"
 
 namespace app {
 
 // Starts printing every log entry to standard output.
 void ShowLogOnTerminal();
-
-// "<color=#00FF00>text</color>" -> the text, coloured when `ansi`.
-std::string RenderColorTags(const std::string& text, bool ansi);
 
 }  // namespace app

@@ -1,23 +1,26 @@
 #include "app/game_app.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <chrono>
 #include <csignal>
-#include <cstdio>
-#include <iostream>
 #include <memory>
-#include <poll.h>
 #include <string>
-#include <thread>
-#include <unistd.h>
 
+#include "app/game_status.h"
+#include "frontend/terminal/terminal_front_end.h"
+#include "frontend/window/display.h"
+#include "frontend/window/window_front_end.h"
 #include "halvane/scenes/loading/progress_slider.h"
 #include "pellucor/boot/game_boot.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
+#include "platform/core/random.h"
 #include "platform/di/project_context.h"
-#include "platform/di/signal_bus.h"
 #include "platform/engine.h"
+#include "platform/loop/clock.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
 
@@ -28,47 +31,16 @@ std::atomic<bool> gInterrupted{false};
 
 void OnInterrupt(int) { gInterrupted = true; }
 
-// Lines typed by the player, read without blocking the frame loop.
-class TerminalInput {
- public:
-  enum class Command { None, Pause, Resume, Quit };
+// Where a seeded replay's clock starts: 2024-01-01 00:00 UTC.
+constexpr std::chrono::seconds kReplayStart{1'704'067'200};
 
-  // `quitAtEnd`: the end of input quits (an interactive run).
-  explicit TerminalInput(bool quitAtEnd) : quitAtEnd_(quitAtEnd) {}
-
-  Command Poll() {
-    if (closed_) return Command::None;
-    pollfd fd{STDIN_FILENO, POLLIN, 0};
-    while (poll(&fd, 1, 0) > 0) {
-      char buffer[256];
-      const ssize_t n = read(STDIN_FILENO, buffer, sizeof buffer);
-      if (n <= 0) {
-        closed_ = true;
-        return quitAtEnd_ ? Command::Quit : Command::None;
-      }
-      pending_.append(buffer, static_cast<std::size_t>(n));
-      if (auto eol = pending_.find('\n'); eol != std::string::npos) {
-        const std::string line = Trim(pending_.substr(0, eol));
-        pending_.erase(0, eol + 1);
-        if (line == "pause") return Command::Pause;
-        if (line == "resume") return Command::Resume;
-        if (line == "quit" || line == "q") return Command::Quit;
-        if (!line.empty()) std::printf("unknown command '%s' (pause, resume, quit)\n", line.c_str());
-      }
-    }
-    return Command::None;
-  }
-
- private:
-  static std::string Trim(std::string s) {
-    const auto first = s.find_first_not_of(" \t\r");
-    const auto last = s.find_last_not_of(" \t\r");
-    return first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
-  }
-  std::string pending_;
-  bool quitAtEnd_ = true;
-  bool closed_ = false;
-};
+// True when standard input is a file or a pipe: commands to be played as a
+// script, not typed by a person.
+bool InputIsScript() {
+  struct stat info {};
+  if (fstat(STDIN_FILENO, &info) != 0) return false;
+  return S_ISREG(info.st_mode) || S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode);
+}
 
 // Prints the loading bar's value, in steps of a tenth, while it is shown.
 // The bar is looked up once per scene load, not every frame.
@@ -100,8 +72,22 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
 
-  platform::Engine engine;
-  platform::FrameLoop& loop = engine.loop;
+  // The front end is chosen before the engine is made: a scripted play runs
+  // the engine on a clock that moves with the frames it steps.
+  const bool window = !options.terminal && frontend::DisplayAvailable();
+  const bool scripted = !window && InputIsScript();
+  std::shared_ptr<platform::ManualClock> manualClock;
+  if (options.seed) {
+    platform::Random::Global().Seed(*options.seed);
+    platform::GuidSource::Global().Seed(*options.seed);
+  }
+  if (scripted) {
+    const platform::SystemTime start =
+        options.seed ? platform::SystemTime(kReplayStart) : platform::SystemClock().UtcNow();
+    manualClock = std::make_shared<platform::ManualClock>(start);
+  }
+
+  platform::Engine engine(manualClock);
   bool reachedUntilScene = false;
   platform::Subscription sceneLog = engine.scenes.SceneLoaded().Subscribe([&](platform::Scene* scene) {
     platform::LogConsole::Instance().Info("Scene: " + scene->Name());
@@ -111,34 +97,45 @@ int RunGame(const AppOptions& options) {
       platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();
-  // A run bounded by --frames or --until-scene ends by itself, input or not.
-  TerminalInput input(!options.frames && !options.untilScene);
-  auto& application = platform::Application::Instance();
-  const auto frameLength = std::chrono::microseconds(1'000'000 / loop.TargetFrameRate());
-  auto last = std::chrono::steady_clock::now();
+
   long frames = 0;
   bool stopAfterThisFrame = false;
-  while (!gInterrupted && !application.IsQuitting() && !stopAfterThisFrame) {
-    if (options.frames && frames >= *options.frames) break;
-    // The frame after the scene's load is its first frame.
-    stopAfterThisFrame = reachedUntilScene;
-    switch (input.Poll()) {
-      case TerminalInput::Command::Pause: application.ReportPause(true); break;
-      case TerminalInput::Command::Resume: application.ReportPause(false); break;
-      case TerminalInput::Command::Quit: application.ReportQuit(); break;
-      case TerminalInput::Command::None: break;
-    }
-    const auto now = std::chrono::steady_clock::now();
-    loop.Step(std::chrono::duration<double>(now - last).count());
-    last = now;
+  // After each frame: the bar's report, and whether a bounded run is over.
+  const auto afterFrame = [&] {
     loadingBar.Report();
     ++frames;
-    std::this_thread::sleep_until(now + frameLength);
+    if (gInterrupted || stopAfterThisFrame) return true;
+    if (options.frames && frames >= *options.frames) return true;
+    // The frame after the scene's load is its first frame.
+    stopAfterThisFrame = reachedUntilScene;
+    return false;
+  };
+  // A run bounded by --frames or --until-scene ends by itself, input or not.
+  const bool bounded = options.frames || options.untilScene;
+  bool played = false;
+  if (window) {
+    try {
+      frontend::WindowFrontEnd front(engine);
+      played = true;
+      front.Run(afterFrame);
+    } catch (const frontend::WindowUnavailable& e) {
+      platform::LogConsole::Instance().Warning(std::string(e.what()) + "; playing in the terminal");
+    }
   }
+  if (!played) {
+    frontend::TerminalOptions terminal;
+    terminal.scripted = scripted;
+    terminal.quitAtEndOfInput = !bounded;
+    terminal.clock = manualClock;
+    frontend::TerminalFrontEnd front(engine, &status, terminal);
+    front.Run(afterFrame);
+  }
+  auto& application = platform::Application::Instance();
   application.ReportQuit();  // fires the quit signal and saves
-  loop.Step(0);              // lets the last frame's work finish
+  engine.loop.Step(0);       // lets the last frame's work finish
   return 0;
 }
 

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 
 #include "app/app_options.h"
-#include "app/console_output.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 
@@ -84,13 +83,6 @@ TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.output.find("--frames needs a whole number"), std::string::npos);
   EXPECT_NE(result.output.find("usage: zephly"), std::string::npos);
-}
-
-TEST(ConsoleOutputTest, ColourTagsBecomeTerminalColoursOrDisappear) {
-  const std::string tagged = "<color=#00FF00>Loaded LD-SoundSetting</color>";
-  EXPECT_EQ(app::RenderColorTags(tagged, false), "Loaded LD-SoundSetting");
-  EXPECT_EQ(app::RenderColorTags(tagged, true), "\033[38;2;0;255;0mLoaded LD-SoundSetting\033[0m");
-  EXPECT_EQ(app::RenderColorTags("<color=#zz>odd", false), "<color=#zz>odd");
 }
 
 TEST(AppOptionsTest, ParsesTheCommandLine) {

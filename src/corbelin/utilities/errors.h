@@ -48,10 +48,31 @@ class ArgumentOutOfRangeError : public std::out_of_range {
   std::string actualValue_;
 };
 
+// A required argument that is missing (null, empty); names the parameter.
+class ArgumentNullError : public std::invalid_argument {
+ public:
+  explicit ArgumentNullError(const std::string& paramName)
+      : std::invalid_argument("Value cannot be null. (Parameter '" + paramName + "')"), paramName_(paramName) {}
+  const std::string& ParamName() const { return paramName_; }
+
+ private:
+  std::string paramName_;
+};
+
+// A missing (null) object used where an object is needed.
+class NullReferenceError : public std::logic_error {
+ public:
+  NullReferenceError() : std::logic_error("Object reference not set to an instance of an object.") {}
+};
+
 // A value that is not of the class it was taken for.
 class InvalidCastError : public std::logic_error {
  public:
   explicit InvalidCastError(const std::string& message) : std::logic_error(message) {}
+  // "Unable to cast object of type '<from>' to type '<to>'."
+  InvalidCastError(std::string_view fromType, std::string_view toType)
+      : std::logic_error("Unable to cast object of type '" + std::string(fromType) + "' to type '" +
+                         std::string(toType) + "'.") {}
 };
 
 // A lookup of a key that the dictionary does not hold.

@@ -15,6 +15,9 @@ class NoNetworkSettings final : public AdNetworkSettings {
   const Dictionary_AdPlacement_AdId& CustomBannerAdIds() const override { return none_; }
   const Dictionary_AdPlacement_AdId& CustomInterstitialAdIds() const override { return none_; }
   const Dictionary_AdPlacement_AdId& CustomRewardedAdIds() const override { return none_; }
+  void SetCustomBannerAdIds(Dictionary_AdPlacement_AdId) override {}
+  void SetCustomInterstitialAdIds(Dictionary_AdPlacement_AdId) override {}
+  void SetCustomRewardedAdIds(Dictionary_AdPlacement_AdId) override {}
 
  private:
   Dictionary_AdPlacement_AdId none_;

@@ -31,9 +31,10 @@ class IEvent {
   virtual EventFields Fields() const { return EventFields::object(); }
 };
 
-// Gives ClassName() from Derived::kTypeName.
-template <class Derived>
-class Event : public IEvent {
+// Gives ClassName() from Derived::kTypeName. An event that extends another
+// names its base: class SessionStarted : public Event<SessionStarted, GameLaunched>.
+template <class Derived, class Base = IEvent>
+class Event : public Base {
  public:
   std::string_view ClassName() const override { return Derived::kTypeName; }
 };

@@ -22,13 +22,14 @@
 #include <nlohmann/json.hpp>
 
 #include "corbelin_services/analytics/i_analytic_services.h"
+#include "platform/sdk/json_lines_file.h"
 
 namespace corbelin {
 
 class NoAnalyticServices final : public IAnalyticServices {
  public:
   // The file the installer gives it, in the app's data folder.
-  static constexpr std::string_view kEventLogFileName = "analytics_events.jsonl";
+  static constexpr std::string_view kEventLogFileName = platform::sdk::kAnalyticsRecordFileName;
   static constexpr std::size_t kMaxRecorded = 10000;
 
   struct TrackedEvent {
@@ -48,16 +49,13 @@ class NoAnalyticServices final : public IAnalyticServices {
   bool IsStarted() const { return started_; }
   // Oldest first.
   const std::deque<TrackedEvent>& Tracked() const { return tracked_; }
-  const std::filesystem::path& EventLogFile() const { return eventLogFile_; }
+  const std::filesystem::path& EventLogFile() const { return eventLog_.File(); }
 
  private:
-  void Append(const TrackedEvent& record);
-
   corbelin::UserProperties userProperties_;
-  std::filesystem::path eventLogFile_;
+  platform::sdk::JsonLinesFile eventLog_;
   std::deque<TrackedEvent> tracked_;
   bool started_ = false;
-  bool reportedWriteFailure_ = false;
 };
 
 }  // namespace corbelin

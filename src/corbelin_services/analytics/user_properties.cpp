@@ -1,11 +1,14 @@
 #include "corbelin_services/analytics/user_properties.h"
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "corbelin/utilities/utils/string_extension.h"
+#include "corbelin_services/analytics/common_events.h"
+#include "corbelin_services/analytics/i_analytic_services.h"
 #include "platform/core/log_console.h"
 
 namespace corbelin {
@@ -34,28 +37,38 @@ bool UserProperties::Set(std::string_view key, nlohmann::json value) {
   if (it != store_.end() && it->second == value) return false;
   changedProps_.insert_or_assign(name, value);
   store_.insert_or_assign(std::move(name), std::move(value));
+  propertyChanged_.OnNext(std::string(key));
   return true;
+}
+
+void UserProperties::SetLocation(std::optional<std::string> value) {
+  if (!value) return;
+  const std::string previous = Location();
+  if (store_.contains("location") && previous == *value) return;
+  Set("Location", *value);
+  SetLocationPrev(previous);
+  if (!owner_) return;
+  auto change = std::make_shared<LocationChange>();
+  change->LocationNext = *value;
+  change->LocationPrev = previous;
+  owner_->Track(std::move(change));
 }
 
 UserProperties::Values UserProperties::TakeChangedProps() { return std::exchange(changedProps_, {}); }
 
-template <>
-std::string UserProperties::Get<std::string>(std::string_view key) const {
+std::string UserProperties::GetString(std::string_view key) const {
   return Read<std::string>(store_, key, "string", [](const nlohmann::json& v) { return v.is_string(); });
 }
-template <>
-bool UserProperties::Get<bool>(std::string_view key) const {
+bool UserProperties::GetBool(std::string_view key) const {
   return Read<bool>(store_, key, "bool", [](const nlohmann::json& v) { return v.is_boolean(); });
 }
-template <>
-int UserProperties::Get<int>(std::string_view key) const {
+int UserProperties::GetInt(std::string_view key) const {
   return Read<int>(store_, key, "int", [](const nlohmann::json& v) {
     if (v.is_number_unsigned()) return std::in_range<int>(v.get<std::uint64_t>());
     return v.is_number_integer() && std::in_range<int>(v.get<std::int64_t>());
   });
 }
-template <>
-double UserProperties::Get<double>(std::string_view key) const {
+double UserProperties::GetDouble(std::string_view key) const {
   return Read<double>(store_, key, "double", [](const nlohmann::json& v) { return v.is_number(); });
 }
 

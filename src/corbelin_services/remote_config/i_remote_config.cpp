@@ -8,12 +8,12 @@
 namespace corbelin {
 namespace {
 
-platform::Task<> DeliverWhenFetched(std::weak_ptr<IRemoteConfig> owner,
+platform::Task<> DeliverWhenFetched(IRemoteConfig* config, std::weak_ptr<bool> alive,
                                     std::function<void(IRemoteConfig&)> deliver) {
   while (true) {
     co_await platform::NextFrame();
-    std::shared_ptr<IRemoteConfig> config = owner.lock();
-    if (!config) co_return;
+    const std::shared_ptr<bool> stillAlive = alive.lock();
+    if (!stillAlive || !*stillAlive) co_return;
     if (config->IsConfigFetchedSucceed()) {
       deliver(*config);
       co_return;
@@ -24,7 +24,7 @@ platform::Task<> DeliverWhenFetched(std::weak_ptr<IRemoteConfig> owner,
 }  // namespace
 
 void IRemoteConfig::WhenFetched(std::function<void(IRemoteConfig&)> deliver) {
-  DeliverWhenFetched(weak_from_this(), std::move(deliver)).Forget();
+  DeliverWhenFetched(this, alive_, std::move(deliver)).Forget();
 }
 
 void IRemoteConfig::GetRemoteConfigStringValueAsync(const std::string& key, std::function<void(std::string)> setter,

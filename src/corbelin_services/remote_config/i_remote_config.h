@@ -6,8 +6,8 @@
 // from a later frame: the first update step at which IsConfigFetchedSucceed()
 // holds. Until a fetch succeeds they never call it.
 //
-// An implementation is owned by a shared_ptr (the container's): a pending
-// asynchronous getter stops quietly once its owner is gone.
+// A pending asynchronous getter stops quietly once the remote configuration
+// it was asked of is destroyed.
 
 #include <cstdint>
 #include <functional>
@@ -16,9 +16,12 @@
 
 namespace corbelin {
 
-class IRemoteConfig : public std::enable_shared_from_this<IRemoteConfig> {
+class IRemoteConfig {
  public:
-  virtual ~IRemoteConfig() = default;
+  IRemoteConfig() = default;
+  IRemoteConfig(const IRemoteConfig&) = delete;
+  IRemoteConfig& operator=(const IRemoteConfig&) = delete;
+  virtual ~IRemoteConfig() { *alive_ = false; }
 
   // True once a fetch has succeeded and its values are active.
   virtual bool IsConfigFetchedSucceed() const = 0;
@@ -46,6 +49,10 @@ class IRemoteConfig : public std::enable_shared_from_this<IRemoteConfig> {
   // Runs `deliver` from the first update step (never inside this call) at
   // which a fetch has succeeded, unless the owner is gone by then.
   void WhenFetched(std::function<void(IRemoteConfig&)> deliver);
+
+ private:
+  // Lets pending getters see that this object is gone.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 // Fired once a fetch of remote values has succeeded and they are active.

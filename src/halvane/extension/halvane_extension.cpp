@@ -1,12 +1,18 @@
 #include "halvane/extension/halvane_extension.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 
+#include "platform/core/log_console.h"
 #include "platform/core/random.h"
+#include "platform/scene/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 
 namespace halvane {
 namespace {
@@ -36,6 +42,48 @@ glm::vec2 HalvaneExtension::Random2DPointInBounds(const Bounds& bounds) {
   const float x = Draw(bounds.center.x, bounds.size.x);
   const float y = Draw(bounds.center.y, bounds.size.y);
   return {x, y};
+}
+
+glm::vec2 HalvaneExtension::GetRandomPointInRectTransform(const platform::RectTransform& rect,
+                                                          const platform::Camera* uiCamera) {
+  const std::array<glm::vec3, 4> corners = rect.GetWorldCorners();
+  const glm::vec2 lowerLeft = platform::rect_transform_utility::WorldToScreenPoint(uiCamera, corners[0]);
+  const glm::vec2 upperRight = platform::rect_transform_utility::WorldToScreenPoint(uiCamera, corners[2]);
+  platform::Random& random = platform::Random::Global();
+  const float x = random.FloatRange(lowerLeft.x, upperRight.x);
+  const float y = random.FloatRange(lowerLeft.y, upperRight.y);
+  return platform::rect_transform_utility::ScreenPointToLocalPointInRectangle(rect, {x, y}, uiCamera)
+      .value_or(glm::vec2(0.0F));
+}
+
+glm::vec3 HalvaneExtension::GetUIPositionFromWorldPosition(const platform::RectTransform& rootUIShow,
+                                                           platform::Camera& uiCamera,
+                                                           const glm::vec3& worldPosition) {
+  const platform::Camera* main = platform::Camera::Main();
+  if (main == nullptr) {
+    platform::LogConsole::Instance().Error(
+        "GetUIPositionFromWorldPosition: the scene has no main camera; the UI camera stands for it");
+    main = &uiCamera;
+  }
+  uiCamera.SetOrthographicSize(main->OrthographicSize());
+  const glm::vec3 u = uiCamera.GetTransform().Position();
+  const glm::vec3 m = main->GetTransform().Position();
+  if (canvasSize == glm::vec2(0.0F)) {
+    for (const platform::Transform* t = &rootUIShow; t != nullptr; t = t->Parent()) {
+      if (const auto* canvas = t->GetGameObject().GetComponent<platform::Canvas>()) {
+        canvasSize = canvas->ReferenceResolution();
+        break;
+      }
+    }
+  }
+  const glm::vec3 screen = uiCamera.WorldToScreenPoint(worldPosition);
+  const glm::vec2 l = platform::rect_transform_utility::ScreenPointToLocalPointInRectangle(
+                          rootUIShow, {screen.x, screen.y}, &uiCamera)
+                          .value_or(glm::vec2(0.0F));
+  const float uiSize = uiCamera.OrthographicSize();
+  const float r = uiSize != 0.0F ? main->OrthographicSize() / uiSize : 1.0F;
+  return {l.x / r + (u.x - m.x) * (canvasSize.x / 10.0F) * r, l.y / r + (u.y - m.y) * (canvasSize.y / 10.0F) * r,
+          0.0F};
 }
 
 glm::vec3 HalvaneExtension::EulerAngles(const glm::quat& rotation) {
@@ -69,6 +117,11 @@ glm::vec3 HalvaneExtension::GetRealRotationFromInSpector(const platform::Transfo
     x = 180.0F - x;
   }
   return {x, y, z};
+}
+
+float detail::UnitDraw() {
+  constexpr int kSteps = 1 << 24;
+  return static_cast<float>(platform::Random::Global().IntRange(0, kSteps)) / static_cast<float>(kSteps);
 }
 
 }  // namespace halvane

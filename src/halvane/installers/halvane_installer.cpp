@@ -7,6 +7,7 @@
 #include "halvane/installers/halvane_services_installer.h"
 #include "halvane/installers/halvane_third_party_installer.h"
 #include "halvane/models/local_datas/template_local_data.h"
+#include "halvane/notification/notification_installer.h"
 #include "platform/loop/frame_loop.h"
 
 namespace halvane {
@@ -22,6 +23,7 @@ void HalvaneInstaller::InstallBindings() {
   Install<HalvaneServicesInstaller>();
   Install<HalvaneLocalDataInstaller>();
   Install<HalvaneThirdPartyInstaller>();
+  Install<NotificationInstaller>();
 }
 
 }  // namespace halvane

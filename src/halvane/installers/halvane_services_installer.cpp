@@ -1,11 +1,21 @@
 #include "halvane/installers/halvane_services_installer.h"
 
+#include "halvane/extension/game_asset_util.h"
 #include "halvane/scenes/features_config/halvane_feature_config.h"
+#include "halvane/services/halvane_flying_animation_controller.h"
+#include "halvane/services/halvane_screen_show_services.h"
+#include "halvane/services/internet_service.h"
 
 namespace halvane {
 
 void HalvaneServicesInstaller::InstallBindings() {
-  Container().BindInterfacesAndSelfTo<HalvaneFeatureConfig>().AsSingle().NonLazy();
+  auto& container = Container();
+  container.BindInterfacesAndSelfTo<HalvaneFeatureConfig>().AsSingle().NonLazy();
+  container.BindInterfacesAndSelfTo<InternetService>().AsCached().NonLazy();
+  container.BindInterfacesAndSelfTo<HalvaneScreenShowServices>().AsCached();
+  for (const auto& hook : ScreenShowFamily::Members()) hook.bindInterfacesAndSelf(container);
+  container.Bind<HalvaneFlyingAnimationController>().AsCached().NonLazy();
+  container.Bind<GameAssetUtil>().AsCached();
 }
 
 }  // namespace halvane

@@ -11,11 +11,4 @@ class HalvaneThirdPartyInstaller : public platform::Installer {
   void InstallBindings() override;
 };
 
-// Binds the remote values. Until the remote-configuration service exists,
-// every key reads as its default.
-class FirebaseRemoteConfigInstaller : public platform::Installer {
- public:
-  void InstallBindings() override;
-};
-
 }  // namespace halvane

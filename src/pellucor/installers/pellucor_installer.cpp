@@ -1,6 +1,7 @@
 #include "pellucor/installers/pellucor_installer.h"
 
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
+#include "pellucor/main/systems/run_time_data/run_time_data.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/di/signal_bus_installer.h"
 
@@ -13,10 +14,12 @@ void PellucorInstaller::InstallBindings() {
   auto& container = Container();
   // Read once per visit of the main scene.
   container.Bind<PellucorRemoteConfig>().AsSingle().NonLazy();
-  // The skin preview, the daily-reward item and pack helpers, the hand
-  // tutorial, the runtime data, the fly reward, the bubbles, the question
-  // systems and the piggy bank are bound after this line, in that order, by
-  // the features that bring them.
+  // The cat-scale helper, the daily-reward item and pack helpers, the
+  // notification handler, feature unlock and the hand tutorial are bound
+  // here, in that order, by the features that bring them.
+  container.Bind<RunTimeData>().AsSingle();
+  // Then the fly reward, the bubbles, the question systems, the piggy bank
+  // and the skin preview, in that order, by the features that bring them.
 }
 
 }  // namespace pellucor

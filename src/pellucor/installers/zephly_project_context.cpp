@@ -1,15 +1,23 @@
 #include "pellucor/installers/zephly_project_context.h"
 
 #include <memory>
+#include <string>
 
 #include "corbelin/blueprint/converter/type_converter_cache.h"
 #include "corbelin/installers/corbelin_installer.h"
+#include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
 #include "pellucor/blueprints/color_converter.h"
 #include "pellucor/blueprints/game_blueprints.h"
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
+#include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/game_ui_assets.h"
+#include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
+#include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/models/user_data/game_local_data.h"
+#include "pellucor/provider/screen_provider.h"
+#include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/scene/game_object.h"
@@ -20,6 +28,10 @@ namespace pellucor {
 void ZephlyProjectContext::InstallBindings() {
   auto& container = Container();
   BindSignal();
+  // Eager, so they exist before any scene; the scene switcher pulls in the
+  // transition manager and with it the overlay.
+  container.Bind<ScreenProvider>().AsCached().NonLazy();
+  container.Bind<TranslateSceneProvider>().AsSingle().NonLazy();
   // Colour cells ("DailyRewardCustomViewData") are read through this one.
   corbelin::blueprint::TypeConverterCache::Shared().AddConverter<platform::Color>(
       std::make_shared<ColorConverter>());
@@ -31,11 +43,18 @@ void ZephlyProjectContext::InstallBindings() {
       .NonLazy();
   Install<halvane::HalvaneInstaller>();
   container.Bind<CounterSystem>().AsSingle().NonLazy();
+  container.Bind<RootUIOverlayEffect>()
+      .FromFactory(platform::ComponentOnNewTemplateInstance{std::string(kRootOverlayUIEffectKey)})
+      .AsSingle()
+      .NonLazy();
+  container.Bind<SpawnVfxSystem>().AsSingle();
+  container.Bind<TransitionManager, ITransitionManager>().AsSingle();
   container.Bind<LocalizationSystem>().AsSingle();
 }
 
 void RegisterGameTypes() {
   corbelin::RegisterFoundationTypes();
+  corbelin::RegisterServiceTypes();
   halvane::RegisterTemplateTypes();
   RegisterGameLocalData();
   RegisterGameBlueprints();
@@ -43,6 +62,7 @@ void RegisterGameTypes() {
 
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
+  RegisterGameUIAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);
     root.AddComponent<platform::EventSystem>();

@@ -18,11 +18,20 @@ void Application::ReportQuit() {
   quit_->OnNext(0);
 }
 
+void Application::ReportFocus(bool hasFocus) {
+  hasFocus_ = hasFocus;
+  focus_->OnNext(hasFocus);
+}
+
 void Application::ResetForTests() {
   pause_ = std::make_unique<Subject<bool>>();
   quit_ = std::make_unique<Subject<std::int64_t>>();
+  focus_ = std::make_unique<Subject<bool>>();
   paused_ = false;
   quitting_ = false;
+  hasFocus_ = true;
+  identifier_.clear();
+  installMode_ = "DeveloperBuild";
 }
 
 }  // namespace platform

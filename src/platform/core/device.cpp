@@ -11,6 +11,14 @@ struct State {
   DeviceOrientation orientation = DeviceOrientation::Portrait;
   int screenWidth = 1080;
   int screenHeight = 1920;
+  std::optional<Rect> safeArea;
+  NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+  int processorCount = 8;
+  int systemMemoryMB = 4096;
+  int graphicsMemoryMB = 1024;
+  int androidSdkLevel = 33;
+  float screenDpi = 0;
+  std::string model = "Headless";
 };
 
 State& Current() {
@@ -32,6 +40,29 @@ void Device::SetScreenSize(int width, int height) {
   Current().screenWidth = width;
   Current().screenHeight = height;
 }
+Rect Device::SafeArea() {
+  const State& state = Current();
+  if (state.safeArea) return *state.safeArea;
+  return {0.0F, 0.0F, static_cast<float>(state.screenWidth), static_cast<float>(state.screenHeight)};
+}
+void Device::SetSafeArea(const Rect& area) { Current().safeArea = area; }
+NetworkReachability Device::InternetReachability() { return Current().reachability; }
+void Device::SetInternetReachability(NetworkReachability reachability) { Current().reachability = reachability; }
+int Device::ProcessorCount() { return Current().processorCount; }
+int Device::SystemMemorySize() { return Current().systemMemoryMB; }
+int Device::GraphicsMemorySize() { return Current().graphicsMemoryMB; }
+void Device::SetHardware(int processorCount, int systemMemoryMB, int graphicsMemoryMB) {
+  State& state = Current();
+  state.processorCount = processorCount;
+  state.systemMemoryMB = systemMemoryMB;
+  state.graphicsMemoryMB = graphicsMemoryMB;
+}
+int Device::AndroidSdkLevel() { return Current().androidSdkLevel; }
+void Device::SetAndroidSdkLevel(int level) { Current().androidSdkLevel = level; }
+float Device::ScreenDpi() { return Current().screenDpi; }
+void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
+std::string Device::Model() { return Current().model; }
+void Device::SetModel(std::string model) { Current().model = std::move(model); }
 void Device::Reset() { Current() = State{}; }
 
 }  // namespace platform

@@ -24,7 +24,19 @@ Registry& TheRegistry() {
 DiContainer* ContainerLocator::TryCurrent() {
   Registry& r = TheRegistry();
   std::lock_guard lock(r.mutex);
-  return r.scenes.empty() ? r.project : r.scenes.back();
+  return r.scenes.empty() ? r.project : r.scenes.front();
+}
+
+DiContainer* ContainerLocator::FirstScene() {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return r.scenes.empty() ? nullptr : r.scenes.front();
+}
+
+bool ContainerLocator::IsScene(const DiContainer& container) {
+  Registry& r = TheRegistry();
+  std::lock_guard lock(r.mutex);
+  return std::find(r.scenes.begin(), r.scenes.end(), &container) != r.scenes.end();
 }
 
 DiContainer& ContainerLocator::Current() {

@@ -1,7 +1,8 @@
 #pragma once
 // Where code outside injection finds the current container. Contexts
 // register themselves while they live; the current container is the one of
-// the last registered scene context still alive, else the project's.
+// the first scene context found among those alive (the oldest, in the order
+// they registered), else the project's.
 
 namespace platform {
 
@@ -16,6 +17,10 @@ class ContainerLocator {
   static DiContainer* TryCurrent();
   // The project container, or null.
   static DiContainer* Project();
+  // The container of the first live scene context, or null.
+  static DiContainer* FirstScene();
+  // True while `container` belongs to a live scene context.
+  static bool IsScene(const DiContainer& container);
 
   // Called by the contexts. A second live project container is refused with
   // std::logic_error. Unregistering what is not registered does nothing.

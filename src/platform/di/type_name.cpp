@@ -54,6 +54,8 @@ std::string ShortTypeName(const std::type_info& info) {
   return StripQualifiers(Demangle(info.name()));
 }
 
+std::string FullTypeName(const std::type_info& info) { return Demangle(info.name()); }
+
 std::string TypeName(TypeId type) {
   if (!type) return "?";
   if (!type->declaredName.empty()) return std::string(type->declaredName);

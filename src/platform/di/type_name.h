@@ -48,6 +48,9 @@ constexpr TypeId TypeIdOf() {
 // The demangled name of a type with namespace qualifiers removed
 // ("zephly::Foo<std::string>" -> "Foo<string>").
 std::string ShortTypeName(const std::type_info& info);
+// The demangled name with its namespaces ("zephly::Foo<std::string>"), as
+// logs that name a class in full print it.
+std::string FullTypeName(const std::type_info& info);
 
 // The class's kTypeName when it declares one, else ShortTypeName.
 std::string TypeName(TypeId type);

@@ -15,6 +15,10 @@ FrameLoop::FrameLoop(std::shared_ptr<Clock> clock)
 }
 
 FrameLoop::~FrameLoop() {
+  // Registrations that outlive the loop report that they are gone.
+  for (auto& phase : phases_) {
+    for (auto& entry : phase) *entry.alive = false;
+  }
   FrameLoop* expected = this;
   gCurrent.compare_exchange_strong(expected, nullptr);
 }

@@ -26,17 +26,6 @@
 
 namespace platform::sdk {
 
-// The SDK's own settings asset, which set-up tooling fills from the game's
-// configuration.
-struct MobileAdsSettingsAsset {
-  std::string androidAppId;
-  std::string iosAppId;
-  bool optimizeInitialization = false;
-  bool optimizeAdLoading = false;
-  bool delayAppMeasurementInit = false;
-  std::string userTrackingUsageDescription;
-};
-
 // What the simulated network does; tests change it freely.
 struct MobileAdsScript {
   double initializeDelay = 0.0;

@@ -54,4 +54,15 @@ struct Reward {
   double Amount = 0;
 };
 
+// The SDK's own settings asset, which set-up tooling fills from the game's
+// configuration.
+struct MobileAdsSettingsAsset {
+  std::string androidAppId;
+  std::string iosAppId;
+  bool optimizeInitialization = false;
+  bool optimizeAdLoading = false;
+  bool delayAppMeasurementInit = false;
+  std::string userTrackingUsageDescription;
+};
+
 }  // namespace platform::sdk

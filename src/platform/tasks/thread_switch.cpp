@@ -20,6 +20,7 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
 }
 
 WorkerThreadAwaiter SwitchToWorkerThread() { return {}; }
+int WorkerThreadsBusy() { return WorkerPool::Shared().Busy(); }
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 
 }  // namespace platform

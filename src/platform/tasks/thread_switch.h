@@ -38,6 +38,10 @@ class [[nodiscard]] MainThreadAwaiter {
 
 // Always suspends and continues on a thread of WorkerPool::Shared().
 WorkerThreadAwaiter SwitchToWorkerThread();
+// Coroutines queued for the worker pool or running there now. A driver that
+// must step frames reproducibly (a replayed play) waits for 0 before each
+// frame, so work handed back from a worker lands on the same frame each run.
+int WorkerThreadsBusy();
 // Continues at once on the main thread (or with no frame loop alive); from
 // another thread, continues in the next TaskContinuations phase of
 // FrameLoop::Current().

@@ -87,6 +87,11 @@ void WorkerPool::Resume(std::coroutine_handle<> coroutine) {
 
 int WorkerPool::Concurrency() const { return arena_->arena.max_concurrency(); }
 
+int WorkerPool::Busy() const {
+  std::lock_guard lock(state_->mutex);
+  return static_cast<int>(state_->pending);
+}
+
 WorkerPool& WorkerPool::Shared() {
   static WorkerPool pool(std::clamp(tbb::info::default_concurrency(), 2, 4));
   return pool;

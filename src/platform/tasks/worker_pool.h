@@ -32,6 +32,8 @@ class WorkerPool {
   void Resume(std::coroutine_handle<> coroutine);
 
   int Concurrency() const;
+  // Jobs and coroutines queued or running now.
+  int Busy() const;
 
   // The process-wide pool behind SwitchToWorkerThread (two to four threads).
   static WorkerPool& Shared();

@@ -323,4 +323,8 @@ GameObject* EventSystem::Raycast(const glm::vec2& point) const {
   return hits.empty() ? nullptr : hits.front().object;
 }
 
+GameObject* EventSystem::ClickTargetAt(const glm::vec2& point) const {
+  return FindHandler<IPointerClickHandler>(Raycast(point));
+}
+
 }  // namespace platform

@@ -84,6 +84,9 @@ class EventSystem : public Cloneable<EventSystem> {
   std::vector<RaycastResult> RaycastAll(const glm::vec2& point) const;
   // The topmost hit's object, or null.
   GameObject* Raycast(const glm::vec2& point) const;
+  // The object a click at the point would reach: the first one with a click
+  // handler from the topmost hit upwards, or null.
+  GameObject* ClickTargetAt(const glm::vec2& point) const;
   bool IsPointerPressed() const { return pressed_; }
   // Where the pointer was last reported (screen pixels).
   const glm::vec2& PointerPosition() const { return pointer_; }

@@ -20,6 +20,9 @@ class Graphic : public Behaviour {
   // Only the alpha channel.
   void SetAlpha(float alpha) { color_.a = alpha; }
 
+  // Whether a renderer draws it; graphics that only catch touches say no.
+  virtual bool IsDrawn() const { return true; }
+
   bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
 

@@ -52,7 +52,7 @@ TEST_F(RemoteConfigSettingTest, TheShippedRegistryHoldsTheAdKeysAsConstructed) {
 // The registry's default texts are what the ad rules start with.
 TEST_F(RemoteConfigSettingTest, RegistryDefaultsAgreeWithTheAdRules) {
   const RemoteConfigSetting registry;
-  const AdServicesConfig rules;
+  const AdServicesConfig rules(nullptr, nullptr, nullptr);
   using K = RemoteConfigKey;
   auto text = [&](std::string_view key) {
     const RemoteConfig* entry = registry.GetRemoteConfig(key);

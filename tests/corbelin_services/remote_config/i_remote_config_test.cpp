@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "corbelin_services/remote_config/dummy_remote_config.h"
+#include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
 #include "platform/engine.h"
 
 namespace corbelin {
@@ -80,7 +80,7 @@ TEST(RemoteConfigTest, APendingGetterStopsQuietlyWhenItsOwnerIsGone) {
 
 TEST(RemoteConfigTest, TheDummyGivesEveryDefault) {
   platform::Engine engine;
-  auto dummy = std::make_shared<DummyRemoteConfig>();
+  auto dummy = std::make_shared<FirebaseRemoteConfigDummyManager>();
   EXPECT_TRUE(dummy->IsConfigFetchedSucceed());
   EXPECT_EQ(dummy->GetRemoteConfigStringValue("k", "d"), "d");
   EXPECT_EQ(dummy->GetRemoteConfigIntValue("k", 7), 7);

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/common.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/core/device.h"
 #include "platform/core/random.h"
+#include "platform/engine.h"
+#include "platform/scene/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 
 namespace halvane {
 namespace {
@@ -68,6 +74,101 @@ TEST(HalvaneExtensionTest, NullOrEmpty) {
   EXPECT_TRUE(HalvaneExtension::IsNullOrEmpty(&empty));
   EXPECT_FALSE(HalvaneExtension::IsNullOrEmpty(&text));
   EXPECT_TRUE(HalvaneExtension::IsNullOrEmpty(std::string_view()));
+}
+
+}  // namespace
+}  // namespace halvane
+
+namespace halvane {
+namespace {
+
+// A 1000 x 1000 screen, the main camera and a UI camera, and a UI layer at
+// the world origin under a canvas whose reference resolution is 1080 x 1920.
+struct UiLayerTest : ::testing::Test {
+  UiLayerTest() {
+    platform::Device::SetScreenSize(1000, 1000);
+    HalvaneExtension::canvasSize = glm::vec2(0.0F);
+  }
+  ~UiLayerTest() override {
+    platform::Device::Reset();
+    HalvaneExtension::canvasSize = glm::vec2(0.0F);
+  }
+  static platform::Camera& MakeCamera(const char* name, const glm::vec3& position, float size) {
+    platform::GameObject& object = platform::GameObject::Create(name);
+    object.GetTransform().SetPosition(position);
+    auto& camera = object.AddComponent<platform::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(size);
+    return camera;
+  }
+  platform::RectTransform& MakeLayer() {
+    platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("Canvas");
+    canvas = &canvasObject.AddComponent<platform::Canvas>();
+    canvas->SetReferenceResolution({1080, 1920});
+    canvas->SetScreenSize({1080, 1920});
+    platform::GameObject& layer = platform::GameObject::Create<platform::RectTransform>("RootUIShow");
+    auto& rect = static_cast<platform::RectTransform&>(layer.GetTransform());
+    rect.SetParent(&canvasObject.GetTransform(), false);
+    rect.SetPosition({0, 0, 0});
+    return rect;
+  }
+  platform::Engine engine;
+  platform::Canvas* canvas = nullptr;
+};
+
+TEST_F(UiLayerTest, AWorldPositionLandsOnTheLayerShiftedByTheCamerasOffset) {
+  platform::Camera& main = MakeCamera("Main", {2, 1, -10}, 5);
+  main.SetMainCamera(true);
+  platform::Camera& ui = MakeCamera("UI", {0, 0, -10}, 50);
+  platform::RectTransform& layer = MakeLayer();
+
+  // (1, 2) is local (1, 2) on the layer; the cameras are (-2, -1) apart, at
+  // 108 x 192 canvas units per world unit.
+  glm::vec3 placed = HalvaneExtension::GetUIPositionFromWorldPosition(layer, ui, {1, 2, 7});
+  EXPECT_FLOAT_EQ(ui.OrthographicSize(), 5.0F);
+  EXPECT_NEAR(placed.x, 1 - 216, 1e-3);
+  EXPECT_NEAR(placed.y, 2 - 192, 1e-3);
+  EXPECT_EQ(placed.z, 0.0F);
+  EXPECT_EQ(HalvaneExtension::canvasSize, glm::vec2(1080, 1920));
+
+  // The canvas size is read once.
+  canvas->SetReferenceResolution({100, 100});
+  canvas->SetScreenSize({100, 100});  // one layer unit per world unit still
+  layer.SetPosition({0, 0, 0});       // the canvas refitted itself to the screen
+  placed = HalvaneExtension::GetUIPositionFromWorldPosition(layer, ui, {1, 2, 0});
+  EXPECT_NEAR(placed.x, 1 - 216, 1e-3);
+  HalvaneExtension::canvasSize = glm::vec2(0.0F);
+  placed = HalvaneExtension::GetUIPositionFromWorldPosition(layer, ui, {1, 2, 0});
+  EXPECT_NEAR(placed.x, 1 - 20, 1e-3);
+  EXPECT_NEAR(placed.y, 2 - 10, 1e-3);
+}
+
+TEST_F(UiLayerTest, RandomPointsOfARectangleStayInsideIt) {
+  platform::Random::Global().Seed(11);
+  platform::RectTransform& layer = MakeLayer();
+  platform::GameObject& boxObject = platform::GameObject::Create<platform::RectTransform>("Box");
+  auto& box = static_cast<platform::RectTransform&>(boxObject.GetTransform());
+  box.SetParent(&layer, false);
+  box.SetPivot({0, 0});
+  box.SetSizeDelta({3, 4});
+  box.SetPosition({-1, 1, 0});
+  platform::Camera& ui = MakeCamera("UI", {0, 0, -10}, 5);
+  for (const platform::Camera* camera : {static_cast<const platform::Camera*>(&ui),
+                                         static_cast<const platform::Camera*>(nullptr)}) {
+    glm::vec2 low(1e9F);
+    glm::vec2 high(-1e9F);
+    for (int i = 0; i < 300; ++i) {
+      const glm::vec2 p = HalvaneExtension::GetRandomPointInRectTransform(box, camera);
+      EXPECT_TRUE(p.x >= -1e-3F && p.x <= 3.001F && p.y >= -1e-3F && p.y <= 4.001F) << p.x << "," << p.y;
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    // The draws spread over the whole rectangle.
+    EXPECT_LT(low.x, 0.5F);
+    EXPECT_GT(high.x, 2.5F);
+    EXPECT_LT(low.y, 0.5F);
+    EXPECT_GT(high.y, 3.5F);
+  }
 }
 
 }  // namespace

@@ -84,7 +84,7 @@ TEST(ContextsTest, SceneResolvesFromItsProjectAndIsDisposedAlone) {
   EXPECT_NE(project.Container().Resolve<ProjectService>(), nullptr);
 }
 
-TEST(ContextsTest, LocatorFollowsTheLastLiveSceneThenTheProject) {
+TEST(ContextsTest, LocatorFollowsTheFirstLiveSceneThenTheProject) {
   EXPECT_EQ(ContainerLocator::TryCurrent(), nullptr);
   EXPECT_THROW(ContainerLocator::Current(), std::logic_error);
   {
@@ -95,10 +95,13 @@ TEST(ContextsTest, LocatorFollowsTheLastLiveSceneThenTheProject) {
       auto loading = std::make_unique<SceneContext>(project);
       EXPECT_EQ(&ContainerLocator::Current(), &loading->Container());
       SceneContext main(project);
+      EXPECT_EQ(&ContainerLocator::Current(), &loading->Container()) << "the first found stays current";
+      EXPECT_TRUE(ContainerLocator::IsScene(main.Container()));
+      loading.reset();  // the older scene ending leaves the newer current
       EXPECT_EQ(&ContainerLocator::Current(), &main.Container());
-      loading.reset();  // an older scene ending leaves the newer current
-      EXPECT_EQ(&ContainerLocator::Current(), &main.Container());
+      EXPECT_EQ(ContainerLocator::FirstScene(), &main.Container());
     }
+    EXPECT_EQ(ContainerLocator::FirstScene(), nullptr);
     EXPECT_EQ(&ContainerLocator::Current(), &project.Container());
     EXPECT_EQ(ContainerLocator::Project(), &project.Container());
   }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -54,12 +56,20 @@ TEST(CancellationTest, DefaultTokenNeverCancelsAndCopiesShareTheSource) {
 
 TEST(CancellationTest, ARegistrationOutlivingItsSourceIsSafe) {
   CancellationRegistration registration;
+  auto captured = std::make_shared<int>(0);
+  const std::weak_ptr<int> watch = captured;
+  int runs = 0;
   {
     CancellationTokenSource source;
-    registration = source.Token().Register([] {});
+    registration = source.Token().Register([&runs, captured] { ++runs; });
   }
+  captured.reset();
+  EXPECT_FALSE(watch.expired()) << "the registration still holds its callback";
   registration.Reset();
-  SUCCEED();
+  EXPECT_TRUE(watch.expired()) << "a reset lets the callback go";
+  EXPECT_EQ(runs, 0);
+  registration.Reset();  // a second reset does nothing
+  EXPECT_EQ(runs, 0);
 }
 
 }  // namespace

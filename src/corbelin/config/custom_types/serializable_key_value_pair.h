@@ -9,7 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corbelin/utilities/extension/iter_tools.h"
+#include "corbelin/utilities/extension/sequence_operators.h"
 #include "corbelin/utilities/extension/sequence.h"
 #include "platform/json/json_error.h"
 
@@ -124,10 +124,10 @@ class SerializableKeyValuePairExtension {
   }
 
  private:
-  // A lazy one-input projection (a zip of one sequence).
+  // A lazy projection.
   template <class R, class F, class T>
   static Seq<R> Project(F selector, const Seq<T>& input) {
-    return detail::MakeZip<false, R>(std::move(selector), input);
+    return seq::Select(input, std::move(selector));
   }
 };
 

@@ -33,6 +33,11 @@ GameQueueActionServices::GameQueueActionServices(std::shared_ptr<IScreenManager>
 
 GameQueueActionServices::~GameQueueActionServices() {
   activeScreen_.Dispose();
+  // An action still running would call back into this service when it
+  // completes, and keeps itself alive until then: end it now.
+  for (const auto& weak : std::exchange(started_, {})) {
+    if (const std::shared_ptr<IGameQueueAction> action = weak.lock(); action && action->isExecuting()) action->Dispose();
+  }
   if (gInstance == this) gInstance = nullptr;
 }
 
@@ -195,6 +200,8 @@ void GameQueueActionServices::Dequeue(const std::string& location) {
     Dequeue(location);
   });
   run.OnStart().Add([this, location](IGameQueueAction& started) { RemoveExact(location, started); });
+  std::erase_if(started_, [](const std::weak_ptr<IGameQueueAction>& weak) { return weak.expired(); });
+  started_.push_back(chosen);
   run.Execute();
 }
 

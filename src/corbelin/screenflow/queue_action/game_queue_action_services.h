@@ -95,6 +95,9 @@ class GameQueueActionServices {
   };
   std::vector<DueDequeue> due_;
   platform::FrameRegistration endOfFrame_;
+  // The actions this service started and that may still run: their handlers
+  // point back at the service, so they are disposed when it goes.
+  std::vector<std::weak_ptr<IGameQueueAction>> started_;
 };
 
 }  // namespace corbelin

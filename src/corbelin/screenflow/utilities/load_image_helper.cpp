@@ -28,7 +28,7 @@ LoadImageHelper::LoadImageHelper(std::shared_ptr<IGameAssets> gameAssets, std::s
                                  std::shared_ptr<ObjectPoolManager> objectPoolManager)
     : gameAssets_(std::move(gameAssets)), logger_(std::move(logger)), objectPoolManager_(std::move(objectPoolManager)) {}
 
-platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::LoadLocalSprite(const std::string& key) {
+platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::LoadLocalSprite(std::string key) {
   const platform::Sprite* sprite = nullptr;
   try {
     sprite = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(key, true, "");
@@ -49,7 +49,7 @@ std::shared_ptr<platform::Sprite> LoadImageHelper::CreateSpriteFromTexture(
 }
 
 platform::Task<> LoadImageHelper::LoadSpriteFromUrl(platform::ObjectRef<platform::Image> imageComponent,
-                                                    const std::string& url,
+                                                    std::string url,
                                                     std::function<void(platform::Image&)> onLoadingIconLoaded) {
   platform::Image* image = imageComponent.Get();
   if (!image) co_return;
@@ -90,13 +90,13 @@ platform::Task<> LoadImageHelper::LoadSpriteFromUrl(platform::ObjectRef<platform
   platform::TweenFade(*image, alpha, 0.5);
 }
 
-platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::LoadSpriteFromUrl(const std::string& url) {
+platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::LoadSpriteFromUrl(std::string url) {
   if (auto cached = spriteCache_.find(url); cached != spriteCache_.end()) co_return cached->second;
   std::shared_ptr<const platform::Sprite> sprite = co_await DownloadSpriteInternal(url);
   co_return sprite;
 }
 
-platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::DownloadSpriteInternal(const std::string& url) {
+platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::DownloadSpriteInternal(std::string url) {
   std::shared_ptr<platform::Texture> texture = co_await LoadTextureFromUrl(url);
   if (!texture) co_return nullptr;
   std::shared_ptr<const platform::Sprite> sprite = CreateSpriteFromTexture(texture);
@@ -104,7 +104,7 @@ platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::Downloa
   co_return sprite;
 }
 
-platform::Task<std::shared_ptr<platform::Texture>> LoadImageHelper::LoadTextureFromUrl(const std::string& url) {
+platform::Task<std::shared_ptr<platform::Texture>> LoadImageHelper::LoadTextureFromUrl(std::string url) {
   if (auto cached = textureCache_.find(url); cached != textureCache_.end()) co_return cached->second;
   std::shared_ptr<platform::Texture> texture = co_await DownloadTextureFromUrlInternal(url);
   if (!texture) {
@@ -123,7 +123,7 @@ void LoadImageHelper::CacheSpriteWhenDownloadTextextComplete(const std::string& 
 }
 
 platform::Task<std::shared_ptr<platform::Texture>> LoadImageHelper::DownloadTextureFromUrlInternal(
-    const std::string& url) {
+    std::string url) {
   platform::Task<std::shared_ptr<platform::Texture>> operation;
   if (auto running = downloadingOperation_.find(url); running != downloadingOperation_.end()) {
     operation = running->second;

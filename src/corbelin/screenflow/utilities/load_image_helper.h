@@ -41,25 +41,25 @@ class LoadImageHelper {
   // The sprite of an asset key (released with the scene); the "None_Texture"
   // sprite when the key has none or its load fails (a failure of that second
   // load reaches the caller).
-  platform::Task<std::shared_ptr<const platform::Sprite>> LoadLocalSprite(const std::string& key);
+  platform::Task<std::shared_ptr<const platform::Sprite>> LoadLocalSprite(std::string key);
 
   // Shows the image of `url` in `imageComponent`: from the cache at once, else
   // hidden (alpha 0, aspect kept) under a loading icon until the download
   // ends, then faded back to its alpha over 0.5 s. `onLoadingIconLoaded`
   // (may be empty) receives the icon's image once it is shown.
-  platform::Task<> LoadSpriteFromUrl(platform::ObjectRef<platform::Image> imageComponent, const std::string& url,
+  platform::Task<> LoadSpriteFromUrl(platform::ObjectRef<platform::Image> imageComponent, std::string url,
                                      std::function<void(platform::Image&)> onLoadingIconLoaded = {});
   // The sprite of `url`, cached or downloaded; null when the download fails.
-  platform::Task<std::shared_ptr<const platform::Sprite>> LoadSpriteFromUrl(const std::string& url);
+  platform::Task<std::shared_ptr<const platform::Sprite>> LoadSpriteFromUrl(std::string url);
   // The texture of `url`, cached or downloaded; null when the download fails.
-  platform::Task<std::shared_ptr<platform::Texture>> LoadTextureFromUrl(const std::string& url);
+  platform::Task<std::shared_ptr<platform::Texture>> LoadTextureFromUrl(std::string url);
 
   // A sprite over the whole texture, its pivot at the lower left corner.
   static std::shared_ptr<platform::Sprite> CreateSpriteFromTexture(const std::shared_ptr<platform::Texture>& texture);
 
   // [SECTION] The steps
-  platform::Task<std::shared_ptr<const platform::Sprite>> DownloadSpriteInternal(const std::string& url);
-  platform::Task<std::shared_ptr<platform::Texture>> DownloadTextureFromUrlInternal(const std::string& url);
+  platform::Task<std::shared_ptr<const platform::Sprite>> DownloadSpriteInternal(std::string url);
+  platform::Task<std::shared_ptr<platform::Texture>> DownloadTextureFromUrlInternal(std::string url);
   void CacheSpriteWhenDownloadTextextComplete(const std::string& url, const std::shared_ptr<platform::Texture>& texture);
 
   // The asset key of the pooled loading icon ("LoadingIcon").

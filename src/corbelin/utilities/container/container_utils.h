@@ -2,6 +2,8 @@
 // Access to the current container for code that the container did not
 // create, and the convention bindings of whole families.
 
+#include <memory>
+
 #include "corbelin/utilities/container/reflection_utils.h"
 #include "platform/di/container_locator.h"
 #include "platform/di/di_container.h"
@@ -10,9 +12,16 @@ namespace corbelin {
 
 class ContainerUtils {
  public:
-  // The container of the current scene context, or the project container
-  // when no scene context is alive. Throws std::logic_error when neither is.
+  // The container of the current scene context: the one found by the last
+  // lookup while it lives, else the first live scene context (then kept);
+  // the project container when no scene context is alive. Throws
+  // std::logic_error when neither is.
   static platform::DiContainer& GetCurrentContainer();
+  // The same, as a form usable on any instance; the object is ignored.
+  template <class T>
+  static platform::DiContainer& GetCurrentContainer(const T& /*anyObject*/) {
+    return GetCurrentContainer();
+  }
 
   // Each registered class of T's family bound to itself, cached; eager when
   // `nonLazy`.
@@ -38,6 +47,10 @@ class ContainerUtils {
       member.bindInterfacesAndSelf(container);
     }
   }
+
+ private:
+  // The scene container found by the last lookup.
+  static inline std::weak_ptr<platform::DiContainer> currentSceneContext;
 };
 
 }  // namespace corbelin

@@ -1,6 +1,7 @@
 #pragma once
-// A read-only list that owns its elements. It offers no way to change
-// them, so a write through it does not compile.
+// A read-only list: over its own copy of the elements, or (Over) a live view
+// of a vector the caller keeps alive, whose later writes show through. It
+// offers no way to change them, so a write through it does not compile.
 
 #include <cstddef>
 #include <memory>
@@ -15,6 +16,13 @@ class ReadOnlyCollection {
   ReadOnlyCollection() : values_(std::make_shared<const std::vector<T>>()) {}
   explicit ReadOnlyCollection(std::vector<T> values)
       : values_(std::make_shared<const std::vector<T>>(std::move(values))) {}
+
+  // A view of `values` itself, no copy; `values` must outlive the view.
+  static ReadOnlyCollection Over(const std::vector<T>& values) {
+    ReadOnlyCollection view;
+    view.values_ = std::shared_ptr<const std::vector<T>>(std::shared_ptr<void>(), &values);
+    return view;
+  }
 
   std::size_t Count() const { return values_->size(); }
   std::size_t size() const { return values_->size(); }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
 
 #include "corbelin/utilities/errors.h"
@@ -24,6 +26,23 @@ int WeekOfYear(const year_month_day& date) {
   const int dayOfYear = static_cast<int>((day - january1).count());  // 0-based
   const int january1Weekday = static_cast<int>(weekday{january1}.c_encoding());  // Sunday 0
   return (dayOfYear + january1Weekday) / 7 + 1;
+}
+
+// Reads a whole number of 1 to `maxDigits` digits at `at`, moving past it.
+std::optional<int> ReadNumber(std::string_view text, std::size_t& at, int maxDigits) {
+  int value = 0;
+  const char* first = text.data() + at;
+  const char* last = text.data() + std::min(text.size(), at + static_cast<std::size_t>(maxDigits));
+  const auto [end, error] = std::from_chars(first, last, value);
+  if (error != std::errc() || end == first || *first == '-' || *first == '+') return std::nullopt;
+  at += static_cast<std::size_t>(end - first);
+  return value;
+}
+
+bool Expect(std::string_view text, std::size_t& at, char c) {
+  if (at >= text.size() || text[at] != c) return false;
+  ++at;
+  return true;
 }
 
 }  // namespace
@@ -78,6 +97,36 @@ int DateTimeExtensions::GetTotalWeeksOfMonth(int year, int month) {
   const year_month_day first{y / m / 1};
   const year_month_day last{y / m / std::chrono::last};
   return WeekOfYear(last) - WeekOfYear(first) + 1;
+}
+
+std::string DateTimeExtensions::ToInvariantGeneralString(const DateTime& dateTime) {
+  const year_month_day date = dateTime.Date();
+  const auto sinceMidnight = dateTime.Wall() - floor<days>(dateTime.Wall());
+  const hh_mm_ss<DateTime::Ticks> time{sinceMidnight};
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", static_cast<unsigned>(date.month()),
+                     static_cast<unsigned>(date.day()), static_cast<int>(date.year()), time.hours().count(),
+                     time.minutes().count(), time.seconds().count());
+}
+
+std::optional<DateTime> DateTimeExtensions::ParseInvariantGeneralString(std::string_view text, DateTimeKind kind) {
+  std::size_t at = 0;
+  const auto month = ReadNumber(text, at, 2);
+  if (!month || !Expect(text, at, '/')) return std::nullopt;
+  const auto day = ReadNumber(text, at, 2);
+  if (!day || !Expect(text, at, '/')) return std::nullopt;
+  const auto yearValue = ReadNumber(text, at, 4);
+  if (!yearValue || !Expect(text, at, ' ')) return std::nullopt;
+  const auto hour = ReadNumber(text, at, 2);
+  if (!hour || !Expect(text, at, ':')) return std::nullopt;
+  const auto minute = ReadNumber(text, at, 2);
+  if (!minute || !Expect(text, at, ':')) return std::nullopt;
+  const auto second = ReadNumber(text, at, 2);
+  if (!second || at != text.size()) return std::nullopt;
+  const year_month_day date{std::chrono::year{*yearValue}, std::chrono::month{static_cast<unsigned>(*month)},
+                            std::chrono::day{static_cast<unsigned>(*day)}};
+  if (!date.ok() || *yearValue < 1 || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
+  return DateTime::FromFields(*yearValue, static_cast<unsigned>(*month), static_cast<unsigned>(*day), *hour, *minute,
+                              *second, kind);
 }
 
 }  // namespace corbelin

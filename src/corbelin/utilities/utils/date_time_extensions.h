@@ -6,7 +6,9 @@
 // its kind.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/json/date_time.h"
 #include "platform/json/date_time_offset.h"
@@ -36,6 +38,13 @@ class DateTimeExtensions {
   // A month outside 1..12 throws ArgumentOutOfRangeError for "month"; a
   // year outside 1..9999 for "year".
   static int GetTotalWeeksOfMonth(int year, int month);
+  // The invariant culture's general text of the wall-clock reading:
+  // "MM/dd/yyyy HH:mm:ss" (02/15/2024 18:32:17).
+  static std::string ToInvariantGeneralString(const platform::DateTime& dateTime);
+  // Reads that text (one-digit month, day and hour too) as a reading of
+  // `kind`; none when it is not that form or names no real date.
+  static std::optional<platform::DateTime> ParseInvariantGeneralString(
+      std::string_view text, platform::DateTimeKind kind = platform::DateTimeKind::Unspecified);
 };
 
 }  // namespace corbelin

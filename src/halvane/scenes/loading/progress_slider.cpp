@@ -1,5 +1,7 @@
 #include "halvane/scenes/loading/progress_slider.h"
 
+#include "corbelin/screenflow/mvp/view_references.h"
+
 namespace halvane {
 
 void ProgressSlider::SetValue(float value) {
@@ -13,5 +15,11 @@ void ProgressSlider::SetFillImage(platform::Image* fill) {
   fill_ = fill;
   if (fill) fill->SetFillAmount(value_);
 }
+
+}  // namespace halvane
+
+namespace halvane {
+
+void ProgressSlider::Awake() { SetFillImage(corbelin::ReaimAtCopy(fill_, GetGameObject()).Get()); }
 
 }  // namespace halvane

@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal bar fed fractions: its value (0 to 1, clamped) is shown as the
-// fill amount of its fill image, when it has one.
+// fill amount of its fill image, when it has one. A fill image set on a
+// template is re-aimed at the copy's own when the copy wakes.
 
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
@@ -16,6 +17,9 @@ class ProgressSlider : public platform::Cloneable<ProgressSlider> {
 
   platform::Image* FillImage() const { return fill_.Get(); }
   void SetFillImage(platform::Image* fill);
+
+ protected:
+  void Awake() override;
 
  private:
   platform::ObjectRef<platform::Image> fill_;

@@ -13,13 +13,10 @@
 #include "../screen_flow_fixture.h"
 
 namespace corbelin::testing {
-namespace {
+namespace queue_action_test {
 
-using ::testing::ElementsAre;
-using ::testing::HasSubstr;
-using ::testing::IsEmpty;
-
-// A popup whose view asset does not exist: its creation fails.
+// A popup whose view asset does not exist: its creation fails. (Outside the
+// anonymous namespace: coroutine frames of the screen manager hold it.)
 class MissingPopupView : public platform::Cloneable<MissingPopupView, BaseView> {};
 class MissingPopupPresenter : public BasePopupPresenter<MissingPopupView> {
  public:
@@ -28,6 +25,15 @@ class MissingPopupPresenter : public BasePopupPresenter<MissingPopupView> {
   using BasePopupPresenter::BasePopupPresenter;
   platform::Task<> BindData() override { return platform::Task<>::Completed(); }
 };
+
+}  // namespace queue_action_test
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using queue_action_test::MissingPopupPresenter;
 
 class GameQueueActionTest : public ScreenFlowTest {
  protected:
@@ -325,15 +331,15 @@ TEST_F(GameQueueActionTest, TimelineActionsCompleteWhenTheDirectorStops) {
   auto& director = object.AddComponent<platform::PlayableDirector>(
       std::make_shared<platform::TimelineAsset>(platform::TimelineAsset{"clip", 0.5}));
   director.SetPlayOnAwake(false);
-  std::vector<std::string> events;
+  std::vector<std::string> seen;
   auto action = context->AddDirectorToQueueAction(&director, "timeline", HomeId());
-  action->OnStart().Add([&](IGameQueueAction&) { events.push_back("start"); });
-  action->OnComplete().Add([&](IGameQueueAction&) { events.push_back("complete"); });
+  action->OnStart().Add([&](IGameQueueAction&) { seen.push_back("start"); });
+  action->OnComplete().Add([&](IGameQueueAction&) { seen.push_back("complete"); });
   Frame();
-  EXPECT_THAT(events, ElementsAre("start"));
+  EXPECT_THAT(seen, ElementsAre("start"));
   EXPECT_TRUE(director.IsPlaying());
   Frame(40);
-  EXPECT_THAT(events, ElementsAre("start", "complete"));
+  EXPECT_THAT(seen, ElementsAre("start", "complete"));
   EXPECT_FALSE(action->isExecuting());
 }
 

@@ -74,15 +74,21 @@ TEST_F(ContainerUtilsTest, InterfacesAndSelfShareOneInstance) {
   EXPECT_EQ(std::static_pointer_cast<IOther>(self), container.Resolve<IOther>());
 }
 
-TEST(ContainerUtilsLocatorTest, CurrentContainerFollowsTheLiveSceneContext) {
+TEST(ContainerUtilsLocatorTest, CurrentContainerIsTheFirstLiveSceneContextFound) {
   platform::ProjectContext project;
   EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &project.Container());
-  platform::DiContainer* firstScene = nullptr;
   {
-    platform::SceneContext scene(project);
-    firstScene = &scene.Container();
-    EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), firstScene);
+    auto first = std::make_unique<platform::SceneContext>(project);
+    EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &first->Container());
+    platform::SceneContext second(project);
+    EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &first->Container()) << "the first found, not the last made";
+    // Any object can ask; the object does not matter.
+    const int anything = 0;
+    EXPECT_EQ(&ContainerUtils::GetCurrentContainer(anything), &first->Container());
+    first.reset();  // a scene change ends it: the next lookup finds the live one
+    EXPECT_EQ(&ContainerUtils::GetCurrentContainer(project), &second.Container());
   }
+  EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &project.Container());
   platform::SceneContext next(project);
   EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &next.Container());
 }

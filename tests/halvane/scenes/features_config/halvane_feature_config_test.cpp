@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "platform/core/log_console.h"
 #include "platform/engine.h"
 
 namespace halvane {
@@ -15,6 +16,7 @@ class BoolRemoteConfig : public corbelin::IRemoteConfig {
   bool IsConfigFetchedSucceed() const override { return fetched; }
   std::string GetRemoteConfigStringValue(const std::string&, const std::string& d) override { return d; }
   bool GetRemoteConfigBoolValue(const std::string& key, bool d) override {
+    ++answers;
     auto it = values.find(key);
     return fetched && it != values.end() ? it->second : d;
   }
@@ -24,6 +26,7 @@ class BoolRemoteConfig : public corbelin::IRemoteConfig {
   float GetRemoteConfigFloatValue(const std::string&, float d) override { return d; }
   bool fetched = false;
   std::map<std::string, bool> values;
+  int answers = 0;  // values handed out
 };
 
 TEST(HalvaneFeatureConfigTest, SwitchesStayOnUntilTheFetchThenTakeTheRemoteValues) {
@@ -52,12 +55,17 @@ TEST(HalvaneFeatureConfigTest, AnswersArrivingAfterTheConfigIsGoneAreDropped) {
   auto remote = std::make_shared<BoolRemoteConfig>();
   remote->values = {{"IsDailyRewardEnable", false}};
   {
-    HalvaneFeatureConfig config(remote);
-    config.Initialize();
+    HalvaneFeatureConfig gone(remote);
+    gone.Initialize();
   }
+  HalvaneFeatureConfig kept(remote);
+  kept.Initialize();
   remote->fetched = true;
-  engine.loop.StepFrames(2);  // must not touch the destroyed config
-  SUCCEED();
+  engine.loop.StepFrames(2);  // the gone config's answers must not touch it
+  // Every answer of both was handed out; only the live one took its value.
+  EXPECT_EQ(remote->answers, 16);
+  EXPECT_FALSE(kept.IsDailyRewardEnable);
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
 }  // namespace

@@ -223,6 +223,9 @@ TEST_F(LoadingSceneTest, TheBarNeverGoesBackAndIsFullOnlyOnceTheSceneHasLoaded) 
   auto* slider = engine.scenes.FindFirstObjectOfType<ProgressSlider>();
   ASSERT_NE(slider, nullptr);
   const platform::ObjectRef<ProgressSlider> bar(slider);
+  // The bar shows on its own fill image, not on the template's.
+  ASSERT_NE(bar->FillImage(), nullptr);
+  EXPECT_TRUE(bar->FillImage()->GetTransform().IsChildOf(bar->GetTransform()));
   // A late step lowers the ratio the tracker reports; the bar keeps its place.
   float last = 0;
   bool wentBack = false;
@@ -231,6 +234,7 @@ TEST_F(LoadingSceneTest, TheBarNeverGoesBackAndIsFullOnlyOnceTheSceneHasLoaded) 
     Pass(0.05);
     if (!bar) break;
     const float value = bar->Value();
+    EXPECT_EQ(bar->FillImage()->FillAmount(), value);
     wentBack = wentBack || value < last;
     if (value >= 1.0F && IndexOf("start") == -1) fullBeforeStart = true;
     last = value;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "corbelin_services/remote_config/dummy_remote_config.h"
+#include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
 
 namespace pellucor {
 namespace {
@@ -34,7 +34,7 @@ class FakeRemoteConfig final : public corbelin::IRemoteConfig {
 };
 
 TEST(PellucorRemoteConfigTest, DiyCappingDefaultsTo15UntilFetchedAndIsReadOnce) {
-  EXPECT_FLOAT_EQ(PellucorRemoteConfig(std::make_shared<corbelin::DummyRemoteConfig>()).DIYInterstitialCappingTime,
+  EXPECT_FLOAT_EQ(PellucorRemoteConfig(std::make_shared<corbelin::FirebaseRemoteConfigDummyManager>()).DIYInterstitialCappingTime,
                   15.0F);
 
   auto remote = std::make_shared<FakeRemoteConfig>();

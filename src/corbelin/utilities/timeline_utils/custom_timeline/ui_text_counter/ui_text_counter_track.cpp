@@ -1,7 +1,7 @@
 #include "corbelin/utilities/timeline_utils/custom_timeline/ui_text_counter/ui_text_counter_track.h"
 
-#include <stdexcept>
 
+#include "corbelin/utilities/errors.h"
 #include "corbelin/utilities/utils/composite_format.h"
 
 namespace corbelin {
@@ -12,7 +12,7 @@ void UITextCounterBehaviour::ProcessFrame(platform::Playable playable, const pla
   if (label == nullptr || !label->IsAlive()) return;
   const float t = curveType == TimelineCurve::Custom ? curve : CounterProgress(playable);
   const float value = RoundHalfToEven(startValue + (endValue - startValue) * t, 3);
-  if (!format) throw std::invalid_argument("Value cannot be null. (Parameter 'format')");
+  if (!format) throw ArgumentNullError("format");
   label->SetText(FormatComposite(*format, value));
   onUpdate.Invoke(value);
 }

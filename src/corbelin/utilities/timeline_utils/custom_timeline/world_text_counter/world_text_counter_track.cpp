@@ -1,8 +1,8 @@
 #include "corbelin/utilities/timeline_utils/custom_timeline/world_text_counter/world_text_counter_track.h"
 
 #include <cmath>
-#include <stdexcept>
 
+#include "corbelin/utilities/errors.h"
 #include "corbelin/utilities/utils/composite_format.h"
 
 namespace corbelin {
@@ -14,7 +14,7 @@ void WorldTextCounterBehaviour::ProcessFrame(platform::Playable playable, const 
   const float t = curveType == TimelineCurve::Custom ? curve : CounterProgress(playable);
   const float value = static_cast<float>(startValue) + static_cast<float>(endValue - startValue) * t;
   const auto rounded = static_cast<int>(RoundHalfToEven(value, 0));
-  if (!format) throw std::invalid_argument("Value cannot be null. (Parameter 'format')");
+  if (!format) throw ArgumentNullError("format");
   label->SetText(FormatComposite(*format, rounded));
 }
 

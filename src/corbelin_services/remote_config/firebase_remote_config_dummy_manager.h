@@ -6,7 +6,7 @@
 
 namespace corbelin {
 
-class DummyRemoteConfig final : public IRemoteConfig {
+class FirebaseRemoteConfigDummyManager final : public IRemoteConfig {
  public:
   bool IsConfigFetchedSucceed() const override { return true; }
   std::string GetRemoteConfigStringValue(const std::string&, const std::string& defaultValue) override {

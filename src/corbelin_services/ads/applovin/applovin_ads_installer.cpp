@@ -1,0 +1,9 @@
+#include "corbelin_services/ads/applovin/applovin_ads_installer.h"
+
+#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
+
+namespace corbelin {
+
+void ApplovinAdsInstaller::InstallBindings() { Container().BindInterfacesAndSelfTo<AppLovinAdsWrapper>().AsCached(); }
+
+}  // namespace corbelin

@@ -1,0 +1,229 @@
+#include "frontend/terminal/terminal_front_end.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "frontend/input/key_input.h"
+#include "frontend/view/object_points.h"
+#include "platform/core/application.h"
+#include "platform/engine.h"
+#include "platform/loop/clock.h"
+#include "platform/tasks/thread_switch.h"
+#include "platform/ui/input_field.h"
+
+namespace frontend {
+namespace {
+
+// A live screen is printed once it has stayed the same this long.
+constexpr double kLiveSettleSeconds = 0.3;
+// The longest frame a live run steps after a stall (a suspended terminal).
+constexpr double kLongestLiveFrame = 0.1;
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+TerminalFrontEnd::TerminalFrontEnd(platform::Engine& engine, const IGameStatus* status, TerminalOptions options)
+    : engine_(engine), status_(status), options_(std::move(options)) {}
+
+void TerminalFrontEnd::Run(const std::function<bool()>& shouldStop) {
+  if (options_.scripted) {
+    RunScripted(shouldStop);
+  } else {
+    RunLive(shouldStop);
+  }
+}
+
+// [SECTION] Frames
+
+void TerminalFrontEnd::StepFrame(double dt) {
+  gestures_.BeforeFrame(dt);
+  if (options_.clock) options_.clock->Advance(std::chrono::duration<double>(dt));
+  engine_.loop.Step(dt);
+  sinceCommand_ += dt;
+  waitLeft_ -= dt;
+  std::string text = Redraw();
+  if (text == seenText_) {
+    stableFor_ += dt;
+  } else {
+    seenText_ = std::move(text);
+    stableFor_ = 0.0;
+  }
+}
+
+bool TerminalFrontEnd::Settled() const {
+  if (gestures_.Busy() || waitLeft_ > 0.0) return false;
+  return stableFor_ >= options_.settleSeconds || sinceCommand_ >= options_.maxSettleSeconds;
+}
+
+std::string TerminalFrontEnd::Redraw() { return BuildScreenReport(engine_.scenes, status_).Format(); }
+
+void TerminalFrontEnd::PrintIfChanged() {
+  ScreenReport report = BuildScreenReport(engine_.scenes, status_);
+  std::string text = report.Format();
+  printed_ = std::move(report);
+  if (text == printedText_) return;
+  printedText_ = text;
+  Say(text);
+}
+
+void TerminalFrontEnd::RunScripted(const std::function<bool()>& shouldStop) {
+  auto& application = platform::Application::Instance();
+  while (!quit_ && !application.IsQuitting()) {
+    if (Settled()) {
+      PrintIfChanged();
+      std::string line;
+      if (ReadLine(line, true)) {
+        RunLine(line, true);
+        continue;  // a command may quit or start a gesture: look again
+      }
+      // The end of the input, or a signal while waiting for it.
+      if (options_.quitAtEndOfInput || !inputClosed_) break;
+    }
+    // Work handed to the worker threads comes back before the next frame,
+    // so it lands on the same frame whatever the machine's speed.
+    while (platform::WorkerThreadsBusy() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    StepFrame(kScriptedFrameSeconds);
+    if (shouldStop && shouldStop()) break;
+  }
+  PrintIfChanged();
+}
+
+void TerminalFrontEnd::RunLive(const std::function<bool()>& shouldStop) {
+  auto& application = platform::Application::Instance();
+  using Clock = std::chrono::steady_clock;
+  const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(1, engine_.loop.TargetFrameRate()));
+  auto last = Clock::now();
+  bool printedSinceChange = false;
+  std::string lastSeen;
+  while (!quit_ && !application.IsQuitting()) {
+    std::string line;
+    while (!quit_ && !gestures_.Busy() && ReadLine(line, false)) RunLine(line, false);
+    if (quit_) break;
+    if (inputClosed_ && options_.quitAtEndOfInput && !gestures_.Busy()) break;
+    const auto now = Clock::now();
+    StepFrame(std::min(kLongestLiveFrame, std::chrono::duration<double>(now - last).count()));
+    last = now;
+    if (seenText_ != lastSeen) {
+      lastSeen = seenText_;
+      printedSinceChange = false;
+    }
+    if (!printedSinceChange && stableFor_ >= kLiveSettleSeconds) {
+      PrintIfChanged();
+      printedSinceChange = true;
+    }
+    if (shouldStop && shouldStop()) break;
+    std::this_thread::sleep_until(now + frameLength);
+  }
+  PrintIfChanged();
+}
+
+// [SECTION] Input
+
+bool TerminalFrontEnd::ReadLine(std::string& line, bool wait) {
+  for (;;) {
+    if (const auto eol = pendingInput_.find('\n'); eol != std::string::npos) {
+      line = pendingInput_.substr(0, eol);
+      pendingInput_.erase(0, eol + 1);
+      return true;
+    }
+    if (inputClosed_) {
+      if (pendingInput_.empty()) return false;
+      line = std::exchange(pendingInput_, {});  // a last line without its end
+      return true;
+    }
+    pollfd fd{options_.inputFd, POLLIN, 0};
+    const int ready = poll(&fd, 1, wait ? -1 : 0);
+    if (ready <= 0) return false;  // nothing yet, or a signal came
+    char buffer[512];
+    const ssize_t n = read(options_.inputFd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      inputClosed_ = true;
+      continue;
+    }
+    pendingInput_.append(buffer, static_cast<std::size_t>(n));
+  }
+}
+
+void TerminalFrontEnd::RunLine(const std::string& line, bool echo) {
+  ParsedCommand parsed = ParseTerminalCommand(line);
+  if (!parsed.command) {
+    if (!parsed.error.empty()) Say(parsed.error + "\n" + kTerminalCommandHelp + "\n");
+    return;
+  }
+  if (echo) Say("> " + line + "\n");
+  Execute(*parsed.command);
+}
+
+void TerminalFrontEnd::Say(const std::string& text) {
+  std::fputs(text.c_str(), options_.output);
+  std::fflush(options_.output);
+}
+
+// [SECTION] Commands
+
+std::optional<glm::vec2> TerminalFrontEnd::PointOf(const std::string& name, std::string& error) const {
+  return ScreenPointOf(engine_.scenes, name, error);
+}
+
+void TerminalFrontEnd::Execute(const TerminalCommand& command) {
+  sinceCommand_ = 0.0;
+  stableFor_ = 0.0;
+  auto& application = platform::Application::Instance();
+  std::visit(Overloaded{
+                 [&](const TapCommand& tap) {
+                   const ReportButton* button = printed_.Button(tap.button);
+                   if (!button) {
+                     Say(fmt::format("there is no button {} on this screen\n", tap.button));
+                     return;
+                   }
+                   gestures_.Tap(button->tapPoint);
+                 },
+                 [&](const DragCommand& drag) {
+                   std::string error;
+                   const std::optional<glm::vec2> from = PointOf(drag.from, error);
+                   const std::optional<glm::vec2> to = from ? PointOf(drag.to, error) : std::nullopt;
+                   if (!from || !to) {
+                     Say("cannot drag: " + error + "\n");
+                     return;
+                   }
+                   gestures_.Drag(*from, *to, 0.5, drag.holdSeconds);
+                 },
+                 [&](const TextCommand& text) {
+                   if (!platform::InputField::Focused()) {
+                     // Typing where there is one field to type into focuses it,
+                     // as a tap on it would.
+                     const ScreenReport now = BuildScreenReport(engine_.scenes, status_);
+                     for (const ReportField& field : now.fields) {
+                       if (platform::GameObject* object = field.object.Get()) {
+                         if (auto* input = object->GetComponent<platform::InputField>()) input->ActivateInputField();
+                         break;
+                       }
+                     }
+                   }
+                   if (!TypeIntoFocusedField(text.text)) Say("there is no text field to type into\n");
+                 },
+                 [&](const BackCommand&) {
+                   if (!PressBackKey()) Say("nothing takes the back key now\n");
+                 },
+                 [&](const WaitCommand& wait) { waitLeft_ = wait.seconds; },
+                 [&](const PauseCommand&) { application.ReportPause(true); },
+                 [&](const ResumeCommand&) { application.ReportPause(false); },
+                 [&](const QuitCommand&) { quit_ = true; },
+             },
+             command);
+}
+
+}  // namespace frontend

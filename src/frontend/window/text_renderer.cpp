@@ -1,0 +1,133 @@
+#include "frontend/window/text_renderer.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/core/log_console.h"
+
+namespace frontend {
+namespace {
+
+constexpr int kMinPixels = 9;
+// Frames a text may go undrawn before its texture is dropped.
+constexpr long kKeepFrames = 120;
+
+}  // namespace
+
+std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
+  std::size_t h = std::hash<std::string>{}(key.text);
+  h ^= std::hash<int>{}(key.width) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<int>{}(key.height) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  h ^= std::hash<int>{}(key.maxPixels) + 0x9e3779b9 + (h << 6) + (h >> 2);
+  return h;
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
+    : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  if (TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 16)) {
+    TTF_SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
+    fonts_[16] = probe;
+    fontOk_ = true;
+  } else {
+    platform::LogConsole::Instance().Warning("The font " + fontPath_ + " cannot be opened (" + TTF_GetError() +
+                                             "); texts are not drawn");
+  }
+}
+
+TextRenderer::~TextRenderer() {
+  for (auto& [key, cached] : cache_) SDL_DestroyTexture(cached.image.texture);
+  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+}
+
+TTF_Font* TextRenderer::Font(int pixels) {
+  if (!fontOk_) return nullptr;
+  auto it = fonts_.find(pixels);
+  if (it != fonts_.end()) return it->second;
+  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
+  if (!font) return nullptr;
+  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+  fonts_[pixels] = font;
+  return font;
+}
+
+const TextImage* TextRenderer::Layout(const std::string& text, const glm::vec2& box, int maxPixels) {
+  if (text.empty() || !fontOk_ || box.x < kMinPixels || box.y < kMinPixels) return nullptr;
+  Key key{text, static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), maxPixels};
+  auto it = cache_.find(key);
+  if (it == cache_.end()) {
+    TextImage image = Render(text, {static_cast<float>(key.width), static_cast<float>(key.height)}, maxPixels);
+    it = cache_.emplace(std::move(key), Cached{image, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.image.texture ? &it->second.image : nullptr;
+}
+
+glm::vec2 TextRenderer::Measure(const std::string& text, int pixels) {
+  TTF_Font* font = Font(std::max(1, pixels));
+  if (!font || text.empty()) return {0.0F, 0.0F};
+  glm::vec2 size{0.0F, 0.0F};
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = text.find('\n', start);
+    const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    int w = 0;
+    int h = TTF_FontLineSkip(font);
+    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    size.x = std::max(size.x, static_cast<float>(w));
+    size.y += static_cast<float>(TTF_FontLineSkip(font));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return size;
+}
+
+void TextRenderer::EndFrame() {
+  ++frame_;
+  for (auto it = cache_.begin(); it != cache_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.image.texture);
+      it = cache_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+TextImage TextRenderer::Render(const std::string& text, const glm::vec2& box, int maxPixels) {
+  const SDL_Color white{255, 255, 255, 255};
+  int pixels = std::clamp(static_cast<int>(box.y * 0.62F), kMinPixels, std::max(kMinPixels, maxPixels));
+  SDL_Surface* surface = nullptr;
+  for (;; pixels = std::max(kMinPixels, static_cast<int>(pixels * 0.85F))) {
+    TTF_Font* font = Font(pixels);
+    if (!font) break;
+    int w = 0;
+    int h = 0;
+    const bool last = pixels == kMinPixels;
+    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= box.x && h <= box.y &&
+        text.find('\n') == std::string::npos) {
+      surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+      break;
+    }
+    SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(box.x));
+    if (wrapped && (wrapped->h <= box.y || last)) {
+      surface = wrapped;
+      break;
+    }
+    SDL_FreeSurface(wrapped);
+    if (last) break;
+  }
+  TextImage image;
+  if (!surface) return image;
+  image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  image.width = surface->w;
+  image.height = surface->h;
+  SDL_FreeSurface(surface);
+  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  return image;
+}
+
+}  // namespace frontend

@@ -1,0 +1,250 @@
+#include "frontend/window/window_front_end.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include <glm/common.hpp>
+
+#include "frontend/input/key_input.h"
+#include "frontend/view/ui_walk.h"
+#include "frontend/window/text_renderer.h"
+#include "frontend/window/texture_cache.h"
+#include "frontend/window/ui_painter.h"
+#include "frontend/window/world_painter.h"
+#include "platform/core/application.h"
+#include "platform/core/device.h"
+#include "platform/engine.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/text.h"
+
+namespace frontend {
+namespace {
+
+// The longest frame stepped after a stall (a dragged window, a debugger).
+constexpr double kLongestFrame = 0.1;
+// Around the game's screen (bars) and behind the world.
+constexpr SDL_Color kBars{24, 20, 28, 255};
+constexpr SDL_Color kBackground{226, 238, 246, 255};
+
+// A portrait window most of the display's height tall.
+glm::ivec2 FittedWindowSize() {
+  SDL_Rect usable{0, 0, 1080, 1920};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+  int height = static_cast<int>(usable.h * 0.9);
+  int width = height * 9 / 16;
+  if (width > usable.w) {
+    width = usable.w;
+    height = width * 16 / 9;
+  }
+  return {std::max(width, 180), std::max(height, 320)};
+}
+
+}  // namespace
+
+bool Screenshot::SavePng(const std::filesystem::path& path, std::string* error) const {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+                                                            32, width * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  const bool saved = IMG_SavePNG(surface, path.string().c_str()) == 0;
+  if (!saved && error) *error = IMG_GetError();
+  SDL_FreeSurface(surface);
+  return saved;
+}
+
+WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
+    : engine_(engine), options_(std::move(options)) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw WindowUnavailable(std::string("no display can be opened: ") + SDL_GetError());
+  }
+  if (TTF_Init() != 0) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowUnavailable(std::string("the font library does not start: ") + TTF_GetError());
+  }
+  glm::ivec2 size{options_.width, options_.height};
+  if (size.x <= 0 || size.y <= 0) size = FittedWindowSize();
+  Uint32 flags = SDL_WINDOW_RESIZABLE;
+  flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             flags);
+  if (!window_) {
+    const std::string why = SDL_GetError();
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowUnavailable("the window cannot be opened: " + why);
+  }
+  Uint32 rendererFlags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  if (options_.vsync && !options_.softwareRenderer) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
+  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && !options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!renderer_) {
+    const std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    TTF_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowUnavailable("nothing can draw into the window: " + why);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+  textures_ = std::make_unique<TextureCache>(renderer_);
+  texts_ = std::make_unique<TextRenderer>(renderer_);
+  ui_ = std::make_unique<UiPainter>(renderer_, *textures_, *texts_);
+  world_ = std::make_unique<WorldPainter>(renderer_, *textures_, *texts_);
+  platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
+    return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
+  });
+  SDL_StartTextInput();
+  UpdateViewport();
+}
+
+WindowFrontEnd::~WindowFrontEnd() {
+  platform::Text::SetMeasurer(nullptr);
+  world_.reset();
+  ui_.reset();
+  texts_.reset();
+  textures_.reset();
+  SDL_StopTextInput();
+  SDL_DestroyRenderer(renderer_);
+  SDL_DestroyWindow(window_);
+  TTF_Quit();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
+  using Clock = std::chrono::steady_clock;
+  engine_.loop.SetTargetFrameRate(refreshRate_);
+  const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(1, refreshRate_));
+  auto& application = platform::Application::Instance();
+  auto last = Clock::now();
+  while (!application.IsQuitting()) {
+    if (!PumpEvents()) break;
+    const auto now = Clock::now();
+    engine_.loop.Step(std::min(kLongestFrame, std::chrono::duration<double>(now - last).count()));
+    last = now;
+    Draw();
+    Present();
+    if (shouldStop && shouldStop()) break;
+    if (!vsync_) std::this_thread::sleep_until(now + frameLength);
+  }
+}
+
+bool WindowFrontEnd::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  return !closed_;
+}
+
+void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
+  auto& application = platform::Application::Instance();
+  switch (event.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) application.ReportPause(true);
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED && application.IsPaused()) application.ReportPause(false);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        pointer_.Down(ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (pointer_.IsDown()) {
+        pointer_.Move(ToScreen({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)}));
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) {
+        pointer_.Up(ToScreen({static_cast<float>(event.button.x), static_cast<float>(event.button.y)}));
+      }
+      break;
+    case SDL_TEXTINPUT:
+      TypeIntoFocusedField(event.text.text);
+      break;
+    case SDL_KEYDOWN:
+      switch (event.key.keysym.sym) {
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+          PressBackKey();
+          break;
+        case SDLK_BACKSPACE:
+          EraseInFocusedField();
+          break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          SubmitFocusedField();
+          break;
+        default:
+          break;
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void WindowFrontEnd::UpdateViewport() {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const glm::vec2 screen(static_cast<float>(platform::Device::ScreenWidth()),
+                         static_cast<float>(platform::Device::ScreenHeight()));
+  viewport_ = Viewport::Fit(screen, {static_cast<float>(w), static_cast<float>(h)});
+}
+
+void WindowFrontEnd::Draw() {
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  SDL_RenderClear(renderer_);
+  const SDL_FRect screen{viewport_.offset.x, viewport_.offset.y, viewport_.screen.x * viewport_.scale,
+                         viewport_.screen.y * viewport_.scale};
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderFillRectF(renderer_, &screen);
+  world_->Draw(engine_.scenes, viewport_);
+  ui_->Draw(CollectUiElements(), viewport_);
+  DrawOverlayLabels();
+  texts_->EndFrame();
+  textures_->DropUnused();
+}
+
+void WindowFrontEnd::DrawOverlayLabels() {
+  for (const platform::GuiLabel& label : platform::ImmediateGui::TakeLabels()) {
+    const float size = static_cast<float>(label.style.fontSize > 0 ? label.style.fontSize : 28) * viewport_.scale;
+    const glm::vec2 box(label.rect.width * viewport_.scale, label.rect.height * viewport_.scale);
+    const TextImage* image = texts_->Layout(label.text, glm::max(box, glm::vec2(size)), static_cast<int>(size));
+    if (!image) continue;
+    // Labels are placed from the screen's upper left.
+    const glm::vec2 at = viewport_.offset + glm::vec2(label.rect.x, label.rect.y) * viewport_.scale;
+    const auto& c = label.style.textColor;
+    SDL_SetTextureColorMod(image->texture, static_cast<Uint8>(std::clamp(c.r, 0.0F, 1.0F) * 255),
+                           static_cast<Uint8>(std::clamp(c.g, 0.0F, 1.0F) * 255),
+                           static_cast<Uint8>(std::clamp(c.b, 0.0F, 1.0F) * 255));
+    SDL_SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::clamp(c.a, 0.0F, 1.0F) * 255));
+    const SDL_FRect dst{at.x, at.y, static_cast<float>(image->width), static_cast<float>(image->height)};
+    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+  }
+}
+
+Screenshot WindowFrontEnd::Capture() const {
+  Screenshot shot;
+  SDL_GetRendererOutputSize(renderer_, &shot.width, &shot.height);
+  shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
+  return shot;
+}
+
+void WindowFrontEnd::Present() { SDL_RenderPresent(renderer_); }
+
+}  // namespace frontend

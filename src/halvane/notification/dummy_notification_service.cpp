@@ -1,0 +1,11 @@
+#include "halvane/notification/dummy_notification_service.h"
+
+namespace halvane {
+
+void DummyNotificationService::SetupCustomNotification(const std::string& notificationId,
+                                                       std::optional<NotificationDelay> delayTime) {
+  const std::string delay = delayTime ? std::to_string(delayTime->count()) + "s" : std::string();
+  logger_->Log("Notify: Id - " + notificationId + ", delay - " + delay, corbelin::LogLevel::LOG);
+}
+
+}  // namespace halvane

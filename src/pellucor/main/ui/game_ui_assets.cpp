@@ -1,0 +1,128 @@
+#include "pellucor/main/ui/game_ui_assets.h"
+
+#include <memory>
+#include <string>
+
+#include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
+#include "pellucor/main/ui/transition/text_transition_view.h"
+#include "pellucor/main/ui/transition/title_transition_view.h"
+#include "platform/timeline/playable_director.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace pellucor {
+
+namespace {
+
+// The overlay sorts above every scene's canvas.
+constexpr int kOverlaySortingOrder = 100;
+
+platform::RectTransform& RectOf(platform::GameObject& object) {
+  return static_cast<platform::RectTransform&>(object.GetTransform());
+}
+
+platform::GameObject& StretchedChild(platform::GameObject& parent, const std::string& name) {
+  platform::GameObject& child = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
+  platform::RectTransform& rect = RectOf(child);
+  rect.SetParent(&parent.GetTransform(), false);
+  rect.StretchToParent();
+  return child;
+}
+
+// An intro and an outro of `seconds` each, on the object's own players.
+void AddScreenTransition(platform::GameObject& object, const std::string& name, double seconds) {
+  auto& intro = object.AddComponent<platform::PlayableDirector>(
+      std::make_shared<platform::TimelineAsset>(platform::TimelineAsset{name + "Intro", seconds}));
+  auto& outro = object.AddComponent<platform::PlayableDirector>(
+      std::make_shared<platform::TimelineAsset>(platform::TimelineAsset{name + "Outro", seconds}));
+  auto& transition = object.AddComponent<corbelin::UIScreenTransition>();
+  transition.SetIntroAnimation(&intro);
+  transition.SetOutroAnimation(&outro);
+}
+
+// A full-screen root with a canvas group and its transition. A popup gets a
+// backdrop that takes the touches around it; a curtain has none, since
+// nothing headless fades it out after its outro.
+platform::GameObject& ViewRoot(const std::string& key, double seconds, bool backdrop) {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
+  RectOf(root).StretchToParent();
+  root.AddComponent<platform::CanvasGroup>();
+  if (backdrop) root.AddComponent<platform::Image>();
+  AddScreenTransition(root, key, seconds);
+  return root;
+}
+
+template <class TWidget>
+TWidget& WidgetChild(platform::GameObject& parent, const std::string& name) {
+  return StretchedChild(parent, name).AddComponent<TWidget>();
+}
+
+platform::Button& ButtonChild(platform::GameObject& parent, const std::string& name) {
+  platform::GameObject& object = StretchedChild(parent, name);
+  object.AddComponent<platform::Image>();
+  return object.AddComponent<platform::Button>();
+}
+
+platform::GameObject& BuildOverlay() {
+  platform::GameObject& root =
+      platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(kRootOverlayUIEffectKey));
+  root.AddComponent<platform::Canvas>().SetSortingOrder(kOverlaySortingOrder);
+  auto& overlay = root.AddComponent<RootUIOverlayEffect>();
+  overlay.showDialog = &RectOf(StretchedChild(root, "ShowDialog"));
+  overlay.showVfx = &RectOf(StretchedChild(root, "ShowVfx"));
+  overlay.transitionRect = &RectOf(StretchedChild(root, "TransitionRect"));
+  return root;
+}
+
+platform::GameObject& BuildTitleTransition() {
+  platform::GameObject& root = ViewRoot("TitleTransitionView", kTransitionAnimationSeconds, false);
+  root.AddComponent<TitleTransitionView>();
+  return root;
+}
+
+platform::GameObject& BuildTextTransition() {
+  platform::GameObject& root = ViewRoot("TextTransitionView", kTransitionAnimationSeconds, false);
+  auto& view = root.AddComponent<TextTransitionView>();
+  view.title = &WidgetChild<platform::Text>(root, "Title");
+  view.content = &WidgetChild<platform::Text>(root, "Content");
+  view.title->SetRaycastTarget(false);
+  view.content->SetRaycastTarget(false);
+  return root;
+}
+
+platform::GameObject& BuildNotificationPopup() {
+  platform::GameObject& root = ViewRoot("NotificationPopupView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<NotificationPopupView>();
+  view.txtTitle = &WidgetChild<platform::Text>(root, "Title");
+  view.txtContent = &WidgetChild<platform::Text>(root, "Content");
+  view.btnOk = &ButtonChild(root, "OkButton");
+  view.btnCancel = &ButtonChild(root, "CancelButton");
+  return root;
+}
+
+platform::GameObject& BuildUnlockItemPopup() {
+  platform::GameObject& root = ViewRoot("UnlockItemPopupView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<UnlockItemPopupView>();
+  view.txtTitle = &WidgetChild<platform::Text>(root, "Title");
+  view.txtItemName = &WidgetChild<platform::Text>(root, "ItemName");
+  view.imgItem = &WidgetChild<platform::Image>(root, "ItemImage");
+  view.btnOk = &ButtonChild(root, "OkButton");
+  return root;
+}
+
+}  // namespace
+
+void RegisterGameUIAssets(platform::AssetSystem& assets) {
+  assets.RegisterObjectBuilder(std::string(kRootOverlayUIEffectKey), &BuildOverlay);
+  assets.RegisterObjectBuilder("TitleTransitionView", &BuildTitleTransition);
+  assets.RegisterObjectBuilder("TextTransitionView", &BuildTextTransition);
+  assets.RegisterObjectBuilder("NotificationPopupView", &BuildNotificationPopup);
+  assets.RegisterObjectBuilder("UnlockItemPopupView", &BuildUnlockItemPopup);
+}
+
+}  // namespace pellucor

@@ -1,0 +1,76 @@
+#pragma once
+// Particle effects, as far as game code sees them: an effect plays for its
+// duration and then stops by itself (unless it loops), in scaled game time,
+// so a paused game holds it. Nothing is drawn here; a renderer would read
+// the state.
+//
+//   Play       starts from time 0; a playing effect goes on.
+//   Stop       stops and rewinds.
+//   end        a non-looping effect stops at its duration; a looping one
+//              starts its next cycle.
+// With playOnAwake the effect plays each time its object becomes active (a
+// pooled copy plays again when it is spawned again). An effect switched off
+// stops. Time counts from the frame after Play.
+//
+// ParticleSystem is an effect in the world; UIParticle is one drawn on the
+// UI canvas. They are separate kinds: looking one up never finds the other.
+
+#include <cstdint>
+
+#include "platform/scene/game_object.h"
+
+namespace platform {
+
+class FrameLoop;
+
+// The playback both kinds of effect share.
+class ParticleEmitter : public Behaviour {
+ public:
+  // The settings of the effect's main module.
+  struct MainModule {
+    double duration = 5.0;  // seconds of one cycle
+    bool loop = false;
+    bool playOnAwake = true;
+  };
+
+  MainModule& Main() { return main_; }
+  const MainModule& Main() const { return main_; }
+  double Duration() const { return main_.duration; }
+
+  void Play();
+  void Stop();
+  bool IsPlaying() const { return playing_; }
+  bool IsStopped() const { return !playing_; }
+  // Seconds into the current cycle.
+  double Time() const { return time_; }
+
+ protected:
+  ParticleEmitter() = default;
+  ParticleEmitter(const ParticleEmitter& other) : Behaviour(other), main_(other.main_) {}
+
+  void Awake() override;
+  void OnEnable() override;
+  void Update() override;
+  void OnDisable() override;
+
+ private:
+  MainModule main_;
+  bool playing_ = false;
+  double time_ = 0;
+  std::int64_t playFrame_ = -1;
+  FrameLoop* loop_ = nullptr;
+};
+
+class ParticleSystem : public Cloneable<ParticleSystem, ParticleEmitter> {
+ public:
+  ParticleSystem() = default;
+  ParticleSystem(const ParticleSystem&) = default;
+};
+
+class UIParticle : public Cloneable<UIParticle, ParticleEmitter> {
+ public:
+  UIParticle() = default;
+  UIParticle(const UIParticle&) = default;
+};
+
+}  // namespace platform

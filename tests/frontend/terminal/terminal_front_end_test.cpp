@@ -1,0 +1,225 @@
+#include "frontend/terminal/terminal_front_end.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "platform/core/application.h"
+#include "platform/engine.h"
+#include "platform/input/input.h"
+#include "platform/scene/camera.h"
+#include "platform/loop/clock.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace frontend {
+namespace {
+
+platform::RectTransform& Rect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
+                              glm::vec2 size) {
+  platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
+  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
+  rect.SetParent(&parent, false);
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({0, 0});
+  rect.SetPivot({0, 0});
+  rect.SetSizeDelta(size);
+  rect.SetAnchoredPosition(lowerLeft);
+  return rect;
+}
+
+platform::Text& Label(platform::Transform& parent, const std::string& name, const std::string& text) {
+  auto& label = Rect(name, parent, {0, 0}, {300, 60}).GetGameObject().AddComponent<platform::Text>();
+  label.SetText(text);
+  return label;
+}
+
+// Counts up for `seconds` of game time, changing the text every frame.
+class Countdown : public platform::Cloneable<Countdown> {
+ public:
+  platform::Text* text = nullptr;
+  double seconds = 0;
+
+ protected:
+  void Update() override {
+    if (seconds <= 0) return;
+    seconds -= platform::FrameLoop::Current()->Time().deltaTime;
+    text->SetText(seconds > 0 ? std::to_string(seconds) : "go");
+  }
+};
+
+// The touches of each frame, as the world's input reads them.
+class TouchLog : public platform::Cloneable<TouchLog> {
+ public:
+  std::vector<platform::Touch> touches;
+
+ protected:
+  void Update() override {
+    if (platform::Input::TouchCount() > 0) touches.push_back(platform::Input::GetTouch(0));
+  }
+};
+
+class Level final : public IGameStatus {
+ public:
+  int level = 1;
+  std::vector<StatusField> Fields() const override { return {{"level", std::to_string(level)}}; }
+};
+
+// A start screen with a Next button that opens a name popup with a field;
+// back closes the popup.
+struct TerminalFixture : ::testing::Test {
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine{clock};
+  Level status;
+  platform::CanvasGroup* popup = nullptr;
+  platform::InputField* field = nullptr;
+  platform::Text* countdown = nullptr;
+  platform::Subscription back;
+  std::FILE* output = std::tmpfile();
+  int pipeFds[2] = {-1, -1};
+
+  TerminalFixture() {
+    platform::Application::Instance().ResetForTests();
+    auto& events = platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
+    back = events.BackKeyPressed().Subscribe([this](platform::BackKeyEvent) { popup->SetAlpha(0); });
+    platform::GameObject& root = platform::GameObject::Create<platform::RectTransform>("Canvas");
+    root.AddComponent<platform::Canvas>();
+    auto& start = Rect("StartScreen(Clone)", root.GetTransform(), {0, 0}, {1080, 1920});
+    start.GetGameObject().AddComponent<platform::CanvasGroup>();
+    countdown = &Label(start, "Countdown", "ready");
+    auto& next = Rect("BtnNext", start, {400, 200}, {300, 120});
+    next.GetGameObject().AddComponent<platform::Image>();
+    next.GetGameObject().AddComponent<platform::Button>().OnClick().AddListener([this] {
+      popup->SetAlpha(1);
+      status.level = 2;
+    });
+    auto& popupRect = Rect("NamePopup", root.GetTransform(), {0, 800}, {1080, 400});
+    popup = &popupRect.GetGameObject().AddComponent<platform::CanvasGroup>();
+    popup->SetAlpha(0);
+    auto& fieldRect = Rect("NameField", popupRect, {200, 100}, {600, 100});
+    fieldRect.GetGameObject().AddComponent<platform::Image>();
+    field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
+    field->SetCharacterValidation(platform::InputField::CharacterValidation::Name);
+    field->SetTextComponent(&Label(fieldRect, "Typed", ""));
+    EXPECT_EQ(pipe(pipeFds), 0);
+  }
+  ~TerminalFixture() override {
+    if (pipeFds[0] >= 0) close(pipeFds[0]);
+    if (pipeFds[1] >= 0) close(pipeFds[1]);
+    std::fclose(output);
+  }
+
+  // Plays `commands` as a piped file and returns what was printed.
+  std::string Play(const std::string& commands) {
+    EXPECT_EQ(write(pipeFds[1], commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
+    close(pipeFds[1]);
+    pipeFds[1] = -1;
+    TerminalOptions options;
+    options.scripted = true;
+    options.inputFd = pipeFds[0];
+    options.output = output;
+    options.clock = clock;
+    TerminalFrontEnd terminal(engine, &status, options);
+    terminal.Run();
+    std::rewind(output);
+    std::string printed;
+    for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
+    return printed;
+  }
+};
+
+TEST_F(TerminalFixture, APipedFilePlaysTapsTextAndTheBackKeyPrintingEachSettledScreen) {
+  const std::string printed = Play("1\ntext milo\n# the popup closes on back\nback\n7\nquit\n");
+  EXPECT_EQ(printed,
+            "== Boot ==\n"
+            "StartScreen\n"
+            "  \"ready\"\n"
+            "  [1] Next\n"
+            "status: level 1\n"
+            "> 1\n"
+            "== Boot ==\n"
+            "StartScreen\n"
+            "  \"ready\"\n"
+            "  [1] Next\n"
+            "NamePopup\n"
+            "  field (empty)\n"
+            "status: level 2\n"
+            "> text milo\n"
+            "== Boot ==\n"
+            "StartScreen\n"
+            "  \"ready\"\n"
+            "  [1] Next\n"
+            "NamePopup\n"
+            "  field \"Milo\" [typing]\n"
+            "status: level 2\n"
+            "> back\n"
+            "== Boot ==\n"
+            "StartScreen\n"
+            "  \"ready\"\n"
+            "  [1] Next\n"
+            "status: level 2\n"
+            "> 7\n"
+            "there is no button 7 on this screen\n"
+            "> quit\n");
+  EXPECT_EQ(field->GetText(), "Milo");
+}
+
+TEST_F(TerminalFixture, AScreenThatKeepsChangingIsPrintedOnceItSettlesAndWaitPassesGameTime) {
+  auto& timer = countdown->GetGameObject().AddComponent<Countdown>();
+  timer.text = countdown;
+  timer.seconds = 2.0;
+  const double before = engine.loop.Time().time;
+  const auto wallBefore = clock->UtcNow();
+  const std::string printed = Play("wait 5\ndance\n");
+  // The countdown is never printed mid-way: the first screen shows its end.
+  EXPECT_EQ(printed.find("\"1."), std::string::npos) << printed;
+  EXPECT_EQ(printed.find("== Boot ==\nStartScreen\n  \"go\"\n"), 0U) << printed;
+  EXPECT_NE(printed.find("unknown command 'dance'"), std::string::npos);
+  const double passed = engine.loop.Time().time - before;
+  EXPECT_GE(passed, 2.0 + 5.0);
+  EXPECT_LT(passed, 2.0 + 5.0 + 2.0);
+  // The clock moved with the frames.
+  EXPECT_NEAR(std::chrono::duration<double>(clock->UtcNow() - wallBefore).count(), passed, 1e-3);
+}
+
+
+TEST_F(TerminalFixture, DragMovesAFingerFromOneWorldObjectToAnotherThroughTheMainCamera) {
+  platform::Input::ResetForTests();
+  platform::GameObject& cameraObject = platform::GameObject::Create("Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<platform::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetMainCamera(true);
+  platform::GameObject::Create("food_fish").GetTransform().SetPosition({-2, -1, 0});
+  platform::GameObject::Create("Bowl(Clone)").GetTransform().SetPosition({2, 1, 0});
+  auto& log = platform::GameObject::Create("Log").AddComponent<TouchLog>();
+
+  const std::string printed = Play("drag food_fish bowl 0.5\ndrag food_fish sofa\n");
+  EXPECT_NE(printed.find("cannot drag: nothing named 'sofa' is on the screen"), std::string::npos) << printed;
+  ASSERT_GE(log.touches.size(), 10U);
+  const glm::vec3 food = camera.WorldToScreenPoint({-2, -1, 0});
+  const glm::vec3 bowl = camera.WorldToScreenPoint({2, 1, 0});
+  EXPECT_EQ(log.touches.front().phase, platform::TouchPhase::Began);
+  EXPECT_EQ(log.touches.front().position, glm::vec2(food.x, food.y));
+  EXPECT_EQ(log.touches.back().phase, platform::TouchPhase::Ended);
+  EXPECT_EQ(log.touches.back().position, glm::vec2(bowl.x, bowl.y));
+  // Held over the bowl for half a second of frames before the release.
+  int held = 0;
+  for (const platform::Touch& touch : log.touches) {
+    held += touch.phase == platform::TouchPhase::Stationary && touch.position == glm::vec2(bowl.x, bowl.y) ? 1 : 0;
+  }
+  EXPECT_GE(held, 29);
+  platform::Input::ResetForTests();
+}
+
+}  // namespace
+}  // namespace frontend
