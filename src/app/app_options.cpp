@@ -6,7 +6,7 @@ namespace app {
 
 const char* const kUsage =
     "usage: zephly [--data-dir DIR] [--terminal] [--seed N] [--frames N] [--until-scene NAME]\n"
-    "              [--no-app-open-wait]\n"
+    "              [--no-app-open-wait] [--simulated-sdks]\n"
     "  --data-dir DIR  keep the player's data in DIR (else $ZEPHLY_DATA_DIR,\n"
     "                  $XDG_DATA_HOME/zephly or ~/.local/share/zephly)\n"
     "  --terminal      play in this terminal even where a window can open\n"
@@ -15,6 +15,10 @@ const char* const kUsage =
     "  --frames N      quit by itself after N frames\n"
     "  --until-scene NAME  quit by itself after the first frame of scene NAME\n"
     "  --no-app-open-wait  do not wait for an app-open ad while loading\n"
+    "  --simulated-sdks    run the ad, analytics and remote-configuration services\n"
+    "                  over simulated SDKs that serve every request; their calls are\n"
+    "                  printed, and what analytics would send is written to\n"
+    "                  analytics_events.jsonl in the data folder\n"
     "In the window the mouse is the finger, keys type into a text field and\n"
     "Escape is the back key. In the terminal, type a button's number, 'drag FROM TO',\n"
     "'text WORDS', 'back', 'wait SECONDS', 'pause', 'resume' or 'quit' and Enter;\n"
@@ -49,6 +53,8 @@ AppOptions ParseOptions(int argc, char** argv) {
       options.args.push_back(*options.untilScene);
     } else if (arg == "--no-app-open-wait") {
       options.noAppOpenWait = true;
+    } else if (arg == "--simulated-sdks") {
+      options.simulatedSdks = true;
     } else if (arg == "--terminal") {
       options.terminal = true;
     } else if (arg == "--seed") {

@@ -13,6 +13,7 @@ struct AppOptions {
   std::optional<long> frames;        // stop after this many frames (for scripts and tests)
   std::optional<std::string> untilScene;  // stop after the first frame of this scene
   bool noAppOpenWait = false;        // simulated ads: no app-open ad to wait for
+  bool simulatedSdks = false;        // third-party services over simulated SDKs that serve
   bool terminal = false;             // play in the terminal even where a window could open
   std::optional<std::uint64_t> seed; // seeds the random sources (and a scripted play's clock)
   bool help = false;

@@ -23,6 +23,7 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
+#include "tintfold/installers/tintfold_registration.h"
 
 namespace app {
 namespace {
@@ -96,7 +97,11 @@ int RunGame(const AppOptions& options) {
   std::shared_ptr<platform::PreferenceStore> prefs =
       platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
 
-  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait});
+  // The coloring module's records, tables and content join the game's
+  // before the game's containers are built.
+  tintfold::RegisterTintfoldTypes();
+  tintfold::RegisterTintfoldAssets(engine.assets);
+  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();

@@ -49,6 +49,9 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   {
     platform::PreferenceStore prefs(data.Path());
     EXPECT_NE(prefs.GetString("LD-SoundSetting").find("\"MusicValue\""), std::string::npos);
+    // The coloring module's progress is part of the player's data.
+    EXPECT_NE(prefs.GetString("LD-MirravelLevelLocalData").find("\"CurrentLevel\":1"), std::string::npos);
+    EXPECT_TRUE(prefs.HasKey("LD-MirravelUserLocalData"));
     prefs.SetString("LD-SoundSetting", R"({"MusicValue":{"Value":0.5}})");
     prefs.Save();
   }
@@ -78,6 +81,22 @@ TEST(ZephlyAppTest, AStoreFileThatIsNotADatabaseIsSetAsideAndTheGameStarts) {
   EXPECT_TRUE(prefs.HasKey("LD-SoundSetting"));
 }
 
+TEST(ZephlyAppTest, WithSimulatedSdksTheAdCallsArePrintedAndTheAnalyticsRecordedInTheDataFolder) {
+  platform::TempDir data;
+  RunResult run = RunGame("--data-dir " + data.Path().string() +
+                          " --until-scene 1.MainScene --no-app-open-wait --simulated-sdks");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto banner = run.output.find("mediation: ShowBanner(sim-max-banner)");
+  const auto main = run.output.find("Scene: 1.MainScene");
+  ASSERT_NE(banner, std::string::npos) << run.output;
+  EXPECT_LT(banner, main) << "asked for as loading starts";
+  std::ifstream record(data.Path() / "analytics_events.jsonl");
+  const std::string text((std::istreambuf_iterator<char>(record)), {});
+  EXPECT_NE(text.find(R"("event":"game_launched")"), std::string::npos) << text;
+  EXPECT_NE(text.find(R"("event":"session_started")"), std::string::npos) << text;
+  EXPECT_EQ(text.find("simulated-attribution-key"), std::string::npos) << "the key is a setting, never recorded";
+}
+
 TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {
   RunResult result = RunGame("--frames many");
   EXPECT_EQ(result.exitCode, 2);
@@ -97,6 +116,10 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   options = app::ParseOptions(4, const_cast<char**>(bounded));
   EXPECT_EQ(options.untilScene, "1.MainScene");
   EXPECT_TRUE(options.noAppOpenWait);
+
+  EXPECT_FALSE(options.simulatedSdks);
+  const char* simulated[] = {"zephly", "--simulated-sdks"};
+  EXPECT_TRUE(app::ParseOptions(2, const_cast<char**>(simulated)).simulatedSdks);
 
   const char* bad[] = {"zephly", "--wat"};
   EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(bad)), std::invalid_argument);

@@ -219,8 +219,15 @@ void TerminalFrontEnd::Execute(const TerminalCommand& command) {
                    if (!PressBackKey()) Say("nothing takes the back key now\n");
                  },
                  [&](const WaitCommand& wait) { waitLeft_ = wait.seconds; },
-                 [&](const PauseCommand&) { application.ReportPause(true); },
-                 [&](const ResumeCommand&) { application.ReportPause(false); },
+                 // As on a phone: the focus goes before the pause and comes back after it.
+                 [&](const PauseCommand&) {
+                   application.ReportFocus(false);
+                   application.ReportPause(true);
+                 },
+                 [&](const ResumeCommand&) {
+                   application.ReportPause(false);
+                   application.ReportFocus(true);
+                 },
                  [&](const QuitCommand&) { quit_ = true; },
              },
              command);

@@ -155,6 +155,8 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) application.ReportPause(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED && application.IsPaused()) application.ReportPause(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) application.ReportFocus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !application.HasFocus()) application.ReportFocus(true);
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) {

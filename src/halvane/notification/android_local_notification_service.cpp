@@ -40,9 +40,10 @@ platform::Task<> AndroidLocalNotificationService::CheckPermission() {
 }
 
 platform::Task<> AndroidLocalNotificationService::CheckOpenedByNotification() {
+  const std::shared_ptr<bool> alive = Alive();
   co_await platform::NextFrame();
   std::optional<platform::Notification> opened = Centre().GetLastNotificationIntent();
-  if (opened) ReportOpenedNotification(opened->title, opened->text);
+  if (opened && *alive) ReportOpenedNotification(opened->title, opened->text);
 }
 
 void AndroidLocalNotificationService::SendNotification(const std::string& title, const std::string& body,

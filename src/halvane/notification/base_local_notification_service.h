@@ -85,6 +85,8 @@ class BaseLocalNotificationService : public INotificationService, public platfor
   void ReportOpenedNotification(const std::string& title, const std::string& body);
 
   const std::shared_ptr<corbelin::ILogService>& Logger() const { return logger_; }
+  // False once the service is gone: routines that outlive it check it.
+  const std::shared_ptr<bool>& Alive() const { return alive_; }
 
  private:
   platform::Task<> SetUpNotificationAsync(platform::CancellationToken token);

@@ -24,7 +24,7 @@ std::string NotificationMappingHelper::GetReplacement(const std::string& token) 
   return it != ReplacementCustoms.end() ? it->second : platform::Application::Instance().ProductName();
 }
 
-platform::Task<std::string> NotificationMappingHelper::GetFormatString(const std::string& input) {
+platform::Task<std::string> NotificationMappingHelper::GetFormatString(std::string input) {
   std::string text = co_await LocalizationHelper::GetLocalizationString(LocalizationTableCollection, input);
   // The matches of Pattern: a "{", as few characters as possible, a "}".
   std::vector<std::string> tokens;

@@ -21,7 +21,7 @@ class NotificationMappingHelper {
 
   // The localised text of `input` (the key itself when the table or entry is
   // missing) with every token replaced, each at every place it occurs.
-  platform::Task<std::string> GetFormatString(const std::string& input);
+  platform::Task<std::string> GetFormatString(std::string input);
   // The replacement of one token ("{name}" or "name").
   std::string GetReplacement(const std::string& token) const;
 };

@@ -2,12 +2,18 @@
 
 #include <utility>
 
+#include "corbelin_services/analytics/i_analytic_services.h"
+#include "corbelin_services/analytics/no_analytic_services.h"
+#include "corbelin_services/configs/third_parties_config.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
 #include "pellucor/installers/zephly_project_context.h"
 #include "pellucor/scenes/app_tracking/app_tracking_controller.h"
 #include "pellucor/scenes/loading/loading_scene_assets.h"
 #include "pellucor/scenes/loading/loading_scene_installer.h"
 #include "pellucor/scenes/main/main_scene.h"
+#include "platform/core/application.h"
+#include "platform/glue/binding_sources.h"
+#include "platform/sdk/sdk_stand_ins.h"
 
 namespace pellucor {
 namespace {
@@ -38,8 +44,18 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
   RegisterGameLoadingScene(engine.assets, engine.scenes);
   RegisterMainScene(engine.scenes);
 
+  auto& application = platform::Application::Instance();
+  if (application.Identifier().empty()) application.SetIdentifier(kBundleIdentifier);
+
   auto& container = project_->Container();
+  const std::filesystem::path dataFolder = prefs->File().parent_path();
   container.Bind<platform::PreferenceStore>().FromInstance(std::move(prefs)).AsSingle();
+  if (options.simulatedSdks) {
+    platform::sdk::BindServingStandIns(container, dataFolder / corbelin::NoAnalyticServices::kEventLogFileName);
+    container.Bind<corbelin::ThirdPartiesConfig>()
+        .FromFactory(platform::FromResource{kSimulatedThirdPartiesConfigPath})
+        .AsSingle();
+  }
   project_->Install<ZephlyProjectContext>();
   if (options.noAppOpenWait) {
     container.Rebind<halvane::ILoadingScreenAds>()
@@ -49,6 +65,9 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
         .AsSingle();
   }
   project_->FinishInstall();
+  // The template's analytics handler starts the analytics service once it
+  // is bound; until then the start-up does, so that tracked events go out.
+  container.Resolve<corbelin::IAnalyticServices>()->Start();
 }
 
 GameBoot::~GameBoot() = default;

@@ -17,7 +17,17 @@ namespace pellucor {
 struct GameBootOptions {
   // Simulated ads: no app-open ad is waited for while loading.
   bool noAppOpenWait = false;
+  // The third-party services run over simulated SDKs scripted to serve,
+  // with the configuration "GameConfigs/SimulatedThirdPartiesConfig"
+  // (every network on); what the analytics back ends get is recorded in
+  // the data folder.
+  bool simulatedSdks = false;
 };
+
+// The app's bundle identifier.
+inline constexpr const char* kBundleIdentifier = "com.vardo.zephly";
+// The third-party configuration of a start with simulated SDKs.
+inline constexpr const char* kSimulatedThirdPartiesConfigPath = "GameConfigs/SimulatedThirdPartiesConfig";
 
 class GameBoot {
  public:

@@ -34,6 +34,15 @@ class Texture : public Object {
   std::vector<std::uint8_t>& MutablePixels() { return pixels_; }
   // The image file (PNG, JPEG...) of an encoded texture; empty otherwise.
   const std::string& EncodedImage() const { return encoded_; }
+  // Whether the pixel rows run from the bottom of the picture up (row 0 is
+  // the lowest) rather than from the top down; whoever draws or saves the
+  // texture turns such rows over. False until set.
+  bool RowsFromBottom() const { return rowsFromBottom_; }
+  void SetRowsFromBottom(bool fromBottom) { rowsFromBottom_ = fromBottom; }
+  // Hands the pixels to the renderer after they were changed; counts the
+  // uploads so code can tell the pixels went up.
+  void Apply() { ++applyCount_; }
+  int ApplyCount() const { return applyCount_; }
 
  private:
   std::string name_;
@@ -41,6 +50,8 @@ class Texture : public Object {
   int height_;
   std::vector<std::uint8_t> pixels_;
   std::string encoded_;
+  int applyCount_ = 0;
+  bool rowsFromBottom_ = false;
 };
 
 }  // namespace platform

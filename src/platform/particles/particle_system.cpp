@@ -42,4 +42,12 @@ void ParticleEmitter::Update() {
 
 void ParticleEmitter::OnDisable() { Stop(); }
 
+void ParticleSystem::Clear(bool withChildren) {
+  if (!withChildren) {
+    ++clearCount_;
+    return;
+  }
+  for (ParticleSystem* effect : GetGameObject().GetComponentsInChildren<ParticleSystem>(true)) ++effect->clearCount_;
+}
+
 }  // namespace platform

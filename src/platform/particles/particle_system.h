@@ -17,6 +17,7 @@
 
 #include <cstdint>
 
+#include "platform/core/color.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -61,10 +62,43 @@ class ParticleEmitter : public Behaviour {
   FrameLoop* loop_ = nullptr;
 };
 
+// A colour setting that is one colour or a random pick between two.
+struct MinMaxGradient {
+  enum class Mode { Color, TwoColors };
+  Mode mode = Mode::Color;
+  Color colorMin = Color::White();
+  Color colorMax = Color::White();
+
+  static MinMaxGradient Constant(const Color& color) { return {Mode::Color, color, color}; }
+  // The one colour (the upper one for two colours).
+  const Color& GetColor() const { return colorMax; }
+};
+
 class ParticleSystem : public Cloneable<ParticleSystem, ParticleEmitter> {
  public:
   ParticleSystem() = default;
   ParticleSystem(const ParticleSystem&) = default;
+
+  // [SECTION] The particles' start settings and the emission switch
+  const MinMaxGradient& StartColor() const { return startColor_; }
+  void SetStartColor(const MinMaxGradient& color) { startColor_ = color; }
+  float StartSizeMultiplier() const { return startSizeMultiplier_; }
+  void SetStartSizeMultiplier(float multiplier) { startSizeMultiplier_ = multiplier; }
+  // Whether a playing effect gives off particles (on by default).
+  bool EmissionEnabled() const { return emissionEnabled_; }
+  void SetEmissionEnabled(bool enabled) { emissionEnabled_ = enabled; }
+
+  // Removes the live particles of this effect and, with children, of every
+  // effect on the objects below it; playing goes on. The particles are not
+  // modelled: each effect counts how often it was cleared.
+  void Clear(bool withChildren = true);
+  int ClearCount() const { return clearCount_; }
+
+ private:
+  MinMaxGradient startColor_;
+  float startSizeMultiplier_ = 1.0F;
+  bool emissionEnabled_ = true;
+  int clearCount_ = 0;
 };
 
 class UIParticle : public Cloneable<UIParticle, ParticleEmitter> {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -114,6 +115,25 @@ bool Resources::Exists(std::string_view path) {
   if (RefusalReason(path)) return false;
   std::error_code error;
   return std::filesystem::is_regular_file(Root() / std::filesystem::path(path), error);
+}
+
+std::vector<std::string> Resources::PathsOfAssetType(std::string_view assetType) {
+  std::vector<std::string> paths;
+  const std::filesystem::path root = Root();
+  std::error_code error;
+  for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end; it.increment(error)) {
+    if (!it->is_regular_file(error) || it->path().extension() != ".json") continue;
+    std::optional<std::string> text = ReadFile(it->path());
+    // Cheap test first: most files are no tagged asset.
+    if (!text || text->find("\"$asset\"") == std::string::npos) continue;
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) continue;
+    auto tag = json.find("$asset");
+    if (tag == json.end() || !tag->is_string() || tag->get<std::string>() != assetType) continue;
+    paths.push_back(std::filesystem::relative(it->path(), root, error).replace_extension().generic_string());
+  }
+  std::sort(paths.begin(), paths.end());
+  return paths;
 }
 
 void Resources::ClearCache() {

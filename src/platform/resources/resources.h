@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +47,24 @@ class Resources {
   template <class T>
     requires std::derived_from<T, ConfigAsset> && std::default_initializable<T>
   static std::shared_ptr<T> Load(std::string_view path);
+
+  // Every configuration asset of type T under the root, in path order: the
+  // JSON files whose top-level member "$asset" is T::kAssetType, each loaded
+  // as Load<T> would (and cached the same way). Files that do not parse are
+  // skipped; a tagged file that does not load as T is logged by Load.
+  template <class T>
+    requires std::derived_from<T, ConfigAsset> && std::default_initializable<T> &&
+             requires { T::kAssetType; }
+  static std::vector<std::shared_ptr<T>> LoadAll() {
+    std::vector<std::shared_ptr<T>> assets;
+    for (const std::string& path : PathsOfAssetType(T::kAssetType)) {
+      if (auto asset = Load<T>(path)) assets.push_back(std::move(asset));
+    }
+    return assets;
+  }
+  // The paths (without ".json") of the JSON files under the root whose
+  // top-level "$asset" member is `assetType`, sorted.
+  static std::vector<std::string> PathsOfAssetType(std::string_view assetType);
 
   // Forgets every loaded asset (holders keep theirs).
   static void ClearCache();

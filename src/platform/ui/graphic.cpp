@@ -16,6 +16,11 @@ Canvas* Graphic::GetCanvas() const {
   return nullptr;
 }
 
+const std::shared_ptr<Material>& Graphic::DefaultMaterial() {
+  static const std::shared_ptr<Material> material = std::make_shared<Material>("Default UI Material");
+  return material;
+}
+
 bool Graphic::IsRaycastLocationValid(const glm::vec2& /*point*/) const { return true; }
 
 bool Graphic::HitTest(const glm::vec2& point) const {

@@ -1,11 +1,15 @@
 #pragma once
-// The base of every visible UI element: a colour and whether it catches
-// pointer hits (raycastTarget). A graphic is hit where its rect transform's
+// The base of every visible UI element: a colour, a material and whether it
+// catches pointer hits (raycastTarget). A graphic is hit where its rect transform's
 // rectangle is, when it is active and enabled, under a canvas, and no canvas
 // group above it turns off blocksRaycasts. Subclasses derive through
 // Cloneable<Derived, Graphic>.
 
+#include <memory>
+#include <utility>
+
 #include "platform/core/color.h"
+#include "platform/rendering/material.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
@@ -19,6 +23,15 @@ class Graphic : public Behaviour {
   void SetColor(const Color& color) { color_ = color; }
   // Only the alpha channel.
   void SetAlpha(float alpha) { color_.a = alpha; }
+
+  // The material set on the graphic; null draws with DefaultMaterial().
+  const std::shared_ptr<Material>& GetMaterial() const { return material_; }
+  void SetMaterial(std::shared_ptr<Material> material) { material_ = std::move(material); }
+  // The material the graphic is drawn with; subclasses may hand out their
+  // own variant of it.
+  virtual std::shared_ptr<Material> MaterialForRendering() const { return material_ ? material_ : DefaultMaterial(); }
+  // The one material of graphics that set none.
+  static const std::shared_ptr<Material>& DefaultMaterial();
 
   // Whether a renderer draws it; graphics that only catch touches say no.
   virtual bool IsDrawn() const { return true; }
@@ -45,6 +58,7 @@ class Graphic : public Behaviour {
 
  private:
   Color color_ = Color::White();
+  std::shared_ptr<Material> material_;
   bool raycastTarget_ = true;
 };
 

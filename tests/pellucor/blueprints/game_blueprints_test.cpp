@@ -42,6 +42,8 @@ TEST(GameBlueprintsTest, EveryShippedFileIsReadByATable) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(testing::BlueprintFolder())) {
     if (!entry.is_regular_file() || entry.path().extension() != ".csv") continue;
     std::string dataPath = std::filesystem::relative(entry.path(), testing::BlueprintFolder()).replace_extension().generic_string();
+    // The coloring module's tables live under Mirravel/ and are checked by its own tests.
+    if (dataPath.starts_with("Mirravel/")) continue;
     EXPECT_TRUE(declared.contains(dataPath)) << dataPath << ".csv is read by no table";
   }
 }

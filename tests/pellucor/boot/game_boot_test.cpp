@@ -24,6 +24,14 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/event_system.h"
+#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
+#include "corbelin_services/analytics/analytic_services.h"
+#include "corbelin_services/analytics/no_analytic_services.h"
+#include "corbelin_services/ads/no_ad_services.h"
+#include "platform/sdk/analytics_sdk.h"
+#include "platform/sdk/mediation_sdk.h"
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace pellucor {
 namespace {
@@ -44,8 +52,8 @@ std::string ConsoleText() {
 // data folder that outlives it (a second start stands for the next launch).
 class Launch {
  public:
-  explicit Launch(const std::filesystem::path& folder)
-      : game(engine, std::make_shared<platform::PreferenceStore>(folder), GameBootOptions{true}) {
+  explicit Launch(const std::filesystem::path& folder, GameBootOptions options = GameBootOptions{true})
+      : game(engine, std::make_shared<platform::PreferenceStore>(folder), options) {
     engine.loop.SetFixedDeltaTime(0);
   }
   ~Launch() { corbelin::CurrentScene::Name.clear(); }
@@ -177,6 +185,56 @@ TEST_F(GameBootTest, ASecondStartReadsTheStoredDataBack) {
   Launch again(dir.Path());
   ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
   EXPECT_EQ(again.App<StackableItemDataController>()->Record()->IdToStackableItem.at("food_milk")->Amount, 7);
+}
+
+TEST_F(GameBootTest, TheShippedConfigurationRunsWithoutThirdPartyServices) {
+  Launch launch(dir.Path());
+  EXPECT_NE(dynamic_cast<corbelin::NoAdServices*>(launch.App<corbelin::IAdServices>().get()), nullptr);
+  EXPECT_NE(dynamic_cast<corbelin::NoAnalyticServices*>(launch.App<corbelin::IAnalyticServices>().get()), nullptr);
+  EXPECT_FALSE(launch.game.Container().HasBinding<platform::sdk::MediationSdk>());
+}
+
+TEST_F(GameBootTest, WithServingSdksTheBannerIsAskedForAtLoadingAndTheSessionEventsAreRecorded) {
+  {
+    Launch launch(dir.Path(), GameBootOptions{true, true});
+    auto mediation = launch.App<platform::sdk::MediationSdk>();
+    auto ads = std::dynamic_pointer_cast<corbelin::AppLovinAdsWrapper>(launch.App<corbelin::IAdServices>());
+    ASSERT_NE(ads, nullptr);
+    launch.game.Start();
+    // The configured strategy asks for the banner as loading starts.
+    bool bannerBeforeMain = false;
+    for (int frame = 0; frame < 600 && !launch.engine.scenes.GetSceneByName("1.MainScene"); ++frame) {
+      launch.Frame();
+      if (mediation->Calls().Count("ShowBanner(sim-max-banner)") > 0 &&
+          !launch.engine.scenes.GetSceneByName("1.MainScene")) {
+        bannerBeforeMain = true;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(launch.RunUntilMainScene()) << ConsoleText();
+    EXPECT_TRUE(bannerBeforeMain);
+    EXPECT_EQ(mediation->Calls().Count("CreateBanner(sim-max-banner, BottomCenter)"), 1);
+    for (int i = 0; i < 120; ++i) launch.Frame();
+    EXPECT_TRUE(ads->IsAdsInitialized());
+    EXPECT_TRUE(ads->IsRewardedAdReady(""));
+    auto analytics = launch.App<platform::sdk::AnalyticsSdk>();
+    const std::vector<std::string> names = analytics->EventNames();
+    ASSERT_GE(names.size(), 2U);
+    EXPECT_EQ(names[0], "game_launched");
+    EXPECT_EQ(names[1], "session_started");
+    EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty()) << ConsoleText();
+  }
+  // The record in the data folder, in order, for both back ends.
+  std::ifstream in(dir.Path() / corbelin::NoAnalyticServices::kEventLogFileName);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) {
+    const auto json = nlohmann::json::parse(line);
+    if (json.contains("event")) events.push_back(json["backend"].get<std::string>() + ":" + json["event"].get<std::string>());
+  }
+  ASSERT_GE(events.size(), 4U);
+  EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
+            (std::vector<std::string>{"analytics:game_launched", "attribution:game_launched",
+                                      "analytics:session_started", "attribution:session_started"}));
 }
 
 }  // namespace

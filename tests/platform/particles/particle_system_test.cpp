@@ -72,5 +72,26 @@ TEST_F(ParticleTest, TheTwoKindsAreNotFoundForEachOther) {
   EXPECT_NE(object.GetComponentInChildren<UIParticle>(), nullptr);
 }
 
+TEST_F(ParticleTest, ClearingReachesTheEffectsBelowAndKeepsThemPlaying) {
+  ParticleSystem& top = Make<ParticleSystem>(2.0, true);
+  ParticleSystem& below = Make<ParticleSystem>(2.0, true);
+  below.GetTransform().SetParent(&top.GetTransform());
+  top.Clear();
+  EXPECT_EQ(top.ClearCount(), 1);
+  EXPECT_EQ(below.ClearCount(), 1);
+  below.Clear(false);
+  EXPECT_EQ(top.ClearCount(), 1);
+  EXPECT_EQ(below.ClearCount(), 2);
+  EXPECT_TRUE(top.IsPlaying());
+  // Start settings and emission are the effect's own.
+  top.SetEmissionEnabled(false);
+  top.SetStartColor(MinMaxGradient::Constant(Color::Red()));
+  top.SetStartSizeMultiplier(50.0F);
+  EXPECT_FALSE(top.EmissionEnabled());
+  EXPECT_TRUE(below.EmissionEnabled());
+  EXPECT_EQ(top.StartColor().GetColor(), Color::Red());
+  EXPECT_FLOAT_EQ(top.StartSizeMultiplier(), 50.0F);
+}
+
 }  // namespace
 }  // namespace platform

@@ -263,5 +263,39 @@ TEST(ResourcesRootTest, RootComesFromTheEnvironmentElseTheBuild) {
   }
 }
 
+// [SECTION] Assets found by type
+
+struct TaggedConfig : ConfigAsset {
+  static constexpr std::string_view kAssetType = "TaggedConfig";
+  std::string name;
+};
+void from_json(const json& j, TaggedConfig& c) { j.at("name").get_to(c.name); }
+
+TEST_F(ResourcesTest, LoadAllFindsTheFilesTaggedWithTheTypeInPathOrder) {
+  Write("b/second.json", R"({"$asset": "TaggedConfig", "name": "b"})");
+  Write("a/first.json", R"({"$asset": "TaggedConfig", "name": "a"})");
+  Write("a/other.json", R"({"$asset": "SomethingElse", "name": "x"})");
+  Write("a/untagged.json", R"({"name": "y"})");
+  Write("a/broken.json", R"({"$asset": "TaggedConfig", )");
+  Write("a/notes.txt", R"({"$asset": "TaggedConfig", "name": "txt"})");
+  EXPECT_THAT(Resources::PathsOfAssetType("TaggedConfig"), ElementsAre("a/first", "b/second"));
+
+  const auto all = Resources::LoadAll<TaggedConfig>();
+  ASSERT_EQ(all.size(), 2U);
+  EXPECT_EQ(all[0]->name, "a");
+  EXPECT_EQ(all[1]->name, "b");
+  // Loaded as Load would: the same cached instances.
+  EXPECT_EQ(Resources::Load<TaggedConfig>("a/first"), all[0]);
+}
+
+TEST_F(ResourcesTest, LoadAllSkipsATaggedFileThatDoesNotReadAndSaysWhy) {
+  Write("good.json", R"({"$asset": "TaggedConfig", "name": "ok"})");
+  Write("bad.json", R"({"$asset": "TaggedConfig", "nom": "missing name"})");
+  const auto all = Resources::LoadAll<TaggedConfig>();
+  ASSERT_EQ(all.size(), 1U);
+  EXPECT_EQ(all[0]->name, "ok");
+  EXPECT_THAT(Errors(), ElementsAre(HasSubstr("bad")));
+}
+
 }  // namespace
 }  // namespace platform

@@ -30,16 +30,25 @@
 #include "corbelin/blueprint/converter/primitive_converters.h"
 #include "corbelin/blueprint/converter/type_converter.h"
 
+namespace corbelin {
+template <class T>
+class ReadOnlyCollection;
+}  // namespace corbelin
+
 namespace corbelin::blueprint {
 
 template <class T>
 using ConverterPtr = std::shared_ptr<const TypeConverter<T>>;
 
-template <class E> class ListConverter;
-template <class Map> class DictionaryConverter;
-template <class A, class B> class PairConverter;
-template <class A, class B, class C> class Tuple3Converter;
+template <class E> class ListGenericConverter;
+template <class E> class ArrayGenericConverter;       // array_converters.h
+template <class E> class ReadonlyCollectionConverter;  // array_converters.h
+template <class Map> class DictionaryGenericConverter;
+template <class A, class B> class PairGenericConverter;
+template <class A, class B, class C> class Tuple3GenericConverter;
 template <class Vec, std::size_t N> class VectorConverter;
+using EngineVector2Converter = VectorConverter<glm::vec2, 2>;
+using EngineVector3Converter = VectorConverter<glm::vec3, 3>;
 template <class U> class NullableConverter;
 template <NamedEnum E> class EnumConverter;
 
@@ -47,6 +56,12 @@ template <NamedEnum E> class EnumConverter;
 namespace detail {
 template <class T> struct IsVector : std::false_type {};
 template <class E, class A> struct IsVector<std::vector<E, A>> : std::true_type {};
+template <class T> struct IsArray : std::false_type {};
+template <class E, class A> struct IsArray<std::optional<std::vector<E, A>>> : std::true_type {};
+template <class T> struct IsReadOnlyCollection : std::false_type {};
+template <class E> struct IsReadOnlyCollection<ReadOnlyCollection<E>> : std::true_type {
+  using Element = E;
+};
 template <class T> struct IsOptional : std::false_type {};
 template <class U> struct IsOptional<std::optional<U>> : std::true_type {};
 template <class T> struct IsMap : std::false_type {};
@@ -72,16 +87,19 @@ constexpr auto DefaultConverterTag() {
   else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) return std::type_identity<FloatConverter<T>>{};
   else if constexpr (std::is_same_v<T, std::string>) return std::type_identity<StringConverter>{};
   else if constexpr (NamedEnum<T>) return std::type_identity<EnumConverter<T>>{};
+  else if constexpr (IsArray<T>::value) return std::type_identity<ArrayGenericConverter<typename T::value_type::value_type>>{};
+  else if constexpr (IsReadOnlyCollection<T>::value)
+    return std::type_identity<ReadonlyCollectionConverter<typename IsReadOnlyCollection<T>::Element>>{};
   else if constexpr (IsOptional<T>::value) return std::type_identity<NullableConverter<typename T::value_type>>{};
-  else if constexpr (IsVector<T>::value) return std::type_identity<ListConverter<typename T::value_type>>{};
-  else if constexpr (IsMap<T>::value) return std::type_identity<DictionaryConverter<T>>{};
-  else if constexpr (std::is_same_v<T, glm::vec2>) return std::type_identity<VectorConverter<glm::vec2, 2>>{};
-  else if constexpr (std::is_same_v<T, glm::vec3>) return std::type_identity<VectorConverter<glm::vec3, 3>>{};
+  else if constexpr (IsVector<T>::value) return std::type_identity<ListGenericConverter<typename T::value_type>>{};
+  else if constexpr (IsMap<T>::value) return std::type_identity<DictionaryGenericConverter<T>>{};
+  else if constexpr (std::is_same_v<T, glm::vec2>) return std::type_identity<EngineVector2Converter>{};
+  else if constexpr (std::is_same_v<T, glm::vec3>) return std::type_identity<EngineVector3Converter>{};
   else if constexpr (IsPair<T>::value)
-    return std::type_identity<PairConverter<typename T::first_type, typename T::second_type>>{};
+    return std::type_identity<PairGenericConverter<typename T::first_type, typename T::second_type>>{};
   else if constexpr (IsTuple3<T>::value)
     return std::type_identity<
-        Tuple3Converter<std::tuple_element_t<0, T>, std::tuple_element_t<1, T>, std::tuple_element_t<2, T>>>{};
+        Tuple3GenericConverter<std::tuple_element_t<0, T>, std::tuple_element_t<1, T>, std::tuple_element_t<2, T>>>{};
   else return std::type_identity<void>{};
 }
 }  // namespace detail
@@ -154,9 +172,9 @@ std::array<std::string_view, N> SplitParts(std::string_view text, char delimiter
 
 // std::vector<E>: an empty cell is the empty list; every piece is one item.
 template <class E>
-class ListConverter final : public TypeConverter<std::vector<E>> {
+class ListGenericConverter final : public TypeConverter<std::vector<E>> {
  public:
-  ListConverter(ConverterPtr<E> element, char delimiter) : element_(std::move(element)), delimiter_(delimiter) {}
+  ListGenericConverter(ConverterPtr<E> element, char delimiter) : element_(std::move(element)), delimiter_(delimiter) {}
   std::vector<E> ConvertFromString(std::string_view text) const override {
     std::vector<E> items;
     if (text.empty()) return items;
@@ -185,12 +203,12 @@ class ListConverter final : public TypeConverter<std::vector<E>> {
 // std::map / std::unordered_map: "k:v,k:v"; an empty cell is the empty map;
 // an item without ":" or a repeated key fails.
 template <class Map>
-class DictionaryConverter final : public TypeConverter<Map> {
+class DictionaryGenericConverter final : public TypeConverter<Map> {
   using K = typename Map::key_type;
   using V = typename Map::mapped_type;
 
  public:
-  DictionaryConverter(ConverterPtr<K> key, ConverterPtr<V> value, char itemDelimiter, char pairDelimiter)
+  DictionaryGenericConverter(ConverterPtr<K> key, ConverterPtr<V> value, char itemDelimiter, char pairDelimiter)
       : key_(std::move(key)), value_(std::move(value)), item_(itemDelimiter), pair_(pairDelimiter) {}
   Map ConvertFromString(std::string_view text) const override {
     Map map;
@@ -227,9 +245,9 @@ class DictionaryConverter final : public TypeConverter<Map> {
 // std::pair<A, B>: "a:b"; fewer than two parts fail; an empty cell is "none",
 // the pair of empty values.
 template <class A, class B>
-class PairConverter final : public TypeConverter<std::pair<A, B>> {
+class PairGenericConverter final : public TypeConverter<std::pair<A, B>> {
  public:
-  PairConverter(ConverterPtr<A> first, ConverterPtr<B> second, char delimiter)
+  PairGenericConverter(ConverterPtr<A> first, ConverterPtr<B> second, char delimiter)
       : first_(std::move(first)), second_(std::move(second)), delimiter_(delimiter) {}
   std::pair<A, B> ConvertFromString(std::string_view text) const override {
     if (text.empty()) return {};
@@ -248,9 +266,9 @@ class PairConverter final : public TypeConverter<std::pair<A, B>> {
 
 // std::tuple<A, B, C>: "a:b:c"; an empty cell is the tuple of empty values.
 template <class A, class B, class C>
-class Tuple3Converter final : public TypeConverter<std::tuple<A, B, C>> {
+class Tuple3GenericConverter final : public TypeConverter<std::tuple<A, B, C>> {
  public:
-  Tuple3Converter(ConverterPtr<A> a, ConverterPtr<B> b, ConverterPtr<C> c, char delimiter)
+  Tuple3GenericConverter(ConverterPtr<A> a, ConverterPtr<B> b, ConverterPtr<C> c, char delimiter)
       : a_(std::move(a)), b_(std::move(b)), c_(std::move(c)), delimiter_(delimiter) {}
   std::tuple<A, B, C> ConvertFromString(std::string_view text) const override {
     if (text.empty()) return {};

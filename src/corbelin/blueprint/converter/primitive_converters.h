@@ -84,7 +84,10 @@ class IntegerConverter final : public TypeConverter<T> {
   std::string ConvertToString(const T& value) const override { return fmt::format("{}", value); }
 };
 
-// float and double. Writes the shortest text that reads back to the same value.
+// float and double. Writes the round-trip form ("R": the shortest text that
+// reads back to the same value); should the largest value of the type not
+// read back in that form, every value is written with 9 (float) or 17
+// (double) significant digits instead. The choice is made once.
 template <std::floating_point T>
 class FloatConverter final : public TypeConverter<T> {
  public:
@@ -93,7 +96,20 @@ class FloatConverter final : public TypeConverter<T> {
     if (!detail::ParseNumber(text, value)) this->Fail(text);
     return value;
   }
-  std::string ConvertToString(const T& value) const override { return fmt::format("{}", value); }
+  std::string ConvertToString(const T& value) const override {
+    if (defaultFormat() == "R") return fmt::format("{}", value);
+    return fmt::format(sizeof(T) == sizeof(float) ? "{:.9g}" : "{:.17g}", value);
+  }
+  // "R", or "G9" / "G17" when the round-trip form fails for the type.
+  static const std::string& defaultFormat() {
+    static const std::string format = [] {
+      const T largest = std::numeric_limits<T>::max();
+      T back{};
+      const bool roundTrips = detail::ParseNumber(fmt::format("{}", largest), back) && back == largest;
+      return std::string(roundTrips ? "R" : (sizeof(T) == sizeof(float) ? "G9" : "G17"));
+    }();
+    return format;
+  }
 };
 
 // "true"/"false" in any letter case with blanks around, or 1 and 0.
@@ -111,5 +127,17 @@ class StringConverter final : public TypeConverter<std::string> {
     return TrimBlanks(value).empty() ? std::string() : value;
   }
 };
+
+// The registry's number converters under their names.
+using ByteConverter = IntegerConverter<unsigned char>;
+using SByteConverter = IntegerConverter<signed char>;
+using Int16Converter = IntegerConverter<std::int16_t>;
+using UInt16Converter = IntegerConverter<std::uint16_t>;
+using Int32Converter = IntegerConverter<std::int32_t>;
+using UInt32Converter = IntegerConverter<std::uint32_t>;
+using Int64Converter = IntegerConverter<std::int64_t>;
+using UInt64Converter = IntegerConverter<std::uint64_t>;
+using SingleConverter = FloatConverter<float>;
+using DoubleConverter = FloatConverter<double>;
 
 }  // namespace corbelin::blueprint

@@ -15,20 +15,29 @@ void AddDefault(std::unordered_map<std::type_index, std::shared_ptr<const ITypeC
 
 TypeConverterCache::TypeConverterCache() {
   std::unordered_map<std::type_index, std::shared_ptr<const ITypeConverter>> defaults;
+  // In the order of the reference registry.
   AddDefault<bool>(defaults, std::make_shared<BooleanConverter>());
-  AddDefault<signed char>(defaults, std::make_shared<IntegerConverter<signed char>>());
-  AddDefault<unsigned char>(defaults, std::make_shared<IntegerConverter<unsigned char>>());
+  AddDefault<unsigned char>(defaults, std::make_shared<ByteConverter>());
+  AddDefault<ByteArray>(defaults, std::make_shared<ByteArrayConverter>(ByteArrayConverterOptions::Hexadecimal |
+                                                                       ByteArrayConverterOptions::HexInclude0x));
+  AddDefault<char>(defaults, std::make_shared<CharConverter>());
+  AddDefault<platform::DateTime>(defaults, std::make_shared<DateConverter>("o"));
+  AddDefault<platform::DateTimeOffset>(defaults, std::make_shared<DateTimeOffsetConverter>());
+  AddDefault<Decimal>(defaults, std::make_shared<DecimalConverter>());
+  AddDefault<double>(defaults, std::make_shared<DoubleConverter>());
+  AddDefault<float>(defaults, std::make_shared<SingleConverter>());
+  AddDefault<platform::Guid>(defaults, std::make_shared<GuidConverter>());
   AddDefault<short>(defaults, std::make_shared<IntegerConverter<short>>());
-  AddDefault<unsigned short>(defaults, std::make_shared<IntegerConverter<unsigned short>>());
   AddDefault<int>(defaults, std::make_shared<IntegerConverter<int>>());
-  AddDefault<unsigned int>(defaults, std::make_shared<IntegerConverter<unsigned int>>());
   AddDefault<long>(defaults, std::make_shared<IntegerConverter<long>>());
-  AddDefault<unsigned long>(defaults, std::make_shared<IntegerConverter<unsigned long>>());
   AddDefault<long long>(defaults, std::make_shared<IntegerConverter<long long>>());
-  AddDefault<unsigned long long>(defaults, std::make_shared<IntegerConverter<unsigned long long>>());
-  AddDefault<float>(defaults, std::make_shared<FloatConverter<float>>());
-  AddDefault<double>(defaults, std::make_shared<FloatConverter<double>>());
+  AddDefault<signed char>(defaults, std::make_shared<SByteConverter>());
   AddDefault<std::string>(defaults, std::make_shared<StringConverter>());
+  AddDefault<unsigned short>(defaults, std::make_shared<IntegerConverter<unsigned short>>());
+  AddDefault<unsigned int>(defaults, std::make_shared<IntegerConverter<unsigned int>>());
+  AddDefault<unsigned long>(defaults, std::make_shared<IntegerConverter<unsigned long>>());
+  AddDefault<unsigned long long>(defaults, std::make_shared<IntegerConverter<unsigned long long>>());
+  AddDefault<Uri>(defaults, std::make_shared<UriConverter>());
   for (auto& [type, converter] : defaults) converters_[type] = Entry{std::move(converter), false};
 }
 

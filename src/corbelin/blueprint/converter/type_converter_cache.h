@@ -1,8 +1,10 @@
 #pragma once
 // TypeConverterCache: the registry of cell converters, one per member type.
-// Pre-filled with booleans, integers, floats and strings; converters of
-// enums, lists, maps, pairs, triples, vectors and optionals are made on first
-// request and kept; anything else is read as JSON when it has a JSON form.
+// Pre-filled with booleans, integers, floats, strings, characters, byte
+// arrays, date-times (with and without offset), decimals, GUIDs and URIs;
+// converters of enums, arrays, lists, read-only collections, maps, pairs,
+// triples, vectors and optionals are made on first request and kept; sets
+// fail; anything else is read as JSON when it has a JSON form.
 // Other subsystems add their own converters (a colour converter, say) before
 // the tables that use them are read.
 //
@@ -26,9 +28,11 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "corbelin/blueprint/converter/array_converters.h"
 #include "corbelin/blueprint/converter/composite_converters.h"
 #include "corbelin/blueprint/converter/enum_names.h"
 #include "corbelin/blueprint/converter/json_converter.h"
+#include "corbelin/blueprint/converter/special_converters.h"
 #include "corbelin/blueprint/converter/type_converter.h"
 
 namespace corbelin::blueprint {
@@ -89,25 +93,31 @@ ConverterPtr<T> TypeConverterCache::MakeConverter() {
   if constexpr (std::is_enum_v<T>) {
     static_assert(NamedEnum<T>, "an enum read from a blueprint cell needs CORBELIN_ENUM_NAMES");
     return keep(std::make_shared<EnumConverter<T>>());
+  } else if constexpr (detail::IsArray<T>::value) {
+    using E = typename T::value_type::value_type;
+    return keep(std::make_shared<ArrayGenericConverter<E>>(GetConverter<E>(), ','));
+  } else if constexpr (detail::IsReadOnlyCollection<T>::value) {
+    using E = typename detail::IsReadOnlyCollection<T>::Element;
+    return keep(std::make_shared<ReadonlyCollectionConverter<E>>(GetConverter<std::vector<E>>()));
   } else if constexpr (detail::IsOptional<T>::value) {
     return keep(std::make_shared<NullableConverter<typename T::value_type>>(GetConverter<typename T::value_type>()));
   } else if constexpr (detail::IsVector<T>::value) {
-    return keep(std::make_shared<ListConverter<typename T::value_type>>(GetConverter<typename T::value_type>(), ','));
+    return keep(std::make_shared<ListGenericConverter<typename T::value_type>>(GetConverter<typename T::value_type>(), ','));
   } else if constexpr (detail::IsMap<T>::value) {
-    return keep(std::make_shared<DictionaryConverter<T>>(GetConverter<typename T::key_type>(),
+    return keep(std::make_shared<DictionaryGenericConverter<T>>(GetConverter<typename T::key_type>(),
                                                          GetConverter<typename T::mapped_type>(), ',', ':'));
   } else if constexpr (std::is_same_v<T, glm::vec2>) {
-    return keep(std::make_shared<VectorConverter<glm::vec2, 2>>('|'));
+    return keep(std::make_shared<EngineVector2Converter>('|'));
   } else if constexpr (std::is_same_v<T, glm::vec3>) {
-    return keep(std::make_shared<VectorConverter<glm::vec3, 3>>('|'));
+    return keep(std::make_shared<EngineVector3Converter>('|'));
   } else if constexpr (detail::IsPair<T>::value) {
-    return keep(std::make_shared<PairConverter<typename T::first_type, typename T::second_type>>(
+    return keep(std::make_shared<PairGenericConverter<typename T::first_type, typename T::second_type>>(
         GetConverter<typename T::first_type>(), GetConverter<typename T::second_type>(), ':'));
   } else if constexpr (detail::IsTuple3<T>::value) {
     using A = std::tuple_element_t<0, T>;
     using B = std::tuple_element_t<1, T>;
     using C = std::tuple_element_t<2, T>;
-    return keep(std::make_shared<Tuple3Converter<A, B, C>>(GetConverter<A>(), GetConverter<B>(), GetConverter<C>(), ':'));
+    return keep(std::make_shared<Tuple3GenericConverter<A, B, C>>(GetConverter<A>(), GetConverter<B>(), GetConverter<C>(), ':'));
   } else if constexpr (detail::IsSet<T>::value) {
     return std::make_shared<EnumerableConverter<T>>();
   } else if constexpr (JsonConvertible<T>) {

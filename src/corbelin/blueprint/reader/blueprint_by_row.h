@@ -41,7 +41,8 @@ class BlueprintByRow<TRecord> : public IBlueprintCollection {
   BlueprintByRow& operator=(BlueprintByRow&&) noexcept = default;
 
   void Add(const CsvRow& row) override {
-    if (reader_.KeyCell(row).empty()) {
+    // A row converter makes a record of every row.
+    if (!BlueprintRecordReader<TRecord>::kReadsWholeRows && reader_.KeyCell(row).empty()) {
       reader_.Continue(row);
       return;
     }
@@ -113,7 +114,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
   // and leaves the records read so far.
   void Add(const CsvRow& row) override {
     std::string_view keyCell = reader_.KeyCell(row);
-    if (keyCell.empty()) {
+    if (!BlueprintRecordReader<TRecord>::kReadsWholeRows && keyCell.empty()) {
       reader_.Continue(row);
       return;
     }

@@ -22,6 +22,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/blueprint/blueprint_errors.h"
+#include "corbelin/blueprint/converter/custom_type_converter.h"
 #include "corbelin/blueprint/reader/record_schema.h"
 #include "platform/core/log_console.h"
 
@@ -30,6 +31,9 @@ namespace corbelin::blueprint {
 template <class TRecord>
 class BlueprintRecordReader {
  public:
+  // Records read whole by their own row converter (custom_type_converter.h).
+  static constexpr bool kReadsWholeRows = HasCustomTypeConverter<TRecord>;
+
   // `tableName` (the qualified name of the table type) is used in messages and
   // must outlive the reader.
   explicit BlueprintRecordReader(std::string_view tableName = QualifiedTypeName<TRecord>())
@@ -70,6 +74,10 @@ class BlueprintRecordReader {
   // record) from the row and returns true; otherwise hands the row to the
   // sub-tables of the last record and returns false.
   bool GetRecord(const CsvRow& row, TRecord& record) {
+    if constexpr (kReadsWholeRows) {
+      Fill(row, record);
+      return true;
+    }
     if (KeyCell(row).empty()) {
       Continue(row);
       return false;
@@ -81,6 +89,12 @@ class BlueprintRecordReader {
   // Fills `record` from `row` without looking at the key cell; it becomes the
   // last record.
   void Fill(const CsvRow& row, TRecord& record) {
+    if constexpr (kReadsWholeRows) {
+      // The row converter reads the whole row; nothing else happens.
+      last_ = nullptr;
+      record = RowConverter().ConvertFromCsv(row);
+      return;
+    }
     const Binding& binding = Bind(row.Header());
     const auto& plain = schema_->Plain();
     for (std::size_t i = 0; i < plain.size(); ++i) {
@@ -124,8 +138,14 @@ class BlueprintRecordReader {
   // one data row; nested members add their columns, sub-tables add rows
   // below, padded with empty cells.
   RawRows ToRawData(const TRecord& record, bool containHeader) const {
-    TypeConverterCache& cache = TypeConverterCache::Shared();
     RawRows rows;
+    if constexpr (kReadsWholeRows) {
+      // One cell: the row converter's text of the record.
+      if (containHeader) rows.push_back({RequireKey()});
+      rows.push_back({RowConverter().ConvertToString(record)});
+      return rows;
+    }
+    TypeConverterCache& cache = TypeConverterCache::Shared();
     if (containHeader) {
       auto& header = rows.emplace_back();
       for (auto* member : schema_->Plain()) header.push_back(member->MemberName());
@@ -148,6 +168,16 @@ class BlueprintRecordReader {
   }
 
  private:
+  const ICustomTypeConverter<TRecord>& RowConverter() const {
+    const ICustomTypeConverter<TRecord>* converter =
+        TRecord::CustomTypeConverter().template TypeConverter<TRecord>();
+    if (!converter) {
+      throw std::logic_error("The row converter of " + std::string(QualifiedTypeName<TRecord>()) +
+                             " does not read records of that type");
+    }
+    return *converter;
+  }
+
   // What one header means for TRecord: the column of each plain member and
   // its converter, worked out once per table read.
   struct Binding {

@@ -4,6 +4,24 @@
 
 namespace corbelin::blueprint {
 
+const MemberInfosCache::Members& MemberInfosCache::GetOrAdd(std::type_index type,
+                                                            const std::function<Members()>& build) {
+  std::lock_guard lock(mutex_);
+  auto it = lists_.find(type);
+  if (it == lists_.end()) it = lists_.emplace(type, std::make_unique<const Members>(build())).first;
+  return *it->second;
+}
+
+std::size_t MemberInfosCache::Count() const {
+  std::lock_guard lock(mutex_);
+  return lists_.size();
+}
+
+MemberInfosCache& CsvHelper::MemberInfos() {
+  static MemberInfosCache cache;
+  return cache;
+}
+
 std::string_view CsvHelper::GetField(const CsvRow& row, std::string_view name) {
   int index = row.Header().IndexOf(name);
   if (index < 0) {

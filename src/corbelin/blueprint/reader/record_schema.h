@@ -27,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 #include <vector>
 
@@ -40,6 +41,10 @@ template <class TRecord>
 class BlueprintRecordReader;
 
 enum class MemberKind { Plain, SubTable, Nested };
+
+// The mark of a member read as a second record from the same row
+// (RecordSchema::Nested declares it).
+struct NestedBlueprintAttribute {};
 
 // Reads and writes the nested member of a parent record (type-erased).
 template <class TParent>
@@ -75,10 +80,20 @@ struct CellReader {
 template <class TRecord>
 class IMember {
  public:
-  IMember(std::string name, MemberKind kind) : name_(std::move(name)), kind_(kind) {}
+  IMember(std::string name, MemberKind kind, std::type_index memberType)
+      : name_(std::move(name)), kind_(kind), memberType_(memberType) {}
   virtual ~IMember() = default;
   const std::string& MemberName() const { return name_; }
   MemberKind Kind() const { return kind_; }
+  // The declared type of the member.
+  std::type_index MemberType() const { return memberType_; }
+  // Whether the member carries attribute A (NestedBlueprintAttribute marks
+  // nested records).
+  template <class A>
+  bool IsDefined() const {
+    if constexpr (std::is_same_v<A, NestedBlueprintAttribute>) return kind_ == MemberKind::Nested;
+    else return false;
+  }
 
   // Plain members: the converter, the read of one cell, the write of the value.
   virtual std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const { return nullptr; }
@@ -102,6 +117,7 @@ class IMember {
  private:
   std::string name_;
   MemberKind kind_;
+  std::type_index memberType_;
 };
 
 namespace detail {
@@ -121,7 +137,7 @@ void ReadJson(const CellReader<TRecord>& reader, std::string_view cell, TRecord&
 template <class TRecord, class M>
 class PlainMember final : public IMember<TRecord> {
  public:
-  PlainMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain), member_(member) {}
+  PlainMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain, typeid(M)), member_(member) {}
   std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache& cache) const override {
     return cache.GetConverter<M>();
   }
@@ -156,7 +172,7 @@ class PlainMember final : public IMember<TRecord> {
 template <class TRecord, class M>
 class JsonMember final : public IMember<TRecord> {
  public:
-  JsonMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain), member_(member) {}
+  JsonMember(std::string name, M TRecord::*member) : IMember<TRecord>(std::move(name), MemberKind::Plain, typeid(M)), member_(member) {}
   std::shared_ptr<const ITypeConverter> ResolveConverter(TypeConverterCache&) const override {
     static const auto converter = std::make_shared<const JsonConverter<M>>();
     return converter;
@@ -188,7 +204,7 @@ template <class TRecord, class M>
 class SubTableMember final : public IMember<TRecord> {
  public:
   SubTableMember(std::string name, M TRecord::*member)
-      : IMember<TRecord>(std::move(name), MemberKind::SubTable), member_(member) {}
+      : IMember<TRecord>(std::move(name), MemberKind::SubTable, typeid(M)), member_(member) {}
   IBlueprintCollection& SubTable(TRecord& record) const override { return record.*member_; }
   const IBlueprintCollection& SubTable(const TRecord& record) const override { return record.*member_; }
 
@@ -200,7 +216,7 @@ template <class TRecord, class M>
 class NestedMember final : public IMember<TRecord> {
  public:
   NestedMember(std::string name, M TRecord::*member)
-      : IMember<TRecord>(std::move(name), MemberKind::Nested), member_(member) {}
+      : IMember<TRecord>(std::move(name), MemberKind::Nested, typeid(M)), member_(member) {}
   std::unique_ptr<INestedReader<TRecord>> MakeNestedReader() const override;
 
  private:
@@ -240,7 +256,8 @@ class RecordSchema {
   static const RecordSchema& Get() {
     static const RecordSchema schema = [] {
       RecordSchema built;
-      TRecord::Describe(built);
+      // A record read by a whole-row converter may declare no members.
+      if constexpr (requires { TRecord::Describe(built); }) TRecord::Describe(built);
       built.Finish();
       return built;
     }();

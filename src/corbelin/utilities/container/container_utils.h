@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "corbelin/utilities/container/reflection_utils.h"
+#include "corbelin/utilities/errors.h"
 #include "platform/di/container_locator.h"
 #include "platform/di/di_container.h"
 
@@ -46,6 +47,21 @@ class ContainerUtils {
     for (const auto& member : ReflectionUtils::GetAllDerivedTypes<T>(false)) {
       member.bindInterfacesAndSelf(container);
     }
+  }
+
+  // For each class D of T's family, IFactory<D> bound to a factory whose
+  // objects come from a pool (cached). Every class must have the pool hooks
+  // (OnSpawned, OnDespawned); a family with one that has not fails with
+  // InvalidOperationError naming it, before anything is bound.
+  template <class T>
+  static void BindIFactoryForAllDriveTypeFromPool(platform::DiContainer& container) {
+    const auto members = ReflectionUtils::GetAllDerivedTypes<T>(false).ToList();
+    for (const auto& member : members) {
+      if (!member.bindPooledFactory) {
+        throw InvalidOperationError(member.name + " cannot come from a pool: it has no OnSpawned and OnDespawned");
+      }
+    }
+    for (const auto& member : members) member.bindPooledFactory(container);
   }
 
  private:

@@ -14,21 +14,12 @@
 #include <type_traits>
 #include <vector>
 
+#include "corbelin/utilities/container/class_info.h"
+#include "corbelin/utilities/container/pooled_factory.h"
 #include "platform/di/di_container.h"
 #include "platform/di/type_name.h"
 
 namespace corbelin {
-
-// The module (layer) a class belongs to: a class may declare
-// `static constexpr std::string_view kModule`; otherwise it is "game".
-template <class T>
-constexpr std::string_view ModuleOf() {
-  if constexpr (requires { T::kModule; }) {
-    return T::kModule;
-  } else {
-    return "game";
-  }
-}
 
 template <class Base>
 class TypeFamily {
@@ -41,6 +32,11 @@ class TypeFamily {
     std::function<void(platform::DiContainer&, bool nonLazy)> bindSelf;
     // Binds the class to its declared interfaces and itself, cached, eager.
     std::function<void(platform::DiContainer&)> bindInterfacesAndSelf;
+    // Binds IFactory<class> to a factory that hands out pooled instances;
+    // empty for a class without the pool hooks (OnSpawned, OnDespawned).
+    std::function<void(platform::DiContainer&)> bindPooledFactory;
+    // The class's static metadata.
+    const ClassInfo* info = nullptr;
   };
 
   template <class Derived>
@@ -62,7 +58,8 @@ class TypeFamily {
             c.Bind<Derived>().AsCached();
           }
         },
-        [](platform::DiContainer& c) { c.BindInterfacesAndSelfTo<Derived>().AsCached().NonLazy(); }});
+        [](platform::DiContainer& c) { c.BindInterfacesAndSelfTo<Derived>().AsCached().NonLazy(); },
+        PooledFactoryBinder<Derived>(), &ClassInfo::Of<Derived>()});
   }
 
   // The members in registration order (a copy: registration may go on).
@@ -84,6 +81,21 @@ class TypeFamily {
   }
 
  private:
+  template <class Derived>
+  static std::function<void(platform::DiContainer&)> PooledFactoryBinder() {
+    if constexpr (Poolable<Derived>) {
+      return [](platform::DiContainer& c) {
+        c.Bind<IFactory<Derived>>()
+            .FromMethod([](platform::DiContainer& owner) -> std::shared_ptr<IFactory<Derived>> {
+              return std::make_shared<PooledFactory<Derived>>(owner);
+            })
+            .AsCached();
+      };
+    } else {
+      return {};
+    }
+  }
+
   static std::vector<Member>& MembersRef() {
     static std::vector<Member> members;
     return members;

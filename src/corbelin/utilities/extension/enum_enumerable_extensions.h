@@ -28,8 +28,8 @@ class EnumEnumerableExcludeAttribute {
  public:
   // Excludes nothing.
   EnumEnumerableExcludeAttribute() = default;
-  EnumEnumerableExcludeAttribute(std::initializer_list<std::string_view> exclusions) {
-    for (std::string_view name : exclusions) this->exclusions.emplace(name);
+  EnumEnumerableExcludeAttribute(std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names) exclusions.emplace(name);
   }
 
   std::unordered_set<std::string> exclusions;

@@ -261,15 +261,7 @@ class EnumerableExtension {
   template <class Source, class Predicate>
   static Pair<std::vector<SeqElementT<Source>>, std::vector<SeqElementT<Source>>> Split(Source&& enumerable,
                                                                                        Predicate&& predicate) {
-    Pair<std::vector<SeqElementT<Source>>, std::vector<SeqElementT<Source>>> parts;
-    Walk(enumerable, [&](const auto& element) {
-      if (predicate(element)) {
-        parts.Item1.push_back(element);
-      } else {
-        parts.Item2.push_back(element);
-      }
-    });
-    return parts;
+    return seq::Split(std::forward<Source>(enumerable), std::forward<Predicate>(predicate));
   }
 
   // A read-only list over a copy taken now; later changes of the source do

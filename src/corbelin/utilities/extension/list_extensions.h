@@ -23,6 +23,7 @@
 #include "corbelin/utilities/extension/nullable.h"
 #include "corbelin/utilities/extension/pair.h"
 #include "corbelin/utilities/extension/sequence.h"
+#include "corbelin/utilities/extension/sequence_operators.h"
 #include "platform/core/random.h"
 
 namespace corbelin {
@@ -112,7 +113,7 @@ class ListExtensions {
   static int IndexOf(const Source& list, Test&& test) {
     int index = 0;
     int found = -1;
-    WalkWhile(list, [&](const auto& element) {
+    seq::WalkWhile(list, [&](const auto& element) {
       if (test(element)) {
         found = index;
         return false;
@@ -146,7 +147,7 @@ class ListExtensions {
   template <class Source>
   static Seq<std::type_index> Types(Source&& set) {
     using T = SeqElementT<Source>;
-    return MapLazily<std::type_index>(std::forward<Source>(set), [](const T& element) {
+    return seq::Select(std::forward<Source>(set), [](const T& element) {
       if constexpr (detail::IsPointerLike<T>::value) {
         if (!element) throw NullReferenceError();
         return std::type_index(typeid(*element));
@@ -413,15 +414,7 @@ class ListExtensions {
   template <class Source, class Predicate>
   static Pair<std::vector<SeqElementT<Source>>, std::vector<SeqElementT<Source>>> SplitOnPredicate(
       Source&& list, Predicate&& predicate) {
-    Pair<std::vector<SeqElementT<Source>>, std::vector<SeqElementT<Source>>> parts;
-    Walk(list, [&](const auto& element) {
-      if (predicate(element)) {
-        parts.Item1.push_back(element);
-      } else {
-        parts.Item2.push_back(element);
-      }
-    });
-    return parts;
+    return seq::Split(std::forward<Source>(list), std::forward<Predicate>(predicate));
   }
 
   // The elements of `list`, then T's default value until there are `len`.
@@ -451,43 +444,6 @@ class ListExtensions {
     };
     Seq<T> kept = ToSeq(std::forward<Source>(list));
     return MakeLazySeq<T>([kept, len] { return PadWalk{PassOver<T>(kept), len}; });
-  }
-
- private:
-  template <class S, class F>
-  static void WalkWhile(const S& source, F&& fn) {
-    if constexpr (kIsSeq<S>) {
-      auto enumerator = source.GetEnumerator();
-      try {
-        while (enumerator->MoveNext()) {
-          if (!fn(enumerator->Current())) break;
-        }
-      } catch (...) {
-        detail::ReleaseQuietly(enumerator.get());
-        throw;
-      }
-      enumerator->Release();
-    } else {
-      for (const auto& element : source) {
-        if (!fn(element)) break;
-      }
-    }
-  }
-
-  template <class R, class Source, class F>
-  static Seq<R> MapLazily(Source&& source, F map) {
-    using T = SeqElementT<Source>;
-    struct MapWalk {
-      PassOver<T> input;
-      F map;
-      std::optional<R> Next() {
-        if (!input.MoveNext()) return std::nullopt;
-        return map(input.Current());
-      }
-      void Release() { input.Release(); }
-    };
-    Seq<T> kept = ToSeq(std::forward<Source>(source));
-    return MakeLazySeq<R>([kept, map] { return MapWalk{PassOver<T>(kept), map}; });
   }
 
 };

@@ -20,6 +20,7 @@
 #include "corbelin/utilities/extension/dictionary_add.h"
 #include "corbelin/utilities/extension/lazy_sequence.h"
 #include "corbelin/utilities/extension/nullable.h"
+#include "corbelin/utilities/extension/pair.h"
 #include "corbelin/utilities/extension/sequence.h"
 
 namespace corbelin::seq {
@@ -415,6 +416,21 @@ OrderedSeq<SeqElementT<S>> OrderBy(S&& source, KeySel keySelector) {
 }
 
 // [SECTION] Collecting
+
+// Item1: the elements for which predicate is true; Item2: the others; both
+// in source order. predicate runs once per element.
+template <class S, class P>
+Pair<std::vector<SeqElementT<S>>, std::vector<SeqElementT<S>>> Split(S&& source, P&& predicate) {
+  Pair<std::vector<SeqElementT<S>>, std::vector<SeqElementT<S>>> parts;
+  Walk(source, [&](const auto& element) {
+    if (predicate(element)) {
+      parts.Item1.push_back(element);
+    } else {
+      parts.Item2.push_back(element);
+    }
+  });
+  return parts;
+}
 
 // One entry per element, added in order with the plain add (a repeated key
 // fails with DuplicateKeyError; an empty key with ArgumentNullError).

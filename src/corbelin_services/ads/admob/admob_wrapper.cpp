@@ -39,7 +39,7 @@ platform::Task<> RunAfter(double seconds, std::function<void()> then) {
   then();
 }
 
-platform::Task<> IntervalCall(int intervalSecond, std::weak_ptr<bool> alive, std::function<void()> pass) {
+platform::Task<> LoadPasses(int intervalSecond, std::weak_ptr<bool> alive, std::function<void()> pass) {
   while (true) {
     {
       const std::shared_ptr<bool> stillAlive = alive.lock();
@@ -135,7 +135,7 @@ void AdMobWrapper::Init() {
   sdk_->Initialize(WhileAlive([this] {
     if (logService_) logService_->Log("AOA finished init", LogLevel::LOG);
     LoadAppOpenAd();
-    IntervalCall(5, alive_, [this] { LoadAllMRec(); }).Forget();
+    IntervalCall(5);
   }));
 }
 
@@ -199,6 +199,10 @@ void AdMobWrapper::ShowAOAAds() {
 }
 
 // [SECTION] MREC
+
+void AdMobWrapper::IntervalCall(int intervalSecond) {
+  LoadPasses(intervalSecond, alive_, [this] { LoadAllMRec(); }).Forget();
+}
 
 void AdMobWrapper::LoadAllMRec() {
   for (const auto& [position, id] : settings_.MRECAdIds()) LoadMREC(position);

@@ -90,6 +90,9 @@ class AdMobWrapper : public IAOAAdService, public IMRECAdService, public platfor
   void HideAllMREC() override;
 
   void LoadAppOpenAd();
+  // Starts the MREC load pass: LoadAllMRec now and every `intervalSecond`
+  // seconds of game time after, for the service's life.
+  void IntervalCall(int intervalSecond);
   void LoadAllMRec();
   // Tracks one paid app-open or MREC impression.
   void AdMobHandlePaidEvent(const platform::sdk::AdValue& adValue, const std::string& adFormat);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "corbelin/utilities/container/container_utils.h"
 #include "platform/di/project_context.h"
@@ -58,7 +61,7 @@ TEST_F(ContainerUtilsTest, EagerAndLazyBindTheSameClassesButOnlyEagerCreates) {
 }
 
 TEST_F(ContainerUtilsTest, SameAssemblyKeepsOnlyTheBaseModule) {
-  auto names = ReflectionUtils::GetAllDerivedTypes<Base>(true);
+  auto names = ReflectionUtils::GetAllDerivedTypes<Base>(true).ToList();
   // Base declares no module: it is a "game" class; only First and Second share it.
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].name, "First");
@@ -91,6 +94,55 @@ TEST(ContainerUtilsLocatorTest, CurrentContainerIsTheFirstLiveSceneContextFound)
   EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &project.Container());
   platform::SceneContext next(project);
   EXPECT_EQ(&ContainerUtils::GetCurrentContainer(), &next.Container());
+}
+
+TEST_F(ContainerUtilsTest, DerivedTypesAreReadAtEachPassAndDriveTypesStayInTheModule) {
+  struct Late : Base {};
+  const auto all = ReflectionUtils::GetAllDerivedTypes<Base>(false);
+  TypeFamily<Base>::Add<Late>();
+  std::vector<std::string> names;
+  for (const auto& member : all) names.push_back(member.name);
+  EXPECT_EQ(names.size(), 4u) << "registered after the call, found by the pass";
+  EXPECT_EQ(ReflectionUtils::GetAllDriveType<Base>().ToList().size(),
+            ReflectionUtils::GetAllDerivedTypes<Base>(true).ToList().size());
+
+  std::vector<std::string> corbelinClasses;
+  for (const ClassInfo* info : ReflectionUtils::GetTypesSafely("corbelin")) corbelinClasses.push_back(info->name);
+  EXPECT_NE(std::find(corbelinClasses.begin(), corbelinClasses.end(), "Local"), corbelinClasses.end());
+  EXPECT_EQ(std::find(corbelinClasses.begin(), corbelinClasses.end(), "First"), corbelinClasses.end());
+}
+
+struct Pooled {
+  virtual ~Pooled() = default;
+};
+int gSpawned = 0;
+struct Bullet : Pooled {
+  void OnSpawned(IMemoryPool<Bullet>&) { ++gSpawned; }
+  void OnDespawned() {}
+};
+struct Plain : Pooled {};
+
+TEST(ContainerUtilsPoolTest, PooledFactoriesForAFamilyHandOutDespawnedObjectsAgain) {
+  TypeFamily<Pooled>::ClearForTests();
+  TypeFamily<Pooled>::Add<Bullet>();
+  platform::DiContainer container;
+  ContainerUtils::BindIFactoryForAllDriveTypeFromPool<Pooled>(container);
+  container.FinishInstall();
+  auto factory = container.Resolve<IFactory<Bullet>>();
+  EXPECT_EQ(factory, container.Resolve<IFactory<Bullet>>()) << "one factory per binding";
+  auto first = factory->Create();
+  EXPECT_EQ(gSpawned, 1);
+  auto* pooled = dynamic_cast<PooledFactory<Bullet>*>(factory.get());
+  ASSERT_NE(pooled, nullptr);
+  const_cast<MemoryPool<Bullet>&>(pooled->Pool()).Despawn(*first);
+  EXPECT_EQ(factory->Create(), first);
+
+  // A class without the pool hooks: refused before anything is bound.
+  TypeFamily<Pooled>::Add<Plain>();
+  platform::DiContainer other;
+  EXPECT_THROW(ContainerUtils::BindIFactoryForAllDriveTypeFromPool<Pooled>(other), InvalidOperationError);
+  EXPECT_FALSE(other.HasBinding<IFactory<Bullet>>());
+  TypeFamily<Pooled>::ClearForTests();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -42,6 +43,16 @@ std::vector<TrackAsset*> SeekTracks(const platform::TimelineAsset& timeline, con
     if (!track->muted && (trackName == nullptr || track->name == *trackName)) found.push_back(track);
   }
   return found;
+}
+
+// The unmuted output tracks named `trackName`, logging when there are none;
+// nothing at all when the player has no timeline.
+std::optional<std::vector<TrackAsset*>> NamedSeekTracks(const PlayableDirector& director, const std::string& trackName) {
+  const platform::TimelineAsset* timeline = TimelineOf(director);
+  if (timeline == nullptr) return std::nullopt;
+  std::vector<TrackAsset*> tracks = SeekTracks(*timeline, &trackName);
+  if (tracks.empty()) LogConsole::Instance().Error("No track name " + trackName + " found !");
+  return tracks;
 }
 
 // The start of the last clip named `clipName` on `tracks` (0 when none), and how many matched.
@@ -145,28 +156,20 @@ void PlayableDirectorExtensions::PlayTimeScale(PlayableDirector& playableDirecto
 
 void PlayableDirectorExtensions::Play(PlayableDirector& playableDirector, const std::string& markerTrackName,
                                       const std::string& markerClipName) {
-  const platform::TimelineAsset* timeline = TimelineOf(playableDirector);
-  if (timeline == nullptr) return;
-  const std::vector<TrackAsset*> tracks = SeekTracks(*timeline, &markerTrackName);
-  if (tracks.empty()) {
-    LogConsole::Instance().Error("No track name " + markerTrackName + " found !");
-    playableDirector.Play();
-    return;
+  const auto tracks = NamedSeekTracks(playableDirector, markerTrackName);
+  if (!tracks) return;
+  if (!tracks->empty()) {
+    playableDirector.SetTime(SeekTarget(*tracks, markerClipName).first);
+    playableDirector.Evaluate();
   }
-  playableDirector.SetTime(SeekTarget(tracks, markerClipName).first);
-  playableDirector.Evaluate();
   playableDirector.Play();
 }
 
 void PlayableDirectorExtensions::JumpTo(PlayableDirector& playableDirector, const std::string& markerTrackName,
                                         const std::string& markerClipName) {
-  const platform::TimelineAsset* timeline = TimelineOf(playableDirector);
-  if (timeline == nullptr) return;
-  const std::vector<TrackAsset*> tracks = SeekTracks(*timeline, &markerTrackName);
-  if (tracks.empty()) {
-    LogConsole::Instance().Error("No track name " + markerTrackName + " found !");
-    return;
-  }
+  const auto found = NamedSeekTracks(playableDirector, markerTrackName);
+  if (!found || found->empty()) return;
+  const std::vector<TrackAsset*>& tracks = *found;
   const auto [target, matches] = SeekTarget(tracks, markerClipName);
   if (matches >= 2) {
     LogConsole::Instance().Warning(fmt::format("There are multiple {0} tracks & clips to jump to ??", matches));

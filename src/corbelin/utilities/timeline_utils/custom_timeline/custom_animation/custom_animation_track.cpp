@@ -2,10 +2,6 @@
 
 namespace corbelin {
 
-platform::Playable CustomAnimationClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  return platform::ScriptPlayable<CustomAnimationBehaviour>::Create(graph, templateBehaviour);
-}
-
 void CustomAnimationMixerBehaviour::ProcessFrame(platform::Playable playable, const platform::FrameData&,
                                                  platform::Object* playerData) {
   auto* animation = dynamic_cast<platform::Animation*>(playerData);
@@ -27,11 +23,6 @@ void CustomAnimationMixerBehaviour::ProcessFrame(platform::Playable playable, co
       if (platform::AnimationState* playing = animation->GetState(clip->animationName)) playing->speed = clip->speed;
     }
   }
-}
-
-platform::Playable CustomAnimationTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
-                                                          int inputCount) {
-  return platform::ScriptPlayable<CustomAnimationMixerBehaviour>::Create(graph, inputCount);
 }
 
 }  // namespace corbelin

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/animation/animation.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
@@ -22,13 +22,7 @@ class CustomAnimationBehaviour : public platform::PlayableBehaviour {
   float speed = 1;
 };
 
-class CustomAnimationClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  CustomAnimationBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class CustomAnimationClip : public CustomClip<CustomAnimationBehaviour> {};
 
 class CustomAnimationMixerBehaviour : public platform::PlayableBehaviour {
  public:
@@ -37,14 +31,11 @@ class CustomAnimationMixerBehaviour : public platform::PlayableBehaviour {
   void ProcessFrame(platform::Playable playable, const platform::FrameData& info, platform::Object* playerData) override;
 };
 
-class CustomAnimationTrack : public platform::TrackAsset {
+class CustomAnimationTrack : public CustomTrack<CustomAnimationMixerBehaviour> {
  public:
   using ClipType = CustomAnimationClip;
   using BindingType = platform::Animation;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

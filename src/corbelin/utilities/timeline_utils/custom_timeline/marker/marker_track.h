@@ -2,29 +2,20 @@
 // The marker track: named clips that do nothing themselves; the director
 // helpers seek to them by track and clip name. Bound to nothing.
 
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
 class MarkerBehaviour : public platform::PlayableBehaviour {};
 
-class MarkerClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  MarkerBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class MarkerClip : public CustomClip<MarkerBehaviour> {};
 
 class MarkerMixerBehaviour : public platform::PlayableBehaviour {};
 
-class MarkerTrack : public platform::TrackAsset {
+class MarkerTrack : public CustomTrack<MarkerMixerBehaviour> {
  public:
   using ClipType = MarkerClip;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

@@ -10,13 +10,4 @@ void SliderBehaviour::ProcessFrame(platform::Playable playable, const platform::
   slider->SetValue(startValue + (endValue - startValue) * t);
 }
 
-platform::Playable SliderClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  return platform::ScriptPlayable<SliderBehaviour>::Create(graph, templateBehaviour);
-}
-
-platform::Playable SliderTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
-                                                 int inputCount) {
-  return platform::ScriptPlayable<SliderMixerBehaviour>::Create(graph, inputCount);
-}
-
 }  // namespace corbelin

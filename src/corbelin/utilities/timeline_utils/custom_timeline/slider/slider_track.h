@@ -5,7 +5,7 @@
 // to nothing, to a destroyed slider or to another kind of object does nothing.
 
 #include "corbelin/utilities/timeline_utils/custom_timeline/timeline_curve.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 #include "platform/ui/slider.h"
 
 namespace corbelin {
@@ -30,24 +30,15 @@ class SliderBehaviour : public platform::PlayableBehaviour {
   float curve = 0;
 };
 
-class SliderClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  SliderBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class SliderClip : public CustomClip<SliderBehaviour> {};
 
 class SliderMixerBehaviour : public platform::PlayableBehaviour {};
 
-class SliderTrack : public platform::TrackAsset {
+class SliderTrack : public CustomTrack<SliderMixerBehaviour> {
  public:
   using ClipType = SliderClip;
   using BindingType = platform::Slider;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

@@ -8,8 +8,8 @@ namespace corbelin {
 
 using Action = TimeMachineBehaviour::TimeMachineAction;
 
-platform::Playable TimeMachineClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  platform::Playable playable = platform::ScriptPlayable<TimeMachineBehaviour>::Create(graph, templateBehaviour);
+platform::Playable TimeMachineClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) {
+  platform::Playable playable = CustomClip::CreatePlayable(graph, owner);
   auto* behaviour = playable.GetBehaviour<TimeMachineBehaviour>();
   behaviour->action = action;
   behaviour->condition = condition;
@@ -54,9 +54,9 @@ void TimeMachineMixerBehaviour::ProcessFrame(platform::Playable playable, const 
   }
 }
 
-platform::Playable TimeMachineTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
+platform::Playable TimeMachineTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
                                                       int inputCount) {
-  platform::Playable mixerPlayable = platform::ScriptPlayable<TimeMachineMixerBehaviour>::Create(graph, inputCount);
+  platform::Playable mixerPlayable = CustomTrack::CreateTrackMixer(graph, owner, inputCount);
   auto* mixer = mixerPlayable.GetBehaviour<TimeMachineMixerBehaviour>();
   mixer->markerClips.clear();
   for (platform::TimelineClip& clip : clips) {

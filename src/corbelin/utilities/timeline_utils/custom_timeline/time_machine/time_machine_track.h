@@ -11,7 +11,7 @@
 #include <string>
 
 #include "platform/timeline/playable_director.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
@@ -30,9 +30,8 @@ class TimeMachineBehaviour : public platform::PlayableBehaviour {
   bool ConditionMet() const { return condition == Condition::Always; }
 };
 
-class TimeMachineClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
+class TimeMachineClip : public CustomClip<TimeMachineBehaviour> {
  public:
-  TimeMachineBehaviour templateBehaviour;
   // The clip's own settings, written into every behaviour it makes.
   TimeMachineBehaviour::TimeMachineAction action = TimeMachineBehaviour::TimeMachineAction::Marker;
   TimeMachineBehaviour::Condition condition = TimeMachineBehaviour::Condition::Always;
@@ -40,8 +39,8 @@ class TimeMachineClip : public platform::PlayableAsset, public platform::ITimeli
   std::string markerLabel;
   float timeToJumpTo = 0;
 
+  // A copy of the template with the clip's own settings written in.
   platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
 };
 
 class TimeMachineMixerBehaviour : public platform::PlayableBehaviour {
@@ -58,10 +57,10 @@ class TimeMachineMixerBehaviour : public platform::PlayableBehaviour {
   void ProcessFrame(platform::Playable playable, const platform::FrameData& info, platform::Object* playerData) override;
 };
 
-class TimeMachineTrack : public platform::TrackAsset {
+class TimeMachineTrack : public CustomTrack<TimeMachineMixerBehaviour> {
  public:
   using ClipType = TimeMachineClip;
-  using TrackAsset::TrackAsset;
+  using CustomTrack::CustomTrack;
 
   // A clip whose asset is missing or not a TimeMachineClip fails the build
   // of this track (InvalidCastError).

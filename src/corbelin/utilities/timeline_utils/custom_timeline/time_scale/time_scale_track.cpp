@@ -16,13 +16,4 @@ void TimeScaleBehaviour::ProcessFrame(platform::Playable, const platform::FrameD
 
 void TimeScaleBehaviour::OnBehaviourPause(platform::Playable, const platform::FrameData&) { SetGlobalTimeScale(1); }
 
-platform::Playable TimeScaleClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  return platform::ScriptPlayable<TimeScaleBehaviour>::Create(graph, templateBehaviour);
-}
-
-platform::Playable TimeScaleTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
-                                                    int inputCount) {
-  return platform::ScriptPlayable<TimeScaleMixerBehaviour>::Create(graph, inputCount);
-}
-
 }  // namespace corbelin

@@ -4,7 +4,7 @@
 // pauses or stops inside it, the scale goes back to 1, whatever set it
 // before. Bound to nothing.
 
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
@@ -16,23 +16,14 @@ class TimeScaleBehaviour : public platform::PlayableBehaviour {
   void OnBehaviourPause(platform::Playable playable, const platform::FrameData& info) override;
 };
 
-class TimeScaleClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  TimeScaleBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class TimeScaleClip : public CustomClip<TimeScaleBehaviour> {};
 
 class TimeScaleMixerBehaviour : public platform::PlayableBehaviour {};
 
-class TimeScaleTrack : public platform::TrackAsset {
+class TimeScaleTrack : public CustomTrack<TimeScaleMixerBehaviour> {
  public:
   using ClipType = TimeScaleClip;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

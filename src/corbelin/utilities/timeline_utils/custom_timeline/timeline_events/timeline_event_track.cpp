@@ -55,8 +55,8 @@ std::shared_ptr<EventInvocationInfo> TimelineEventBehaviour::Resolve(const std::
   throw TimelineEventError("Unable to find target behaviour: key " + key + " typename " + className);
 }
 
-platform::Playable TimelineEventClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  platform::Playable playable = platform::ScriptPlayable<TimelineEventBehaviour>::Create(graph, templateBehaviour);
+platform::Playable TimelineEventClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) {
+  platform::Playable playable = CustomClip::CreatePlayable(graph, owner);
   playable.GetBehaviour<TimelineEventBehaviour>()->TargetObject = TrackTargetObject();
   return playable;
 }
@@ -71,7 +71,7 @@ platform::Playable TimelineEventTrack::CreateTrackMixer(platform::PlayableGraph&
     auto* eventClip = dynamic_cast<TimelineEventClip*>(clip.asset.get());
     if (eventClip != nullptr && bound != nullptr) eventClip->SetTrackTargetObject(bound);
   }
-  return platform::ScriptPlayable<TimelineEventMixerBehaviour>::Create(graph, inputCount);
+  return CustomTrack::CreateTrackMixer(graph, owner, inputCount);
 }
 
 }  // namespace corbelin

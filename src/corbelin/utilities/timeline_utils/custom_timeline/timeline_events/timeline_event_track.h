@@ -16,7 +16,7 @@
 
 #include "corbelin/utilities/timeline_utils/custom_timeline/timeline_events/event_invocation_info.h"
 #include "platform/scene/game_object.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
@@ -46,16 +46,14 @@ class TimelineEventBehaviour : public platform::PlayableBehaviour {
   std::shared_ptr<EventInvocationInfo> invocationInfo;
 };
 
-class TimelineEventClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
+class TimelineEventClip : public CustomClip<TimelineEventBehaviour> {
  public:
-  TimelineEventBehaviour templateBehaviour;
-
   // The object the track was bound to when it last built its mixer.
   platform::GameObject* TrackTargetObject() const { return trackTargetObject_.Get(); }
   void SetTrackTargetObject(platform::GameObject* object) { trackTargetObject_ = object; }
 
+  // A copy of the template aimed at TrackTargetObject.
   platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
 
  private:
   platform::ObjectRef<platform::GameObject> trackTargetObject_;
@@ -63,11 +61,11 @@ class TimelineEventClip : public platform::PlayableAsset, public platform::ITime
 
 class TimelineEventMixerBehaviour : public platform::PlayableBehaviour {};
 
-class TimelineEventTrack : public platform::TrackAsset {
+class TimelineEventTrack : public CustomTrack<TimelineEventMixerBehaviour> {
  public:
   using ClipType = TimelineEventClip;
   using BindingType = platform::GameObject;
-  using TrackAsset::TrackAsset;
+  using CustomTrack::CustomTrack;
 
   // Hands the bound object to every event clip, then makes the mixer (the
   // graph makes the clips' playables afterwards).

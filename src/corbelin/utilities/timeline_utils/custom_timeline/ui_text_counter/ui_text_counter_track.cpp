@@ -17,13 +17,4 @@ void UITextCounterBehaviour::ProcessFrame(platform::Playable playable, const pla
   onUpdate.Invoke(value);
 }
 
-platform::Playable UITextCounterClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  return platform::ScriptPlayable<UITextCounterBehaviour>::Create(graph, templateBehaviour);
-}
-
-platform::Playable UITextCounterTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
-                                                        int inputCount) {
-  return platform::ScriptPlayable<UITextCounterMixerBehaviour>::Create(graph, inputCount);
-}
-
 }  // namespace corbelin

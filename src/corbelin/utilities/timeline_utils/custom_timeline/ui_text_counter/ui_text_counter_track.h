@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "corbelin/utilities/timeline_utils/custom_timeline/timeline_curve.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 #include "platform/ui/text.h"
 
 namespace corbelin {
@@ -49,25 +49,15 @@ class UITextCounterBehaviour : public platform::PlayableBehaviour {
   void ProcessFrame(platform::Playable playable, const platform::FrameData& info, platform::Object* playerData) override;
 };
 
-class UITextCounterClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  // Edited in content; each playable starts as a copy of it.
-  UITextCounterBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class UITextCounterClip : public CustomClip<UITextCounterBehaviour> {};
 
 class UITextCounterMixerBehaviour : public platform::PlayableBehaviour {};
 
-class UITextCounterTrack : public platform::TrackAsset {
+class UITextCounterTrack : public CustomTrack<UITextCounterMixerBehaviour> {
  public:
   using ClipType = UITextCounterClip;
   using BindingType = platform::Text;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

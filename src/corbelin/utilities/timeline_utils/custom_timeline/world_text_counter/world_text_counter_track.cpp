@@ -18,13 +18,4 @@ void WorldTextCounterBehaviour::ProcessFrame(platform::Playable playable, const 
   label->SetText(FormatComposite(*format, rounded));
 }
 
-platform::Playable WorldTextCounterClip::CreatePlayable(platform::PlayableGraph& graph, platform::GameObject&) {
-  return platform::ScriptPlayable<WorldTextCounterBehaviour>::Create(graph, templateBehaviour);
-}
-
-platform::Playable WorldTextCounterTrack::CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject&,
-                                                           int inputCount) {
-  return platform::ScriptPlayable<WorldTextCounterMixerBehaviour>::Create(graph, inputCount);
-}
-
 }  // namespace corbelin

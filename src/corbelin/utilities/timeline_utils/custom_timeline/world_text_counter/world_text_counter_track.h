@@ -10,7 +10,7 @@
 
 #include "corbelin/utilities/timeline_utils/custom_timeline/timeline_curve.h"
 #include "platform/scene/world_text.h"
-#include "platform/timeline/timeline_asset.h"
+#include "corbelin/utilities/timeline_utils/custom_timeline/custom_track.h"
 
 namespace corbelin {
 
@@ -26,24 +26,15 @@ class WorldTextCounterBehaviour : public platform::PlayableBehaviour {
   void ProcessFrame(platform::Playable playable, const platform::FrameData& info, platform::Object* playerData) override;
 };
 
-class WorldTextCounterClip : public platform::PlayableAsset, public platform::ITimelineClipAsset {
- public:
-  WorldTextCounterBehaviour templateBehaviour;
-
-  platform::Playable CreatePlayable(platform::PlayableGraph& graph, platform::GameObject& owner) override;
-  platform::ClipCaps clipCaps() const override { return platform::ClipCaps::None; }
-};
+class WorldTextCounterClip : public CustomClip<WorldTextCounterBehaviour> {};
 
 class WorldTextCounterMixerBehaviour : public platform::PlayableBehaviour {};
 
-class WorldTextCounterTrack : public platform::TrackAsset {
+class WorldTextCounterTrack : public CustomTrack<WorldTextCounterMixerBehaviour> {
  public:
   using ClipType = WorldTextCounterClip;
   using BindingType = platform::WorldText;
-  using TrackAsset::TrackAsset;
-
-  platform::Playable CreateTrackMixer(platform::PlayableGraph& graph, platform::GameObject& owner,
-                                      int inputCount) override;
+  using CustomTrack::CustomTrack;
 };
 
 }  // namespace corbelin

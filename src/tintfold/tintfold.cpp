@@ -1,1 +1,0 @@
-// The tintfold layer; its code lives in the folders beside this file.
