@@ -58,12 +58,12 @@ std::map<std::string, std::string> StoredData(const std::filesystem::path& folde
 TEST(TerminalPlayTest, APipedCommandFilePlaysAndPrintsTheScreensWithTheStatus) {
   platform::TempDir data;
   const RunResult run =
-      PlayCommands("--no-app-open-wait --data-dir " + data.Path().string(), "wait 1\nhop\nquit\n", data);
+      PlayCommands("--no-app-open-wait --data-dir " + data.Path().string(), "wait 8\nhop\nquit\n", data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto main = run.output.find("== 1.MainScene ==");
   ASSERT_NE(main, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("status: level 1 | coins 0", main), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("> wait 1"), std::string::npos);
+  EXPECT_NE(run.output.find("> wait 8"), std::string::npos);
   EXPECT_NE(run.output.find("unknown command 'hop'"), std::string::npos);
   EXPECT_NE(run.output.find("Saved all data"), std::string::npos);
 }

@@ -22,6 +22,8 @@ namespace {
 
 // A live screen is printed once it has stayed the same this long.
 constexpr double kLiveSettleSeconds = 0.3;
+// The screen is looked at every this many frames to see whether it settled.
+constexpr int kLookEveryFrames = 6;
 // The longest frame a live run steps after a stall (a suspended terminal).
 constexpr double kLongestLiveFrame = 0.1;
 
@@ -53,13 +55,17 @@ void TerminalFrontEnd::StepFrame(double dt) {
   engine_.loop.Step(dt);
   sinceCommand_ += dt;
   waitLeft_ -= dt;
+  sinceLook_ += dt;
+  if (++framesSinceLook_ < kLookEveryFrames && !gestures_.Busy()) return;
+  framesSinceLook_ = 0;
   std::string text = Redraw();
   if (text == seenText_) {
-    stableFor_ += dt;
+    stableFor_ += sinceLook_;
   } else {
     seenText_ = std::move(text);
     stableFor_ = 0.0;
   }
+  sinceLook_ = 0.0;
 }
 
 bool TerminalFrontEnd::Settled() const {

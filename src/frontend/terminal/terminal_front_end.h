@@ -96,6 +96,8 @@ class TerminalFrontEnd {
   std::string printedText_;
   std::string seenText_;
   double stableFor_ = 0.0;
+  double sinceLook_ = 0.0;
+  int framesSinceLook_ = 0;
   double sinceCommand_ = 0.0;
   double waitLeft_ = 0.0;
   std::string pendingInput_;

@@ -5,6 +5,7 @@
 #include <utility>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include <fmt/format.h>
 
@@ -47,25 +48,6 @@ std::string OneLine(const std::string& text) {
   return out;
 }
 
-// The outermost object with an enabled canvas group between `object` and its
-// root canvas; the root canvas's object when there is none.
-const platform::GameObject& PanelOf(const platform::GameObject& object) {
-  const platform::GameObject* panel = nullptr;
-  const platform::GameObject* canvas = &object;
-  for (const platform::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-    const platform::GameObject& at = t->GetGameObject();
-    if (at.GetComponent<platform::Canvas>()) {
-      canvas = &at;
-      if (at.GetComponent<platform::Canvas>()->IsRootCanvas()) break;
-      continue;
-    }
-    for (platform::CanvasGroup* group : at.GetComponents<platform::CanvasGroup>()) {
-      if (group->Enabled()) panel = &at;
-    }
-  }
-  return panel ? *panel : *canvas;
-}
-
 template <class T>
 T* EnabledComponent(const platform::GameObject& object) {
   for (T* match : object.GetComponents<T>()) {
@@ -76,14 +58,41 @@ T* EnabledComponent(const platform::GameObject& object) {
   return nullptr;
 }
 
-// The first object from `object` upwards with an active component of kind T.
-template <class T>
-const platform::GameObject* AncestorWith(const platform::GameObject& object) {
-  for (const platform::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
-    if (EnabledComponent<T>(t->GetGameObject())) return &t->GetGameObject();
+// Where an object belongs on the screen, found once per object of a report
+// from its parent's: its panel (the outermost object with an enabled canvas
+// group under its root canvas, else the root canvas's object), and the
+// nearest input field and click handler at or above it.
+struct Place {
+  const platform::GameObject* panel = nullptr;
+  bool panelIsGroup = false;
+  const platform::GameObject* field = nullptr;
+  const platform::GameObject* clicker = nullptr;
+};
+
+class Places {
+ public:
+  const Place& Of(const platform::GameObject& object) {
+    if (auto it = places_.find(&object); it != places_.end()) return it->second;
+    Place place;
+    const platform::Transform* parent = object.GetTransform().Parent();
+    const auto* canvas = object.GetComponent<platform::Canvas>();
+    if (!parent || (canvas && canvas->IsRootCanvas())) {
+      place.panel = &object;
+    } else {
+      place = Of(parent->GetGameObject());
+      if (!place.panelIsGroup && !canvas && EnabledComponent<platform::CanvasGroup>(object)) {
+        place.panel = &object;
+        place.panelIsGroup = true;
+      }
+    }
+    if (EnabledComponent<platform::InputField>(object)) place.field = &object;
+    if (EnabledComponent<platform::IPointerClickHandler>(object)) place.clicker = &object;
+    return places_.emplace(&object, place).first->second;
   }
-  return nullptr;
-}
+
+ private:
+  std::unordered_map<const platform::GameObject*, Place> places_;
+};
 
 std::string SpriteName(const platform::Image& image) {
   const auto& sprite = image.GetSprite();
@@ -195,14 +204,16 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
   const platform::EventSystem* events = platform::EventSystem::Current();
   std::map<const platform::GameObject*, std::size_t> panels;
   std::set<const platform::GameObject*> done;  // buttons and fields already listed
+  Places places;
 
   for (const UiElement& element : CollectUiElements()) {
-    const platform::GameObject& panelObject = PanelOf(*element.object);
+    const Place& place = places.Of(*element.object);
+    const platform::GameObject& panelObject = *place.panel;
     auto [at, added] = panels.try_emplace(&panelObject, report.panels.size());
     if (added) report.panels.push_back({DisplayName(panelObject.Name()), {}});
     ReportPanel& panel = report.panels[at->second];
 
-    if (const platform::GameObject* fieldObject = AncestorWith<platform::InputField>(*element.object)) {
+    if (const platform::GameObject* fieldObject = place.field) {
       if (!done.insert(fieldObject).second) continue;
       const auto* field = EnabledComponent<platform::InputField>(*fieldObject);
       ReportField entry;
@@ -217,7 +228,7 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
       report.fields.push_back(std::move(entry));
       continue;
     }
-    if (const platform::GameObject* buttonObject = AncestorWith<platform::IPointerClickHandler>(*element.object)) {
+    if (const platform::GameObject* buttonObject = place.clicker) {
       if (!done.insert(buttonObject).second) continue;
       const glm::vec2 center = CenterOf(*buttonObject, element);
       // Covered buttons cannot be tapped: they are not offered.

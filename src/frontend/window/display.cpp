@@ -2,11 +2,14 @@
 
 #include <SDL2/SDL.h>
 
+#include "frontend/window/system_library_allocations.h"
+
 #include <string_view>
 
 namespace frontend {
 
 bool DisplayAvailable() {
+  const SystemLibraryAllocations systemLibraries;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
   // Drivers that draw nowhere a person can see do not count.
   const char* driver = SDL_GetCurrentVideoDriver();

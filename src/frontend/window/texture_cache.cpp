@@ -9,64 +9,137 @@
 namespace frontend {
 namespace {
 
-// Changes when the engine hands the texture's pixels over again.
-int VersionOf(const platform::Texture& /*texture*/) { return 0; }
+// Frames a scaled copy may go undrawn before it is dropped.
+constexpr long kKeepFrames = 120;
 
-}  // namespace
-
-TextureCache::~TextureCache() {
-  for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
-}
-
-SDL_Texture* TextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {
-  if (!texture || texture->Width() == 0 || texture->Height() == 0) return nullptr;
-  if (texture->Pixels().empty() && texture->EncodedImage().empty()) return nullptr;
-  auto it = entries_.find(texture.get());
-  if (it != entries_.end()) {
-    Entry& entry = it->second;
-    // The same address may be a new texture once the old one is gone.
-    if (entry.source.lock() == texture && entry.version == VersionOf(*texture)) return entry.texture;
-    SDL_DestroyTexture(entry.texture);
-    entries_.erase(it);
-  }
-  SDL_Texture* uploaded = Upload(*texture);
-  if (!uploaded) return nullptr;
-  entries_[texture.get()] = Entry{texture, uploaded, VersionOf(*texture)};
-  return uploaded;
-}
-
-void TextureCache::DropUnused() {
-  for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->second.source.expired()) {
-      SDL_DestroyTexture(it->second.texture);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-SDL_Texture* TextureCache::Upload(const platform::Texture& texture) {
+// The texture's pixels as an RGBA surface: uploaded pixels as they are, an
+// encoded image decoded.
+SDL_Surface* PixelsOf(const platform::Texture& texture) {
+  SDL_Surface* surface = nullptr;
   if (!texture.EncodedImage().empty()) {
-    // An image file the engine kept as it came: decoded here.
     const std::string& file = texture.EncodedImage();
-    SDL_Texture* decoded = IMG_LoadTexture_RW(renderer_, SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!decoded) {
       platform::LogConsole::Instance().Warning("The image " + texture.Name() + " cannot be shown: " + IMG_GetError());
       return nullptr;
     }
-    SDL_SetTextureBlendMode(decoded, SDL_BLENDMODE_BLEND);
-    return decoded;
+    surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(decoded);
+  } else {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+      for (int y = 0; y < texture.Height(); ++y) {
+        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                   texture.Pixels().data() + static_cast<std::size_t>(y) * texture.Width() * 4,
+                   static_cast<std::size_t>(texture.Width()) * 4);
+      }
+    }
   }
-  SDL_Texture* made =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, texture.Width(), texture.Height());
-  if (!made) {
-    platform::LogConsole::Instance().Warning("The texture " + texture.Name() + " cannot be shown: " + SDL_GetError());
+  if (!surface) platform::LogConsole::Instance().Warning("The texture " + texture.Name() + " cannot be shown");
+  return surface;
+}
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return texture;
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+  for (auto& [key, entry] : entries_) Free(entry);
+}
+
+void TextureCache::Free(Entry& entry) {
+  for (auto& [key, scaled] : entry.scaled) SDL_DestroyTexture(scaled.texture);
+  SDL_DestroyTexture(entry.texture);
+  SDL_FreeSurface(entry.pixels);
+}
+
+TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Texture>& texture) {
+  if (!texture || texture->Width() == 0 || texture->Height() == 0) return nullptr;
+  if (texture->Pixels().empty() && texture->EncodedImage().empty()) return nullptr;
+  auto it = entries_.find(texture.get());
+  if (it != entries_.end()) {
+    // The same address may be a new texture once the old one is gone; pixels
+    // handed over again are uploaded again.
+    if (it->second.source.lock() == texture && it->second.version == texture->ApplyCount()) return &it->second;
+    Free(it->second);
+    entries_.erase(it);
+  }
+  Entry entry;
+  entry.source = texture;
+  entry.version = texture->ApplyCount();
+  entry.pixels = PixelsOf(*texture);
+  if (!entry.pixels) return nullptr;
+  entry.opaque = true;
+  for (int y = 0; y < entry.pixels->h && entry.opaque; ++y) {
+    const auto* row = static_cast<const Uint8*>(entry.pixels->pixels) + static_cast<std::ptrdiff_t>(y) * entry.pixels->pitch;
+    for (int x = 0; x < entry.pixels->w; ++x) {
+      if (row[x * 4 + 3] != 255) {
+        entry.opaque = false;
+        break;
+      }
+    }
+  }
+  entry.texture = Upload(renderer_, entry.pixels);
+  if (!entry.texture) {
+    SDL_FreeSurface(entry.pixels);
     return nullptr;
   }
-  SDL_UpdateTexture(made, nullptr, texture.Pixels().data(), texture.Width() * 4);
-  SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-  return made;
+  return &entries_.emplace(texture.get(), std::move(entry)).first->second;
+}
+
+SDL_Texture* TextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {
+  Entry* entry = Find(texture);
+  return entry ? entry->texture : nullptr;
+}
+
+SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
+                                     int width, int height) {
+  Entry* entry = Find(texture);
+  if (!entry || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
+  const ScaledKey key{source.x, source.y, source.w, source.h, width, height};
+  auto it = entry->scaled.find(key);
+  if (it == entry->scaled.end()) {
+    SDL_Texture* made = nullptr;
+    if (SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+      SDL_Rect dst{0, 0, width, height};
+      if (SDL_SoftStretchLinear(entry->pixels, &source, target, &dst) == 0) made = Upload(renderer_, target);
+      SDL_FreeSurface(target);
+    }
+    if (!made) return nullptr;
+    it = entry->scaled.emplace(key, Scaled{made, frame_}).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.texture;
+}
+
+bool TextureCache::IsOpaque(const std::shared_ptr<const platform::Texture>& texture) {
+  Entry* entry = Find(texture);
+  return entry && entry->opaque;
+}
+
+void TextureCache::EndFrame() {
+  ++frame_;
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->second.source.expired()) {
+      Free(it->second);
+      it = entries_.erase(it);
+      continue;
+    }
+    auto& scaled = it->second.scaled;
+    for (auto s = scaled.begin(); s != scaled.end();) {
+      if (frame_ - s->second.lastUsed > kKeepFrames) {
+        SDL_DestroyTexture(s->second.texture);
+        s = scaled.erase(s);
+      } else {
+        ++s;
+      }
+    }
+    ++it;
+  }
 }
 
 }  // namespace frontend

@@ -7,6 +7,7 @@
 
 #include "frontend/text/rich_text.h"
 #include "frontend/view/screen_report.h"
+#include "frontend/window/quad_drawer.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "platform/assets/sprite.h"
@@ -19,13 +20,10 @@
 namespace frontend {
 namespace {
 
-// The rounded shape's picture: a square of kShapeSize with corners of
-// kShapeCorner, cut in nine for any size; the edge is a ring inside it.
-constexpr int kShapeSize = 64;
-constexpr float kShapeCorner = 20.0F;
-constexpr float kShapeEdge = 3.0F;
-// Corners of drawn shapes, and the tallest text line, in game pixels.
+// Corners and edges of drawn shapes, and the tallest text line, in game
+// pixels.
 constexpr float kCornerPixels = 22.0F;
+constexpr float kEdgePixels = 5.0F;
 constexpr float kMaxTextPixels = 60.0F;
 
 constexpr platform::Color kBackdrop{1.0F, 0.953F, 0.863F, 1.0F};
@@ -35,27 +33,11 @@ constexpr platform::Color kButton{0.97F, 0.64F, 0.25F, 1.0F};
 constexpr platform::Color kButtonEdge{0.78F, 0.47F, 0.12F, 1.0F};
 constexpr platform::Color kCaret{0.2F, 0.2F, 0.2F, 1.0F};
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
-
-SDL_Color ToSdl(const platform::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-void Tint(SDL_Texture* texture, const platform::Color& color) {
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
-}
-
 platform::Color Shade(const platform::Color& c, float factor) { return {c.r * factor, c.g * factor, c.b * factor, c.a}; }
 
 platform::Color WithAlpha(platform::Color c, float alpha) {
   c.a = alpha;
   return c;
-}
-
-// The window rectangle of upright game corners.
-SDL_FRect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
-  const glm::vec2 upperLeft = viewport.ToWindow(corners[1]);
-  const glm::vec2 lowerRight = viewport.ToWindow(corners[3]);
-  return {upperLeft.x, upperLeft.y, lowerRight.x - upperLeft.x, lowerRight.y - upperLeft.y};
 }
 
 // The corners cut from the left to `fill` of the width.
@@ -86,32 +68,6 @@ std::array<glm::vec2, 4> FittedCorners(const std::array<glm::vec2, 4>& c, float 
           center + halfAcross - halfUp};
 }
 
-// A white rounded square (or its edge ring) with smooth borders.
-SDL_Texture* MakeShapeTexture(SDL_Renderer* renderer, bool edgeOnly) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kShapeSize, kShapeSize, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!surface) return nullptr;
-  auto* pixels = static_cast<Uint8*>(surface->pixels);
-  const float half = kShapeSize * 0.5F;
-  for (int y = 0; y < kShapeSize; ++y) {
-    for (int x = 0; x < kShapeSize; ++x) {
-      // Signed distance to the rounded square's border (negative inside).
-      const float px = std::abs(x + 0.5F - half) - (half - kShapeCorner);
-      const float py = std::abs(y + 0.5F - half) - (half - kShapeCorner);
-      const float outside = std::hypot(std::max(px, 0.0F), std::max(py, 0.0F));
-      const float distance = outside + std::min(std::max(px, py), 0.0F) - kShapeCorner;
-      float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
-      if (edgeOnly) coverage = std::min(coverage, std::clamp(distance + kShapeEdge + 0.5F, 0.0F, 1.0F));
-      Uint8* p = pixels + y * surface->pitch + x * 4;
-      p[0] = p[1] = p[2] = 255;
-      p[3] = Channel(coverage);
-    }
-  }
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-  SDL_FreeSurface(surface);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
-}
-
 bool IsDefaultWhite(const platform::Color& c) { return c.r >= 1.0F && c.g >= 1.0F && c.b >= 1.0F; }
 
 bool HasClickHandler(const platform::GameObject& object) {
@@ -132,19 +88,10 @@ bool ShowsText(const platform::GameObject& object) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-    : renderer_(renderer),
-      textures_(textures),
-      texts_(texts),
-      roundFill_(MakeShapeTexture(renderer, false)),
-      roundEdge_(MakeShapeTexture(renderer, true)) {}
+UiPainter::UiPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextureCache& textures, TextRenderer& texts)
+    : renderer_(renderer), quads_(quads), textures_(textures), texts_(texts) {}
 
-UiPainter::~UiPainter() {
-  SDL_DestroyTexture(roundFill_);
-  SDL_DestroyTexture(roundEdge_);
-}
-
-void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& viewport) {
+void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& viewport, bool caret) {
   for (const UiElement& element : elements) {
     switch (element.kind) {
       case UiElementKind::Image:
@@ -158,42 +105,38 @@ void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& vie
         break;
     }
   }
-  DrawCaret(elements, viewport);
+  if (caret) DrawCaret(elements, viewport);
 }
 
 void UiPainter::DrawImage(const UiElement& element, const Viewport& viewport) {
   const platform::Image& image = *element.AsImage();
   const auto& sprite = image.GetSprite();
-  SDL_Texture* texture = sprite ? textures_.Get(sprite->GetTexture()) : nullptr;
-  if (!texture) {
+  const std::shared_ptr<const platform::Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+  if (!texture || !textures_.Get(texture)) {
     DrawShape(element, viewport);
     return;
   }
-  const platform::Texture& source = *sprite->GetTexture();
-  const platform::SpriteRect& r = sprite->Rect();
-  const float tw = static_cast<float>(source.Width());
-  const float th = static_cast<float>(source.Height());
   // Sprite rectangles count rows from the bottom of the texture.
-  glm::vec4 uv{r.x / tw, (th - static_cast<float>(r.y + r.height)) / th, (r.x + r.width) / tw,
-               (th - static_cast<float>(r.y)) / th};
+  const platform::SpriteRect& r = sprite->Rect();
+  SDL_Rect source{r.x, texture->Height() - (r.y + r.height), r.width, r.height};
   std::array<glm::vec2, 4> corners = element.corners;
   if (image.PreserveAspect() && r.height > 0) {
     corners = FittedCorners(corners, static_cast<float>(r.width) / static_cast<float>(r.height));
   }
   if (image.FillAmount() < 1.0F) {
     corners = FilledCorners(corners, image.FillAmount());
-    uv.z = uv.x + (uv.z - uv.x) * image.FillAmount();
+    source.w = static_cast<int>(std::lround(static_cast<float>(source.w) * image.FillAmount()));
   }
-  DrawTextured(texture, element, corners, uv, viewport);
+  quads_.DrawPicture(texture, source, corners, element.color, viewport);
 }
 
 void UiPainter::DrawRawImage(const UiElement& element, const Viewport& viewport) {
-  SDL_Texture* texture = textures_.Get(element.AsRawImage()->GetTexture());
-  if (!texture) {
+  const std::shared_ptr<const platform::Texture>& texture = element.AsRawImage()->GetTexture();
+  if (!textures_.Get(texture)) {
     DrawShape(element, viewport);
     return;
   }
-  DrawTextured(texture, element, element.corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+  quads_.DrawPicture(texture, {0, 0, texture->Width(), texture->Height()}, element.corners, element.color, viewport);
 }
 
 void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
@@ -215,15 +158,13 @@ void UiPainter::DrawShape(const UiElement& element, const Viewport& viewport) {
     }
   }
   const std::array<glm::vec2, 4> corners = fill < 1.0F ? FilledCorners(element.corners, fill) : element.corners;
-  if (element.IsAxisAligned()) {
-    const SDL_FRect dst = WindowRect(corners, viewport);
-    const float corner = std::min({kCornerPixels * viewport.scale, dst.w * 0.5F, dst.h * 0.5F});
-    DrawNineSlice(roundFill_, dst, corner, fillColor);
-    if (edgeColor != fillColor) DrawNineSlice(roundEdge_, dst, corner, edgeColor);
+  if (IsUpright(corners)) {
+    const SDL_Rect dst = WindowRect(corners, viewport);
+    const int corner = std::min({static_cast<int>(std::lround(kCornerPixels * viewport.scale)), dst.w / 2, dst.h / 2});
+    const int edge = std::max(1, static_cast<int>(std::lround(kEdgePixels * viewport.scale)));
+    quads_.DrawRoundedRect(dst, corner, edge, fillColor, edgeColor);
   } else {
-    UiElement tinted = element;
-    tinted.color = fillColor;
-    DrawTextured(nullptr, tinted, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+    quads_.DrawTriangles(nullptr, fillColor, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
   }
   if (button && !ShowsText(*element.object)) DrawCaption(CaptionFromName(element.object->Name()), element, viewport);
 }
@@ -236,9 +177,9 @@ void UiPainter::DrawCaption(const std::string& caption, const UiElement& element
   if (!image) return;
   const glm::vec2 center = viewport.ToWindow(element.Center());
   Tint(image->texture, label.color);
-  const SDL_FRect dst{center.x - image->width * 0.5F, center.y - image->height * 0.5F,
-                      static_cast<float>(image->width), static_cast<float>(image->height)};
-  SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+  const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
+                     static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
+  SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
 }
 
 void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
@@ -254,20 +195,23 @@ void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
   if (element.IsAxisAligned()) {
     Tint(image->texture, element.color);
     const glm::vec2 upperLeft = viewport.ToWindow(center + glm::vec2(-half.x, half.y));
-    const SDL_FRect dst{upperLeft.x, upperLeft.y, half.x * 2.0F * viewport.scale, half.y * 2.0F * viewport.scale};
-    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+    // Whole pixels: a text drawn at its own size is a plain copy.
+    const SDL_Rect dst{static_cast<int>(std::lround(upperLeft.x)), static_cast<int>(std::lround(upperLeft.y)),
+                       shrink < 1.0F ? static_cast<int>(std::lround(half.x * 2.0F * viewport.scale)) : image->width,
+                       shrink < 1.0F ? static_cast<int>(std::lround(half.y * 2.0F * viewport.scale)) : image->height};
+    SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
     return;
   }
   const glm::vec2 across = glm::normalize(element.corners[3] - element.corners[0]) * half.x;
   const glm::vec2 up = glm::normalize(element.corners[1] - element.corners[0]) * half.y;
   const std::array<glm::vec2, 4> corners{center - across - up, center - across + up, center + across + up,
                                          center + across - up};
-  DrawTextured(image->texture, element, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
+  quads_.DrawTriangles(image->texture, element.color, corners, {0.0F, 0.0F, 1.0F, 1.0F}, viewport);
 }
 
 void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport& viewport) {
   const platform::InputField* field = platform::InputField::Focused();
-  if (!field || (SDL_GetTicks() / 500U) % 2U == 1U) return;
+  if (!field) return;
   const platform::Text* shown = field->TextComponent();
   for (const UiElement& element : elements) {
     if (element.graphic != shown && !(shown == nullptr && element.object == &field->GetGameObject())) continue;
@@ -279,53 +223,10 @@ void UiPainter::DrawCaret(const std::vector<UiElement>& elements, const Viewport
     const float height = std::min(box.y * 0.7F, kMaxTextPixels * viewport.scale);
     const SDL_FRect caret{center.x + textHalf + 2.0F * viewport.scale, center.y - height * 0.5F,
                           std::max(1.0F, 3.0F * viewport.scale), height};
-    const SDL_Color c = ToSdl(kCaret);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRectF(renderer_, &caret);
+    quads_.FillRect({static_cast<int>(std::lround(caret.x)), static_cast<int>(std::lround(caret.y)),
+                     static_cast<int>(std::lround(caret.w)), static_cast<int>(std::lround(caret.h))},
+                    kCaret);
     return;
-  }
-}
-
-void UiPainter::DrawTextured(SDL_Texture* texture, const UiElement& element, const std::array<glm::vec2, 4>& corners,
-                             const glm::vec4& uv, const Viewport& viewport) {
-  if (texture && element.IsAxisAligned() && corners[2].x >= corners[0].x && corners[2].y >= corners[0].y) {
-    Tint(texture, element.color);
-    int w = 0;
-    int h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    const SDL_Rect src{static_cast<int>(std::lround(uv.x * w)), static_cast<int>(std::lround(uv.y * h)),
-                       static_cast<int>(std::lround((uv.z - uv.x) * w)),
-                       static_cast<int>(std::lround((uv.w - uv.y) * h))};
-    const SDL_FRect dst = WindowRect(corners, viewport);
-    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-    return;
-  }
-  // Rotated, mirrored or untextured: two triangles.
-  const SDL_Color color = ToSdl(element.color);
-  const glm::vec2 texCoords[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
-  SDL_Vertex vertices[4];
-  for (int i = 0; i < 4; ++i) {
-    const glm::vec2 at = viewport.ToWindow(corners[static_cast<std::size_t>(i)]);
-    vertices[i] = {{at.x, at.y}, color, {texCoords[i].x, texCoords[i].y}};
-  }
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
-}
-
-void UiPainter::DrawNineSlice(SDL_Texture* texture, const SDL_FRect& dst, float corner, const platform::Color& color) {
-  if (!texture || dst.w <= 0.0F || dst.h <= 0.0F) return;
-  Tint(texture, color);
-  const int c = static_cast<int>(kShapeCorner);
-  const int srcEdges[4] = {0, c, kShapeSize - c, kShapeSize};
-  const float xs[4] = {dst.x, dst.x + corner, dst.x + dst.w - corner, dst.x + dst.w};
-  const float ys[4] = {dst.y, dst.y + corner, dst.y + dst.h - corner, dst.y + dst.h};
-  for (int row = 0; row < 3; ++row) {
-    for (int col = 0; col < 3; ++col) {
-      const SDL_Rect src{srcEdges[col], srcEdges[row], srcEdges[col + 1] - srcEdges[col],
-                         srcEdges[row + 1] - srcEdges[row]};
-      const SDL_FRect part{xs[col], ys[row], xs[col + 1] - xs[col], ys[row + 1] - ys[row]};
-      if (part.w > 0.0F && part.h > 0.0F) SDL_RenderCopyF(renderer_, texture, &src, &part);
-    }
   }
 }
 

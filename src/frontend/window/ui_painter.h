@@ -10,10 +10,14 @@
 //             object's name as caption).
 //   RawImage  its texture as it is, tinted.
 //   Text      fitted into its rectangle, centred, in its colour.
-// The focused input field shows a blinking caret after its text.
+// The focused input field shows a caret after its text when asked (the
+// window blinks it).
 
 #include <array>
+#include <map>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -23,21 +27,26 @@
 
 struct SDL_Renderer;
 struct SDL_Texture;
-struct SDL_FRect;
+struct SDL_Rect;
+
+namespace platform {
+class Texture;
+}
 
 namespace frontend {
 
+class QuadDrawer;
 class TextureCache;
 class TextRenderer;
 
 class UiPainter {
  public:
-  UiPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts);
-  ~UiPainter();
+  UiPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextureCache& textures, TextRenderer& texts);
   UiPainter(const UiPainter&) = delete;
   UiPainter& operator=(const UiPainter&) = delete;
 
-  void Draw(const std::vector<UiElement>& elements, const Viewport& viewport);
+  // `caret`: show the focused field's caret.
+  void Draw(const std::vector<UiElement>& elements, const Viewport& viewport, bool caret);
 
  private:
   void DrawImage(const UiElement& element, const Viewport& viewport);
@@ -46,17 +55,10 @@ class UiPainter {
   void DrawShape(const UiElement& element, const Viewport& viewport);
   void DrawCaption(const std::string& caption, const UiElement& element, const Viewport& viewport);
   void DrawCaret(const std::vector<UiElement>& elements, const Viewport& viewport);
-  // `texture` (the whole of `uv`, fractions of it) over the element's
-  // corners, tinted.
-  void DrawTextured(SDL_Texture* texture, const UiElement& element, const std::array<glm::vec2, 4>& corners,
-                    const glm::vec4& uv, const Viewport& viewport);
-  void DrawNineSlice(SDL_Texture* texture, const SDL_FRect& dst, float corner, const platform::Color& color);
-
   SDL_Renderer* renderer_;
+  QuadDrawer& quads_;
   TextureCache& textures_;
   TextRenderer& texts_;
-  SDL_Texture* roundFill_ = nullptr;
-  SDL_Texture* roundEdge_ = nullptr;
 };
 
 }  // namespace frontend

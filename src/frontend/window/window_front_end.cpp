@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <thread>
 
 #include <glm/common.hpp>
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/ui_walk.h"
+#include "frontend/window/quad_drawer.h"
+#include "frontend/window/system_library_allocations.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
 #include "frontend/window/ui_painter.h"
@@ -20,7 +24,10 @@
 #include "platform/core/application.h"
 #include "platform/core/device.h"
 #include "platform/engine.h"
-#include "platform/ui/immediate_gui.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 
 namespace frontend {
@@ -62,6 +69,11 @@ bool Screenshot::SavePng(const std::filesystem::path& path, std::string* error) 
 
 WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
     : engine_(engine), options_(std::move(options)) {
+  const SystemLibraryAllocations systemLibraries;
+  // A software renderer draws straight into the window system's image of
+  // the window, not through an accelerated texture (which on a machine
+  // without a graphics card is itself drawn in software).
+  if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw WindowUnavailable(std::string("no display can be opened: ") + SDL_GetError());
   }
@@ -94,13 +106,18 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  bool software = options_.softwareRenderer;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    software = software || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   SDL_DisplayMode mode{};
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
   textures_ = std::make_unique<TextureCache>(renderer_);
   texts_ = std::make_unique<TextRenderer>(renderer_);
-  ui_ = std::make_unique<UiPainter>(renderer_, *textures_, *texts_);
-  world_ = std::make_unique<WorldPainter>(renderer_, *textures_, *texts_);
+  quads_ = std::make_unique<QuadDrawer>(renderer_, *textures_, software);
+  ui_ = std::make_unique<UiPainter>(renderer_, *quads_, *textures_, *texts_);
+  world_ = std::make_unique<WorldPainter>(renderer_, *quads_, *texts_);
   platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
     return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
   });
@@ -112,8 +129,10 @@ WindowFrontEnd::~WindowFrontEnd() {
   platform::Text::SetMeasurer(nullptr);
   world_.reset();
   ui_.reset();
+  quads_.reset();
   texts_.reset();
   textures_.reset();
+  const SystemLibraryAllocations systemLibraries;
   SDL_StopTextInput();
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
@@ -132,10 +151,10 @@ void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
     const auto now = Clock::now();
     engine_.loop.Step(std::min(kLongestFrame, std::chrono::duration<double>(now - last).count()));
     last = now;
-    Draw();
-    Present();
+    const bool drawn = DrawIfChanged();
     if (shouldStop && shouldStop()) break;
-    if (!vsync_) std::this_thread::sleep_until(now + frameLength);
+    // A present waits for the display's refresh only when there was one.
+    if (!vsync_ || !drawn) std::this_thread::sleep_until(now + frameLength);
   }
 }
 
@@ -152,6 +171,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
+      repaint_ = true;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateViewport();
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) application.ReportPause(true);
       if (event.window.event == SDL_WINDOWEVENT_RESTORED && application.IsPaused()) application.ReportPause(false);
@@ -207,22 +227,103 @@ void WindowFrontEnd::UpdateViewport() {
   viewport_ = Viewport::Fit(screen, {static_cast<float>(w), static_cast<float>(h)});
 }
 
-void WindowFrontEnd::Draw() {
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
-  SDL_RenderClear(renderer_);
-  const SDL_FRect screen{viewport_.offset.x, viewport_.offset.y, viewport_.screen.x * viewport_.scale,
-                         viewport_.screen.y * viewport_.scale};
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderFillRectF(renderer_, &screen);
-  world_->Draw(engine_.scenes, viewport_);
-  ui_->Draw(CollectUiElements(), viewport_);
-  DrawOverlayLabels();
-  texts_->EndFrame();
-  textures_->DropUnused();
+WindowFrontEnd::Frame WindowFrontEnd::Gather() const {
+  Frame frame;
+  frame.ui = CollectUiElements();
+  frame.labels = platform::ImmediateGui::TakeLabels();
+  frame.caret = platform::InputField::Focused() && (SDL_GetTicks() / 500U) % 2U == 0U;
+  return frame;
 }
 
-void WindowFrontEnd::DrawOverlayLabels() {
-  for (const platform::GuiLabel& label : platform::ImmediateGui::TakeLabels()) {
+std::uint64_t WindowFrontEnd::Signature(const Frame& frame) const {
+  std::uint64_t h = 1469598103934665603ULL;
+  auto mix = [&h](std::uint64_t value) { h = (h ^ value) * 1099511628211ULL; };
+  auto mixFloat = [&mix](float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  auto mixText = [&mix](const std::string& text) { mix(std::hash<std::string>{}(text)); };
+  mixFloat(viewport_.scale);
+  mixFloat(viewport_.offset.x);
+  mixFloat(viewport_.offset.y);
+  mix(frame.caret ? 1 : 0);
+  if (const platform::InputField* field = platform::InputField::Focused()) mixText(field->GetText());
+  for (const UiElement& e : frame.ui) {
+    mix(reinterpret_cast<std::uintptr_t>(e.graphic));
+    for (const glm::vec2& corner : e.corners) {
+      mixFloat(corner.x);
+      mixFloat(corner.y);
+    }
+    mixFloat(e.color.r);
+    mixFloat(e.color.g);
+    mixFloat(e.color.b);
+    mixFloat(e.color.a);
+    if (const platform::Image* image = e.AsImage()) {
+      mix(reinterpret_cast<std::uintptr_t>(image->GetSprite().get()));
+      if (image->GetSprite() && image->GetSprite()->GetTexture()) {
+        mix(static_cast<std::uint64_t>(image->GetSprite()->GetTexture()->ApplyCount()));
+      }
+      mixFloat(image->FillAmount());
+      mix(image->PreserveAspect() ? 1 : 0);
+    } else if (const platform::RawImage* raw = e.AsRawImage()) {
+      mix(reinterpret_cast<std::uintptr_t>(raw->GetTexture().get()));
+      if (raw->GetTexture()) mix(static_cast<std::uint64_t>(raw->GetTexture()->ApplyCount()));
+    } else if (const platform::Text* text = e.AsText()) {
+      mixText(text->GetText());
+    }
+  }
+  for (const platform::GuiLabel& label : frame.labels) {
+    mixText(label.text);
+    mixFloat(label.rect.x);
+    mixFloat(label.rect.y);
+  }
+  world_->AddToSignature(engine_.scenes, mix);
+  return h;
+}
+
+bool WindowFrontEnd::DrawIfChanged() {
+  const Frame frame = Gather();
+  const std::uint64_t signature = Signature(frame);
+  if (!repaint_ && signature == shown_) return false;
+  repaint_ = false;
+  shown_ = signature;
+  DrawFrame(frame);
+  Present();
+  return true;
+}
+
+void WindowFrontEnd::Draw() { DrawFrame(Gather()); }
+
+void WindowFrontEnd::DrawFrame(const Frame& frame) {
+  // The screen's background by a clear, the bars beside it as plain fills:
+  // blended full-window fills are costly on a software renderer.
+  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
+  SDL_RenderClear(renderer_);
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const float right = viewport_.offset.x + viewport_.screen.x * viewport_.scale;
+  const float bottom = viewport_.offset.y + viewport_.screen.y * viewport_.scale;
+  const SDL_FRect bars[4] = {{0, 0, viewport_.offset.x, static_cast<float>(h)},
+                             {right, 0, static_cast<float>(w) - right, static_cast<float>(h)},
+                             {0, 0, static_cast<float>(w), viewport_.offset.y},
+                             {0, bottom, static_cast<float>(w), static_cast<float>(h) - bottom}};
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
+  for (const SDL_FRect& bar : bars) {
+    if (bar.w >= 0.5F && bar.h >= 0.5F) SDL_RenderFillRectF(renderer_, &bar);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  world_->Draw(engine_.scenes, viewport_);
+  ui_->Draw(frame.ui, viewport_, frame.caret);
+  DrawOverlayLabels(frame.labels);
+  texts_->EndFrame();
+  textures_->EndFrame();
+}
+
+void WindowFrontEnd::DrawOverlayLabels(const std::vector<platform::GuiLabel>& labels) {
+  for (const platform::GuiLabel& label : labels) {
     const float size = static_cast<float>(label.style.fontSize > 0 ? label.style.fontSize : 28) * viewport_.scale;
     const glm::vec2 box(label.rect.width * viewport_.scale, label.rect.height * viewport_.scale);
     const TextImage* image = texts_->Layout(label.text, glm::max(box, glm::vec2(size)), static_cast<int>(size));

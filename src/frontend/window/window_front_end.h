@@ -11,6 +11,8 @@
 // Frames follow the display: with a renderer that waits for the display's
 // refresh, each present paces the loop; otherwise the loop sleeps to the
 // display's refresh rate. The loop's target frame rate is set to that rate.
+// A frame that would show exactly what the window shows already (nothing
+// drawn moved, changed or came or went) is not drawn again.
 
 #include <cstdint>
 #include <filesystem>
@@ -23,7 +25,9 @@
 #include <glm/vec2.hpp>
 
 #include "frontend/input/pointer_input.h"
+#include "frontend/view/ui_walk.h"
 #include "frontend/window/viewport.h"
+#include "platform/ui/immediate_gui.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -35,6 +39,7 @@ class Engine;
 
 namespace frontend {
 
+class QuadDrawer;
 class TextureCache;
 class TextRenderer;
 class UiPainter;
@@ -88,6 +93,9 @@ class WindowFrontEnd {
   bool PumpEvents();
   // Draws the current state into the back buffer.
   void Draw();
+  // Draws and presents the current state when it differs from the frame
+  // shown (or the window needs painting again); false when nothing changed.
+  bool DrawIfChanged();
   // The back buffer's pixels (call between Draw and Present).
   Screenshot Capture() const;
   void Present();
@@ -104,9 +112,19 @@ class WindowFrontEnd {
   SDL_Window* Window() const { return window_; }
 
  private:
+  // What one frame shows.
+  struct Frame {
+    std::vector<UiElement> ui;
+    std::vector<platform::GuiLabel> labels;
+    bool caret = false;  // the focused field's caret in its visible half-second
+  };
+  Frame Gather() const;
+  // Changes whenever anything the frame shows changes.
+  std::uint64_t Signature(const Frame& frame) const;
+  void DrawFrame(const Frame& frame);
   void HandleEvent(const SDL_Event& event);
   void UpdateViewport();
-  void DrawOverlayLabels();
+  void DrawOverlayLabels(const std::vector<platform::GuiLabel>& labels);
 
   platform::Engine& engine_;
   WindowOptions options_;
@@ -114,6 +132,7 @@ class WindowFrontEnd {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   std::unique_ptr<TextRenderer> texts_;
+  std::unique_ptr<QuadDrawer> quads_;
   std::unique_ptr<UiPainter> ui_;
   std::unique_ptr<WorldPainter> world_;
   PointerInput pointer_;
@@ -121,6 +140,8 @@ class WindowFrontEnd {
   int refreshRate_ = 60;
   bool vsync_ = false;
   bool closed_ = false;
+  bool repaint_ = true;  // the window must be painted whatever the frame shows
+  std::uint64_t shown_ = 0;
 };
 
 }  // namespace frontend

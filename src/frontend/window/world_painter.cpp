@@ -2,10 +2,23 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/mat4x4.hpp>
 
 #include "frontend/text/rich_text.h"
+#include "frontend/window/quad_drawer.h"
 #include "frontend/window/text_renderer.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
+#include "platform/rendering/mesh.h"
+#include "platform/rendering/mesh_filter.h"
+#include "platform/rendering/mesh_renderer.h"
+#include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/scene/world_text.h"
@@ -15,7 +28,9 @@ namespace {
 
 // A world text's line height, in game pixels.
 constexpr float kWorldTextPixels = 44.0F;
-constexpr SDL_Color kWorldText{40, 40, 48, 255};
+constexpr platform::Color kWorldText{0.16F, 0.16F, 0.19F, 1.0F};
+// A mesh whose renderer has no material.
+constexpr platform::Color kUnpainted{0.75F, 0.75F, 0.78F, 1.0F};
 
 SDL_Rect WindowRectOf(const platform::Rect& screen, const Viewport& viewport) {
   const glm::vec2 upperLeft = viewport.ToWindow({screen.x, screen.y + screen.height});
@@ -24,31 +39,210 @@ SDL_Rect WindowRectOf(const platform::Rect& screen, const Viewport& viewport) {
           static_cast<int>(std::ceil(lowerRight.x - upperLeft.x)), static_cast<int>(std::ceil(lowerRight.y - upperLeft.y))};
 }
 
+platform::Color Multiply(const platform::Color& a, const platform::Color& b) {
+  return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+platform::Color MaterialColor(const platform::Renderer& renderer, const platform::Color& otherwise) {
+  const auto& material = renderer.SharedMaterial();
+  return material ? material->GetColor() : otherwise;
+}
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+
+// A renderer in front of a camera, where it falls in the draw order.
+struct Drawn {
+  const platform::Renderer* renderer;
+  float distance;
+  std::size_t sequence;
+};
+
+bool InFront(const platform::Camera& camera, float distance) {
+  return distance > camera.NearClipPlane() && distance <= camera.FarClipPlane();
+}
+
 }  // namespace
 
 void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& viewport) {
+  const std::vector<platform::Renderer*> renderers = scenes.FindObjectsOfType<platform::Renderer>();
   const std::vector<platform::WorldText*> texts = scenes.FindObjectsOfType<platform::WorldText>();
+  if (renderers.empty() && texts.empty()) return;
   for (platform::Camera* camera : platform::Camera::AllCameras()) {
     if (!camera->IsActiveAndEnabled()) continue;
     const SDL_Rect clip = WindowRectOf(camera->PixelRect(), viewport);
     SDL_RenderSetClipRect(renderer_, &clip);
+
+    std::vector<Drawn> drawn;
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+      const platform::Renderer* renderer = renderers[i];
+      if (!renderer->IsActiveAndEnabled()) continue;
+      const float distance = camera->WorldToScreenPoint(renderer->WorldBounds().center).z;
+      if (InFront(*camera, distance)) drawn.push_back({renderer, distance, i});
+    }
+    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+      if (a.renderer->SortingLayerID() != b.renderer->SortingLayerID()) {
+        return a.renderer->SortingLayerID() < b.renderer->SortingLayerID();
+      }
+      if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) {
+        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
+      }
+      if (a.distance != b.distance) return a.distance > b.distance;  // the far ones first
+      return a.sequence < b.sequence;
+    });
+    for (const Drawn& item : drawn) {
+      if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(item.renderer)) {
+        DrawSprite(*camera, *sprite, viewport);
+      } else if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(item.renderer)) {
+        DrawMesh(*camera, *mesh, viewport);
+      }
+    }
+
     for (const platform::WorldText* text : texts) {
       if (!text->IsActiveAndEnabled()) continue;
       const glm::vec3 at = camera->WorldToScreenPoint(text->GetTransform().Position());
-      if (at.z <= camera->NearClipPlane() || at.z > camera->FarClipPlane()) continue;
+      if (!InFront(*camera, at.z)) continue;
       const float line = kWorldTextPixels * viewport.scale;
       const TextImage* image = texts_.Layout(StripColorTags(text->GetText()), {line * 20.0F, line * 1.3F},
                                              static_cast<int>(line));
       if (!image) continue;
       const glm::vec2 center = viewport.ToWindow({at.x, at.y});
-      SDL_SetTextureColorMod(image->texture, kWorldText.r, kWorldText.g, kWorldText.b);
-      SDL_SetTextureAlphaMod(image->texture, kWorldText.a);
-      const SDL_FRect dst{center.x - image->width * 0.5F, center.y - image->height * 0.5F,
-                          static_cast<float>(image->width), static_cast<float>(image->height)};
-      SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+      Tint(image->texture, kWorldText);
+      const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
+                         static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
+      SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& renderer,
+                              const Viewport& viewport) {
+  const auto& sprite = renderer.GetSprite();
+  const std::shared_ptr<const platform::Texture> texture = sprite ? sprite->GetTexture() : nullptr;
+  if (!texture) return;
+  const platform::Bounds local = sprite->LocalBounds();
+  const glm::vec3 lo = local.Min();
+  const glm::vec3 hi = local.Max();
+  const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+  const glm::vec3 points[4] = {{lo.x, lo.y, 0.0F}, {lo.x, hi.y, 0.0F}, {hi.x, hi.y, 0.0F}, {hi.x, lo.y, 0.0F}};
+  std::array<glm::vec2, 4> corners{};
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 world(toWorld * glm::vec4(points[i], 1.0F));
+    const glm::vec3 screen = camera.WorldToScreenPoint(world);
+    corners[static_cast<std::size_t>(i)] = {screen.x, screen.y};
+  }
+  // Sprite rectangles count rows from the bottom of the texture.
+  const platform::SpriteRect& r = sprite->Rect();
+  const SDL_Rect source{r.x, texture->Height() - (r.y + r.height), r.width, r.height};
+  quads_.DrawPicture(texture, source, corners,
+                     Multiply(renderer.GetColor(), MaterialColor(renderer, platform::Color::White())), viewport);
+}
+
+void WorldPainter::DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& renderer,
+                            const Viewport& viewport) {
+  const auto* filter = renderer.GetComponent<platform::MeshFilter>();
+  const platform::Mesh* mesh = filter ? filter->SharedMesh().get() : nullptr;
+  if (!mesh || mesh->Triangles().empty()) return;
+  const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
+  const std::vector<glm::vec3>& local = mesh->Vertices();
+  std::vector<glm::vec3> world(local.size());
+  std::vector<glm::vec3> screen(local.size());
+  for (std::size_t i = 0; i < local.size(); ++i) {
+    world[i] = glm::vec3(toWorld * glm::vec4(local[i], 1.0F));
+    screen[i] = camera.WorldToScreenPoint(world[i]);
+  }
+  const platform::Color base = MaterialColor(renderer, kUnpainted);
+  const glm::vec3 toCamera = -glm::normalize(glm::vec3(camera.GetTransform().Rotation() * glm::vec3(0, 0, 1)));
+  struct Face {
+    int a, b, c;
+    float distance;
+    float light;
+  };
+  std::vector<Face> faces;
+  const std::vector<int>& indices = mesh->Triangles();
+  for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const int a = indices[t];
+    const int b = indices[t + 1];
+    const int c = indices[t + 2];
+    const float distance = (screen[a].z + screen[b].z + screen[c].z) / 3.0F;
+    if (!InFront(camera, distance)) continue;
+    const glm::vec3 normal = glm::cross(world[b] - world[a], world[c] - world[a]);
+    const float length = glm::length(normal);
+    // Faces turned away from the camera are darker; flat ones (2D meshes) are lit fully.
+    const float facing = length > 0.0F ? std::abs(glm::dot(normal / length, toCamera)) : 1.0F;
+    faces.push_back({a, b, c, distance, 0.55F + 0.45F * facing});
+  }
+  std::sort(faces.begin(), faces.end(), [](const Face& x, const Face& y) { return x.distance > y.distance; });
+  std::vector<SDL_Vertex> vertices;
+  vertices.reserve(faces.size() * 3);
+  for (const Face& face : faces) {
+    const SDL_Color color{Channel(base.r * face.light), Channel(base.g * face.light), Channel(base.b * face.light),
+                          Channel(base.a)};
+    for (int index : {face.a, face.b, face.c}) {
+      const glm::vec2 at = viewport.ToWindow({screen[index].x, screen[index].y});
+      vertices.push_back({{at.x, at.y}, color, {0.0F, 0.0F}});
+    }
+  }
+  if (!vertices.empty()) {
+    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+  }
+}
+
+void WorldPainter::AddToSignature(const platform::SceneManager& scenes,
+                                  const std::function<void(std::uint64_t)>& mix) const {
+  const std::vector<platform::Renderer*> renderers = scenes.FindObjectsOfType<platform::Renderer>();
+  const std::vector<platform::WorldText*> texts = scenes.FindObjectsOfType<platform::WorldText>();
+  if (renderers.empty() && texts.empty()) return;  // nothing is drawn in the world: the cameras do not matter
+  auto mixFloat = [&mix](float value) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    mix(bits);
+  };
+  auto mixMatrix = [&mixFloat](const glm::mat4& m) {
+    for (int col = 0; col < 4; ++col) {
+      for (int row = 0; row < 4; ++row) mixFloat(m[col][row]);
+    }
+  };
+  auto mixColor = [&mixFloat](const platform::Color& c) {
+    mixFloat(c.r);
+    mixFloat(c.g);
+    mixFloat(c.b);
+    mixFloat(c.a);
+  };
+  for (const platform::Camera* camera : platform::Camera::AllCameras()) {
+    mix(camera->IsActiveAndEnabled() ? 1 : 0);
+    mixMatrix(camera->GetTransform().LocalToWorldMatrix());
+    mixFloat(camera->Orthographic() ? camera->OrthographicSize() : camera->FieldOfView());
+  }
+  for (const platform::Renderer* renderer : renderers) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    mix(reinterpret_cast<std::uintptr_t>(renderer));
+    mixMatrix(renderer->GetTransform().LocalToWorldMatrix());
+    mix(static_cast<std::uint64_t>(renderer->SortingLayerID()) << 32 | static_cast<std::uint32_t>(renderer->SortingOrder()));
+    if (const auto& material = renderer->SharedMaterial()) mixColor(material->GetColor());
+    if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(renderer)) {
+      mix(reinterpret_cast<std::uintptr_t>(sprite->GetSprite().get()));
+      if (sprite->GetSprite() && sprite->GetSprite()->GetTexture()) {
+        mix(static_cast<std::uint64_t>(sprite->GetSprite()->GetTexture()->ApplyCount()));
+      }
+      mixColor(sprite->GetColor());
+    } else if (const auto* filter = renderer->GetComponent<platform::MeshFilter>()) {
+      if (const platform::Mesh* mesh = filter->SharedMesh().get()) {
+        mix(reinterpret_cast<std::uintptr_t>(mesh));
+        for (const glm::vec3& v : mesh->Vertices()) {
+          mixFloat(v.x);
+          mixFloat(v.y);
+          mixFloat(v.z);
+        }
+        mix(mesh->Triangles().size());
+      }
+    }
+  }
+  for (const platform::WorldText* text : texts) {
+    if (!text->IsActiveAndEnabled()) continue;
+    mix(std::hash<std::string>{}(text->GetText()));
+    mixMatrix(text->GetTransform().LocalToWorldMatrix());
+  }
 }
 
 }  // namespace frontend

@@ -1,31 +1,45 @@
 #pragma once
 // Draws the world of the loaded scenes through each enabled camera, in the
 // order the cameras woke, clipped to the part of the screen each camera
-// draws into: world texts at their objects' places, in front of the camera.
+// draws into: sprite renderers (their sprites, tinted) and mesh renderers
+// (their meshes' triangles in the material's colour, shaded by how they
+// face the camera), back to front by sorting layer, order in the layer and
+// distance; then the world texts at their objects' places.
+
+#include <cstdint>
+#include <functional>
 
 #include "frontend/window/viewport.h"
 
 struct SDL_Renderer;
 
 namespace platform {
+class Camera;
+class MeshRenderer;
 class SceneManager;
-}
+class SpriteRenderer;
+}  // namespace platform
 
 namespace frontend {
 
-class TextureCache;
+class QuadDrawer;
 class TextRenderer;
 
 class WorldPainter {
  public:
-  WorldPainter(SDL_Renderer* renderer, TextureCache& textures, TextRenderer& texts)
-      : renderer_(renderer), textures_(textures), texts_(texts) {}
+  WorldPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextRenderer& texts)
+      : renderer_(renderer), quads_(quads), texts_(texts) {}
 
   void Draw(const platform::SceneManager& scenes, const Viewport& viewport);
+  // Feeds `mix` with everything Draw would show, so a change is seen.
+  void AddToSignature(const platform::SceneManager& scenes, const std::function<void(std::uint64_t)>& mix) const;
 
  private:
+  void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite, const Viewport& viewport);
+  void DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& mesh, const Viewport& viewport);
+
   SDL_Renderer* renderer_;
-  TextureCache& textures_;
+  QuadDrawer& quads_;
   TextRenderer& texts_;
 };
 

@@ -38,7 +38,7 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
     : engine_(engine), project_(std::make_unique<platform::ProjectContext>()) {
   RegisterGameTypes();
   RegisterGameAssets(engine.assets);
-  RegisterGameTextureAssets(engine.assets);
+  RegisterGamePictures(engine.assets);
   RegisterPreloadedViewTemplates(engine.assets);
   RegisterAppTrackingScene(engine.scenes);
   RegisterGameLoadingScene(engine.assets, engine.scenes);

@@ -1,11 +1,14 @@
 #include "platform/assets/asset_system.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <unordered_set>
 
 #include <fmt/format.h>
 
+#include "platform/assets/image_decoder.h"
+#include "platform/assets/sprite.h"
 #include "platform/assets/text_asset.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
@@ -18,7 +21,7 @@ AssetSystem* gCurrent = nullptr;
 // [SECTION] Internal types
 
 struct AssetSystem::Entry {
-  enum class Kind { Builder, Asset, DataFile };
+  enum class Kind { Builder, Asset, DataFile, Picture };
   std::string key;
   Kind kind = Kind::Asset;
   ObjectBuilder builder;
@@ -184,6 +187,30 @@ void AssetSystem::RegisterDataFile(std::string relativePath, AssetEntryOptions o
   Upsert(catalog_->entries, std::move(entry));
 }
 
+int AssetSystem::RegisterPictures(const std::string& folder) {
+  if (auto reason = Resources::RefusalReason(folder)) {
+    throw std::invalid_argument(fmt::format("The pictures folder '{}' is refused: {}", folder, *reason));
+  }
+  std::error_code error;
+  std::vector<std::filesystem::path> files;
+  for (const auto& file : std::filesystem::directory_iterator(Resources::Root() / folder, error)) {
+    if (file.is_regular_file(error) && file.path().extension() == ".png") files.push_back(file.path());
+  }
+  std::sort(files.begin(), files.end());
+  int registered = 0;
+  for (const std::filesystem::path& file : files) {
+    std::string key = file.stem().string();
+    if (FindEntry(key)) continue;
+    Entry entry;
+    entry.key = std::move(key);
+    entry.kind = Entry::Kind::Picture;
+    entry.options.internalId = folder + "/" + file.filename().string();
+    catalog_->entries.push_back(std::move(entry));
+    ++registered;
+  }
+  return registered;
+}
+
 const AssetSystem::Entry* AssetSystem::FindEntry(const std::string& key) const {
   for (const Entry& entry : catalog_->entries) {
     if (entry.key == key) return &entry;
@@ -315,6 +342,16 @@ void AssetSystem::FinishLoad(SystemOp& op, const std::string& key) {
           auto asset = std::make_shared<TextAsset>(entry->key, std::move(*text));
           resident.object = ObjectRef<Object>(asset.get());
           resident.owned = std::move(asset);
+          break;
+        }
+        case Entry::Kind::Picture: {
+          const std::optional<std::string> file = Resources::ReadText(entry->InternalId());
+          if (!file) throw std::runtime_error(fmt::format("The picture '{}' cannot be read", entry->InternalId()));
+          std::shared_ptr<Texture> texture = DecodeImage(entry->key, *file);
+          if (!texture) throw std::runtime_error(fmt::format("The picture '{}' is not an image", entry->InternalId()));
+          auto sprite = std::make_shared<Sprite>(entry->key, std::move(texture));
+          resident.object = ObjectRef<Object>(sprite.get());
+          resident.owned = std::move(sprite);
           break;
         }
       }

@@ -9,6 +9,10 @@
 //   - a data file under the resources folder, by its relative path (text,
 //     JSON, CSV), loaded as a TextAsset; registration is only needed to give
 //     it labels or a GUID;
+//   - a picture: a PNG file of a registered pictures folder, by its file
+//     name without ".png"; it loads as a Sprite over the whole picture (and,
+//     asked for as a Texture, as that sprite's texture), read on the first
+//     load and kept encoded for the front end to decode;
 //   - a scene: any name with a scene builder in the SceneManager.
 // An entry may carry labels (loadable together) and a GUID (the runtime key of
 // an asset reference). An entry's internal id defaults to its key.
@@ -82,6 +86,10 @@ class AssetSystem {
   }
   // A data file `relativePath` under the resources folder, with labels/GUID.
   void RegisterDataFile(std::string relativePath, AssetEntryOptions options = {});
+  // Every `<folder>/<name>.png` under the resources folder as the picture
+  // of key `<name>`; a key registered before keeps its asset. Returns how
+  // many pictures were registered (0 when the folder is missing).
+  int RegisterPictures(const std::string& folder);
   // True when `key` is a registered key or GUID, a data file or a scene.
   bool IsKnownKey(const std::string& key) const;
   // The catalogs (one); lifetime of the system.

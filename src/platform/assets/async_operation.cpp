@@ -2,9 +2,17 @@
 
 #include <fmt/format.h>
 
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
 
 namespace platform {
+
+Texture* detail::AsTexture(Object* object) {
+  if (auto* texture = dynamic_cast<Texture*>(object)) return texture;
+  if (auto* sprite = dynamic_cast<Sprite*>(object)) return sprite->GetTexture().get();
+  return nullptr;
+}
 
 void AsyncOperation::CompleteWithObject(Object* result, std::shared_ptr<void> owner, bool success,
                                         std::string error) {

@@ -37,6 +37,13 @@ namespace platform {
 
 template <class T = void>
 class AsyncOperationHandle;
+class Texture;
+
+namespace detail {
+// `object` as a texture: itself when it is one, the texture of a sprite (a
+// picture loaded as a texture), else null.
+Texture* AsTexture(Object* object);
+}  // namespace detail
 
 // None: still running.
 enum class AsyncOperationStatus { None, Succeeded, Failed };
@@ -78,11 +85,14 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
   void ReportProgress(float fraction);
 
   // The result read as T: for scene-object and asset types (derived from
-  // Object) the stored object when it is a T and still alive; for other types
-  // the stored value when it was stored as exactly T. Null otherwise.
+  // Object) the stored object when it is a T and still alive, and for a
+  // texture asked of a sprite the sprite's texture; for other types the
+  // stored value when it was stored as exactly T. Null otherwise.
   template <class T>
   T* ResultAs() const {
-    if constexpr (std::is_base_of_v<Object, T>) {
+    if constexpr (std::is_same_v<std::remove_const_t<T>, Texture>) {
+      return detail::AsTexture(object_.Get());
+    } else if constexpr (std::is_base_of_v<Object, T>) {
       return dynamic_cast<T*>(object_.Get());
     } else {
       if (!value_ || valueType_ != std::type_index(typeid(T))) return nullptr;

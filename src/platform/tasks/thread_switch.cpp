@@ -1,10 +1,17 @@
 #include "platform/tasks/thread_switch.h"
 
+#include <atomic>
+
 #include "platform/loop/frame_loop.h"
 #include "platform/tasks/resume_on_main.h"
 #include "platform/tasks/worker_pool.h"
 
 namespace platform {
+namespace {
+
+std::atomic<int> gBackgroundWork{0};
+
+}  // namespace
 
 void WorkerThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
   WorkerPool::Shared().Resume(waiter);
@@ -20,7 +27,9 @@ void MainThreadAwaiter::await_suspend(std::coroutine_handle<> waiter) {
 }
 
 WorkerThreadAwaiter SwitchToWorkerThread() { return {}; }
-int WorkerThreadsBusy() { return WorkerPool::Shared().Busy(); }
+int WorkerThreadsBusy() { return WorkerPool::Shared().Busy() + gBackgroundWork.load(); }
+void BeginBackgroundWork() { ++gBackgroundWork; }
+void EndBackgroundWork() { --gBackgroundWork; }
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 
 }  // namespace platform

@@ -42,6 +42,11 @@ WorkerThreadAwaiter SwitchToWorkerThread();
 // must step frames reproducibly (a replayed play) waits for 0 before each
 // frame, so work handed back from a worker lands on the same frame each run.
 int WorkerThreadsBusy();
+// Work run off the main thread by other means than the worker pool (a
+// parallel table read, say) is counted by WorkerThreadsBusy too: Begin when it
+// is handed over, End on its thread once its result has been handed back.
+void BeginBackgroundWork();
+void EndBackgroundWork();
 // Continues at once on the main thread (or with no frame loop alive); from
 // another thread, continues in the next TaskContinuations phase of
 // FrameLoop::Current().

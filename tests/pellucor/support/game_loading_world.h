@@ -107,7 +107,7 @@ class GameLoadingWorld : public ::testing::Test {
     RegisterGameAssets(engine.assets);
     RegisterAppTrackingScene(engine.scenes);
     RegisterGameLoadingScene(engine.assets, engine.scenes);
-    RegisterGameTextureAssets(engine.assets);
+    RegisterGamePictures(engine.assets);
     RegisterPreloadedViewTemplates(engine.assets);
     engine.scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
     sceneLog = engine.scenes.SceneLoaded().Subscribe([this](platform::Scene* scene) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/assets/asset_reference.h"
+#include "platform/assets/sprite.h"
 #include "platform/assets/text_asset.h"
 #include "platform/assets/texture.h"
 #include "platform/resources/resources.h"
@@ -180,6 +181,54 @@ TEST_F(AssetSystemTest, DataFilesLoadByRelativePathAsText) {
   EXPECT_EQ(table.Result()->Text(), "id,value\napple,3\n");
   EXPECT_TRUE(assets.LoadAssetAsync<TextAsset>("Tables/missing.csv").Failed());
   EXPECT_TRUE(assets.LoadAssetAsync<TextAsset>("../etc/passwd").Failed());
+}
+
+// The header of a PNG file of that size (all the catalog reads of it).
+std::string PngHeader(int width, int height) {
+  std::string bytes("\x89PNG\r\n\x1a\n", 8);
+  bytes += std::string("\0\0\0\x0d", 4) + "IHDR";
+  for (int value : {width, height}) {
+    for (int shift : {24, 16, 8, 0}) bytes += static_cast<char>((value >> shift) & 0xFF);
+  }
+  bytes += std::string("\x08\x06\0\0\0", 5);
+  return bytes;
+}
+
+TEST_F(AssetSystemTest, PicturesLoadByNameAsSpritesAndAsTheirTextures) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.Path() / "Pictures");
+  std::ofstream(dir.Path() / "Pictures/cat.png", std::ios::binary) << PngHeader(40, 30);
+  std::ofstream(dir.Path() / "Pictures/Icon.png", std::ios::binary) << PngHeader(8, 8);
+  std::ofstream(dir.Path() / "Pictures/broken.png", std::ios::binary) << "not a picture";
+  std::ofstream(dir.Path() / "Pictures/notes.txt") << "not a picture either";
+  Resources::SetRoot(dir.Path());
+  assets.SetLoadFrames(0);
+
+  // "Icon" was registered before: it keeps its asset.
+  EXPECT_EQ(assets.RegisterPictures("Pictures"), 2);
+  EXPECT_EQ(assets.RegisterPictures("Missing"), 0);
+  EXPECT_THROW(assets.RegisterPictures("../up"), std::invalid_argument);
+  EXPECT_FALSE(assets.IsKnownKey("notes"));
+
+  auto sprite = assets.LoadAssetAsync<Sprite>("cat");
+  ASSERT_TRUE(sprite.Succeeded()) << sprite.Error();
+  EXPECT_EQ(sprite.Result()->Name(), "cat");
+  const SpriteRect rect = sprite.Result()->Rect();
+  EXPECT_EQ(rect.width, 40);
+  EXPECT_EQ(rect.height, 30);
+  auto texture = assets.LoadAssetAsync<Texture>("cat");
+  ASSERT_TRUE(texture.Succeeded());
+  EXPECT_EQ(texture.Result(), sprite.Result()->GetTexture().get());
+  EXPECT_EQ(texture.Result()->Name(), "cat");
+  EXPECT_EQ(texture.Result()->EncodedImage().substr(1, 3), "PNG");
+  EXPECT_EQ(assets.LoadCount("cat"), 1);
+
+  auto icon = assets.LoadAssetAsync<Texture>("Icon");
+  ASSERT_TRUE(icon.Succeeded());
+  EXPECT_EQ(icon.Result()->Width(), 2);
+  auto broken = assets.LoadAssetAsync<Sprite>("broken");
+  ASSERT_TRUE(broken.Failed());
+  EXPECT_NE(broken.Error().find("Pictures/broken.png"), std::string::npos) << broken.Error();
 }
 
 TEST_F(AssetSystemTest, LocatorsListKeysGuidsAndLabels) {

@@ -230,7 +230,12 @@ platform::Task<> BlueprintReaderManager::ReadOnWorker(std::shared_ptr<IGenericBl
   auto job = std::make_shared<Job>(
       Job{{}, std::move(reader), std::move(table), std::move(text), readState_, signalBus_});
   platform::Task<> finished = job->done.GetTask();
+  platform::BeginBackgroundWork();
   ReadWorkers().Post([job] {
+    // Ends last, once the result below has been handed back.
+    struct Counted {
+      ~Counted() { platform::EndBackgroundWork(); }
+    } counted;
     ReadState& state = *job->state;
     try {
       job->reader->DeserializeFromCsv(job->text);

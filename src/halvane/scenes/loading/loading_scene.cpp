@@ -24,12 +24,19 @@ platform::GameObject& BuildLoadingView(const std::string& key) {
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<corbelin::UIScreenTransition>();
   auto& slider = root.AddComponent<ProgressSlider>();
-  platform::GameObject& fill = platform::GameObject::CreateTemplate<platform::RectTransform>("Fill");
-  auto& fillRect = static_cast<platform::RectTransform&>(fill.GetTransform());
-  fillRect.SetParent(&root.GetTransform(), false);
-  fillRect.SetSizeDelta({800.0F, 40.0F});
-  fillRect.SetAnchoredPosition({0.0F, -600.0F});
-  slider.SetFillImage(&fill.AddComponent<platform::Image>());
+  // The bar: a dark track with the fill over it, growing from the left.
+  auto barPart = [&root](const char* name, glm::vec2 size, platform::Color color) -> platform::Image& {
+    platform::GameObject& part = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
+    auto& rect = static_cast<platform::RectTransform&>(part.GetTransform());
+    rect.SetParent(&root.GetTransform(), false);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition({0.0F, -600.0F});
+    auto& image = part.AddComponent<platform::Image>();
+    image.SetColor(color);
+    return image;
+  };
+  barPart("Track", {820.0F, 60.0F}, {0.23F, 0.17F, 0.13F, 0.85F});
+  slider.SetFillImage(&barPart("Fill", {800.0F, 40.0F}, {0.97F, 0.64F, 0.25F, 1.0F}));
   root.AddComponent<HalvaneLoadingScreenView>().SetLoadingSlider(&slider);
   return root;
 }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "pellucor/blueprints/ftc_level_data_blueprint.h"
@@ -26,7 +27,7 @@ std::unique_ptr<T> ReadShippedTable() {
   const std::string path = "BlueprintData/" + std::string(T::kBlueprintReader.DataPath) + ".csv";
   const std::optional<std::string> text = platform::Resources::ReadText(path);
   if (!text) {
-    platform::LogConsole::Instance().Warning("No shipped table " + path + "; its textures are not registered");
+    platform::LogConsole::Instance().Warning("No shipped table " + path + "; its textures are not checked");
     return nullptr;
   }
   try {
@@ -36,14 +37,32 @@ std::unique_ptr<T> ReadShippedTable() {
   } catch (...) {
     platform::LogConsole::Instance().Warning("The shipped table " + path + " does not read (" +
                                              platform::DescribeException(std::current_exception()) +
-                                             "); its textures are not registered");
+                                             "); its textures are not checked");
     return nullptr;
   }
 }
 
+// A grey checkerboard, plainly a picture that is missing.
+std::shared_ptr<platform::Texture> MissingPicture(const std::string& key) {
+  constexpr int kSize = 64;
+  constexpr int kSquare = 16;
+  auto texture = std::make_shared<platform::Texture>(key, kSize, kSize);
+  std::vector<std::uint8_t>& pixels = texture->MutablePixels();
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const std::uint8_t grey = ((x / kSquare + y / kSquare) % 2 == 0) ? 0xB0 : 0x70;
+      std::uint8_t* p = &pixels[(static_cast<std::size_t>(y) * kSize + x) * 4];
+      p[0] = p[1] = p[2] = grey;
+      p[3] = 0xFF;
+    }
+  }
+  return texture;
+}
+
 }  // namespace
 
-void RegisterGameTextureAssets(platform::AssetSystem& assets) {
+void RegisterGamePictures(platform::AssetSystem& assets) {
+  assets.RegisterPictures(kGamePicturesFolder);
   std::set<std::string> keys;
   if (auto items = ReadShippedTable<halvane::HalvaneItemBlueprint>()) {
     for (const auto& [id, row] : *items) {
@@ -55,7 +74,9 @@ void RegisterGameTextureAssets(platform::AssetSystem& assets) {
   }
   for (const std::string& key : keys) {
     if (key.empty() || assets.IsKnownKey(key)) continue;
-    assets.RegisterAsset(key, std::make_shared<platform::Texture>(key, 1, 1));
+    platform::LogConsole::Instance().Warning("The texture " + key + " has no picture in " + kGamePicturesFolder +
+                                             "; a checkered placeholder stands in");
+    assets.RegisterAsset(key, MissingPicture(key));
   }
 }
 

@@ -12,6 +12,7 @@
 #include "pellucor/scenes/loading/loading_scene_presenter.h"
 #include "pellucor/support/shipped_tables.h"
 #include "platform/assets/texture.h"
+#include "platform/core/log_console.h"
 #include "platform/engine.h"
 
 namespace pellucor {
@@ -29,12 +30,13 @@ std::set<std::string> ShippedTextureKeys() {
   return keys;
 }
 
-TEST(LoadingSceneAssetsTest, EveryShippedSkinAndFoodTextureKeyLoadsAsATexture) {
+TEST(LoadingSceneAssetsTest, EveryShippedSkinAndFoodTextureKeyLoadsAsAPictureTexture) {
+  platform::LogConsole::Instance().Clear();
   platform::Engine engine;
   engine.assets.SetLoadFrames(0);
-  // Real content registered first stays.
+  // Content registered first stays.
   engine.assets.RegisterAsset("skin_default", std::make_shared<platform::Texture>("real", 64, 64));
-  RegisterGameTextureAssets(engine.assets);
+  RegisterGamePictures(engine.assets);
 
   const std::set<std::string> keys = ShippedTextureKeys();
   ASSERT_TRUE(keys.contains("skin_default"));
@@ -44,7 +46,15 @@ TEST(LoadingSceneAssetsTest, EveryShippedSkinAndFoodTextureKeyLoadsAsATexture) {
     platform::Texture* texture = handle.WaitForCompletion();
     ASSERT_NE(texture, nullptr) << key;
     EXPECT_EQ(texture->Name(), key == "skin_default" ? "real" : key);
+    if (key != "skin_default") {
+      // A picture, not a stand-in: its own size, the file kept for the front end.
+      EXPECT_GE(texture->Width(), 64) << key;
+      EXPECT_FALSE(texture->EncodedImage().empty()) << key;
+    }
     engine.assets.Release(handle);
+  }
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
+    EXPECT_NE(entry.kind, platform::LogKind::Warning) << entry.text;
   }
 }
 

@@ -1,0 +1,157 @@
+#include "frontend/window/quad_drawer.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontend/window/texture_cache.h"
+#include "platform/assets/texture.h"
+
+namespace frontend {
+namespace {
+
+Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+
+SDL_Color ToSdl(const platform::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+
+}  // namespace
+
+void Tint(SDL_Texture* texture, const platform::Color& color) {
+  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
+  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+}
+
+SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
+  const glm::vec2 upperLeft = viewport.ToWindow(corners[1]);
+  const glm::vec2 lowerRight = viewport.ToWindow(corners[3]);
+  const int x0 = static_cast<int>(std::lround(upperLeft.x));
+  const int y0 = static_cast<int>(std::lround(upperLeft.y));
+  return {x0, y0, static_cast<int>(std::lround(lowerRight.x)) - x0, static_cast<int>(std::lround(lowerRight.y)) - y0};
+}
+
+bool IsUpright(const std::array<glm::vec2, 4>& c) {
+  constexpr float kTolerance = 0.01F;
+  return std::abs(c[0].x - c[1].x) < kTolerance && std::abs(c[0].y - c[3].y) < kTolerance && c[2].x >= c[0].x &&
+         c[2].y >= c[0].y;
+}
+
+QuadDrawer::~QuadDrawer() {
+  for (auto& [size, texture] : circles_) SDL_DestroyTexture(texture);
+}
+
+void QuadDrawer::DrawPicture(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
+                             const std::array<glm::vec2, 4>& corners, const platform::Color& color,
+                             const Viewport& viewport) {
+  if (source.w <= 0 || source.h <= 0) return;
+  if (!IsUpright(corners)) {
+    const float w = static_cast<float>(texture->Width());
+    const float h = static_cast<float>(texture->Height());
+    DrawTriangles(textures_.Get(texture), color, corners,
+                  {source.x / w, source.y / h, (source.x + source.w) / w, (source.y + source.h) / h}, viewport);
+    return;
+  }
+  const SDL_Rect dst = WindowRect(corners, viewport);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  // An opaque picture drawn fully opaque needs no blending.
+  const SDL_BlendMode blend =
+      color.a >= 1.0F && textures_.IsOpaque(texture) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  SDL_Texture* drawn = nullptr;
+  const SDL_Rect* from = &source;
+  if (software_ && (dst.w != source.w || dst.h != source.h)) {
+    drawn = textures_.GetScaled(texture, source, dst.w, dst.h);
+    from = nullptr;
+  }
+  if (!drawn) {
+    drawn = textures_.Get(texture);
+    from = &source;
+  }
+  Tint(drawn, color);
+  SDL_SetTextureBlendMode(drawn, blend);
+  SDL_RenderCopy(renderer_, drawn, from, &dst);
+}
+
+void QuadDrawer::DrawTriangles(SDL_Texture* texture, const platform::Color& colour,
+                              const std::array<glm::vec2, 4>& corners, const glm::vec4& uv,
+                              const Viewport& viewport) {
+  const SDL_Color color = ToSdl(colour);
+  const glm::vec2 texCoords[4] = {{uv.x, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}};
+  SDL_Vertex vertices[4];
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec2 at = viewport.ToWindow(corners[static_cast<std::size_t>(i)]);
+    vertices[i] = {{at.x, at.y}, color, {texCoords[i].x, texCoords[i].y}};
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+}
+
+void QuadDrawer::FillRect(const SDL_Rect& rect, const platform::Color& color) {
+  if (rect.w <= 0 || rect.h <= 0) return;
+  const SDL_Color c = ToSdl(color);
+  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  SDL_RenderFillRect(renderer_, &rect);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* QuadDrawer::Circle(int radius, int ring) {
+  const auto key = std::make_pair(radius, ring);
+  if (auto it = circles_.find(key); it != circles_.end()) return it->second;
+  const int size = radius * 2;
+  SDL_Texture* texture = nullptr;
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)) {
+    for (int y = 0; y < size; ++y) {
+      auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      for (int x = 0; x < size; ++x) {
+        // Negative inside the circle, in pixels.
+        const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
+        float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
+        if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
+        Uint8* p = row + x * 4;
+        p[0] = p[1] = p[2] = 255;
+        p[3] = Channel(coverage);
+      }
+    }
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  }
+  circles_[key] = texture;
+  return texture;
+}
+
+void QuadDrawer::DrawRoundedRect(const SDL_Rect& r, int corner, int edgeWidth, const platform::Color& fill,
+                                const platform::Color& edge) {
+  if (r.w <= 0 || r.h <= 0) return;
+  const int c = std::max(0, corner);
+  const bool edged = edge != fill;
+  const int e = edged ? std::min(edgeWidth, std::min(r.w, r.h) / 2) : 0;
+  // The fill as a cross of plain rectangles, then the four corners.
+  FillRect({r.x + c, r.y, r.w - 2 * c, r.h}, fill);
+  FillRect({r.x, r.y + c, c, r.h - 2 * c}, fill);
+  FillRect({r.x + r.w - c, r.y + c, c, r.h - 2 * c}, fill);
+  if (edged) {
+    FillRect({r.x + c, r.y, r.w - 2 * c, e}, edge);
+    FillRect({r.x + c, r.y + r.h - e, r.w - 2 * c, e}, edge);
+    FillRect({r.x, r.y + c, e, r.h - 2 * c}, edge);
+    FillRect({r.x + r.w - e, r.y + c, e, r.h - 2 * c}, edge);
+  }
+  if (c <= 0) return;
+  SDL_Texture* disk = Circle(c, 0);
+  SDL_Texture* ring = edged ? Circle(c, e) : nullptr;
+  const SDL_Rect quarters[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
+  const SDL_Rect places[4] = {{r.x, r.y, c, c}, {r.x + r.w - c, r.y, c, c}, {r.x, r.y + r.h - c, c, c},
+                              {r.x + r.w - c, r.y + r.h - c, c, c}};
+  for (int i = 0; i < 4; ++i) {
+    if (disk) {
+      Tint(disk, fill);
+      SDL_RenderCopy(renderer_, disk, &quarters[i], &places[i]);
+    }
+    if (ring) {
+      Tint(ring, edge);
+      SDL_RenderCopy(renderer_, ring, &quarters[i], &places[i]);
+    }
+  }
+}
+
+}  // namespace frontend

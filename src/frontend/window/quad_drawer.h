@@ -1,0 +1,74 @@
+#pragma once
+// The drawing both painters share: pictures over four screen corners, flat
+// or textured triangles, plain and rounded rectangles. Corners are game
+// screen points (origin lower left): lower left, upper left, upper right,
+// lower right.
+//
+// On a renderer that draws in software, an upright picture is drawn from a
+// copy scaled to its size, an opaque one without blending, and rounded
+// rectangles from plain fills with four small corners: what such a renderer
+// does fast.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+
+#include "frontend/window/viewport.h"
+#include "platform/core/color.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+
+namespace platform {
+class Texture;
+}
+
+namespace frontend {
+
+class TextureCache;
+
+// Tints `texture` by `color` (its alpha too).
+void Tint(SDL_Texture* texture, const platform::Color& color);
+// The window rectangle, in whole pixels, of upright corners.
+SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport);
+// True when the corners form an upright, unmirrored rectangle.
+bool IsUpright(const std::array<glm::vec2, 4>& corners);
+
+class QuadDrawer {
+ public:
+  QuadDrawer(SDL_Renderer* renderer, TextureCache& textures, bool software)
+      : renderer_(renderer), textures_(textures), software_(software) {}
+  ~QuadDrawer();
+  QuadDrawer(const QuadDrawer&) = delete;
+  QuadDrawer& operator=(const QuadDrawer&) = delete;
+
+  // The part `source` (pixels, rows from the top) of the engine's texture
+  // over the corners, tinted by `color`.
+  void DrawPicture(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
+                   const std::array<glm::vec2, 4>& corners, const platform::Color& color, const Viewport& viewport);
+  // `texture` (the part `uv` of it, as fractions) over the corners as two
+  // triangles, tinted; flat when null.
+  void DrawTriangles(SDL_Texture* texture, const platform::Color& color, const std::array<glm::vec2, 4>& corners,
+                     const glm::vec4& uv, const Viewport& viewport);
+  // A rounded rectangle filled with `fill` and edged with `edge` (no edge
+  // when they are equal), `corner` and `edgeWidth` in window pixels.
+  void DrawRoundedRect(const SDL_Rect& dst, int corner, int edgeWidth, const platform::Color& fill,
+                       const platform::Color& edge);
+  void FillRect(const SDL_Rect& rect, const platform::Color& color);
+
+ private:
+  // A disk (or its border ring) of `radius` pixels, white, to be tinted.
+  SDL_Texture* Circle(int radius, int ring);
+
+  SDL_Renderer* renderer_;
+  TextureCache& textures_;
+  bool software_;
+  std::map<std::pair<int, int>, SDL_Texture*> circles_;  // by radius and ring width (0: a disk)
+};
+
+}  // namespace frontend
