@@ -14,13 +14,16 @@ if(ZEPHLY_SANITIZE)
   target_link_options(zephly_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zephly_layer(<name> DIR <folder> [DEPS <targets...>])
+# zephly_layer(<name> DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# DEPS are what the layer's headers include; PRIVATE_DEPS only its sources
+# (their headers stay out of the layers above; the static library still
+# brings them to the final link).
 function(zephly_layer name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} zephly_sanitizers PRIVATE zephly_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} zephly_sanitizers PRIVATE ${ARG_PRIVATE_DEPS} zephly_warnings)
   target_compile_definitions(${name} PUBLIC ZEPHLY_RESOURCES_DIR="${ZEPHLY_RESOURCES_DIR}")
 endfunction()
 
