@@ -1,6 +1,7 @@
 #include "halvane/installers/halvane_installer.h"
 
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
+#include "halvane/ads/halvane_ad_service_wrapper.h"
 #include "halvane/blueprints/template_blueprints.h"
 #include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/installers/halvane_local_data_installer.h"
@@ -18,11 +19,13 @@ void RegisterTemplateTypes() {
 }
 
 void HalvaneInstaller::InstallBindings() {
+  auto& container = Container();
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
   Install<HalvaneLocalDataInstaller>();
   Install<HalvaneThirdPartyInstaller>();
+  container.Bind<HalvaneAdServiceWrapper>().AsSingle();
   Install<NotificationInstaller>();
 }
 

@@ -4,6 +4,7 @@
 #include "halvane/scenes/features_config/halvane_feature_config.h"
 #include "halvane/services/halvane_flying_animation_controller.h"
 #include "halvane/services/halvane_screen_show_services.h"
+#include "halvane/services/halvane_sound_services.h"
 #include "halvane/services/internet_service.h"
 
 namespace halvane {
@@ -11,6 +12,7 @@ namespace halvane {
 void HalvaneServicesInstaller::InstallBindings() {
   auto& container = Container();
   container.BindInterfacesAndSelfTo<HalvaneFeatureConfig>().AsSingle().NonLazy();
+  container.Bind<HalvaneSoundServices>().AsCached();
   container.BindInterfacesAndSelfTo<InternetService>().AsCached().NonLazy();
   container.BindInterfacesAndSelfTo<HalvaneScreenShowServices>().AsCached();
   for (const auto& hook : ScreenShowFamily::Members()) hook.bindInterfacesAndSelf(container);

@@ -12,6 +12,7 @@
 // failed reading for a date. A failure of the request itself is logged as
 // "No internet!". Main thread; the request runs on a worker.
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -88,7 +89,8 @@ class InternetService : public IInternetService, public platform::IInitializable
   platform::Task<> PollReachability(std::shared_ptr<bool> alive);
 
   std::shared_ptr<corbelin::ILogService> logger_;
-  bool isInternetAvailable_ = true;
+  // Read from worker threads too (the connection-lost popup's check).
+  std::atomic<bool> isInternetAvailable_{true};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   platform::HttpTimeouts timeouts_{5, 10};
 };

@@ -138,11 +138,8 @@ platform::Task<> ExtensionMethods::ShowRewardedFailNotice(std::function<void()> 
 glm::vec3 ExtensionMethods::GetPositionOnWorldByDistance(const platform::Camera& camera, const platform::Plane& plane,
                                                          const glm::vec3& screenPosition) {
   const platform::Ray ray = camera.ScreenPointToRay({screenPosition.x, screenPosition.y});
-  const float facing = glm::dot(ray.direction, plane.normal);
-  // Parallel within the engine's approximate comparison against zero.
-  if (std::abs(facing) < 8.0F * std::numeric_limits<float>::denorm_min()) return glm::vec3(0.0F);
-  const float distance = -(glm::dot(ray.origin, plane.normal) + plane.distance) / facing;
-  if (!(distance > 0.0F)) return glm::vec3(0.0F);
+  float distance = 0.0F;
+  if (!plane.Raycast(ray, distance)) return glm::vec3(0.0F);
   return ray.GetPoint(distance);
 }
 

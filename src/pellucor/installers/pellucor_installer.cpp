@@ -1,7 +1,11 @@
 #include "pellucor/installers/pellucor_installer.h"
 
+#include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
+#include "pellucor/main/systems/feature_unlock/feature_unlock_system.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
+#include "pellucor/main/systems/tutorial/tutorial_system.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/di/signal_bus_installer.h"
 
@@ -14,12 +18,16 @@ void PellucorInstaller::InstallBindings() {
   auto& container = Container();
   // Read once per visit of the main scene.
   container.Bind<PellucorRemoteConfig>().AsSingle().NonLazy();
-  // The cat-scale helper, the daily-reward item and pack helpers, the
-  // notification handler, feature unlock and the hand tutorial are bound
-  // here, in that order, by the features that bring them.
+  // The cat-scale helper, the daily-reward item and pack helpers and the
+  // notification handler are bound here, in that order, by the features
+  // that bring them.
+  container.Bind<FeatureUnlockSystem>().AsSingle();
+  container.Bind<TutorialSystem>().AsSingle();
   container.Bind<RunTimeData>().AsSingle();
-  // Then the fly reward, the bubbles, the question systems, the piggy bank
-  // and the skin preview, in that order, by the features that bring them.
+  // The fly reward comes here with its screens.
+  container.Bind<BubbleChatSystem>().AsSingle();
+  // Then the question systems, the piggy bank and the skin preview, in that
+  // order, by the features that bring them.
 }
 
 }  // namespace pellucor

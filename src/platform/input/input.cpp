@@ -47,7 +47,10 @@ std::int64_t FrameNow() {
 // this-frame flags of the buttons are cleared.
 void PassFrame(InputState& s) {
   std::erase_if(s.touches, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-  for (Touch& touch : s.touches) touch.phase = TouchPhase::Stationary;
+  for (Touch& touch : s.touches) {
+    touch.phase = TouchPhase::Stationary;
+    touch.deltaPosition = {0.0F, 0.0F};
+  }
   s.down.fill(false);
   s.up.fill(false);
 }
@@ -67,13 +70,15 @@ void Apply(InputState& s, const InputEvent& e) {
     case EventKind::TouchBegan:
       if (Touch* existing = FindTouch(s, e.id)) {
         existing->position = e.position;
+        existing->deltaPosition = {0.0F, 0.0F};
         existing->phase = TouchPhase::Began;
       } else {
-        s.touches.push_back(Touch{e.id, e.position, TouchPhase::Began});
+        s.touches.push_back(Touch{e.id, e.position, {0.0F, 0.0F}, TouchPhase::Began});
       }
       break;
     case EventKind::TouchMoved:
       if (Touch* touch = FindTouch(s, e.id)) {
+        if (touch->phase != TouchPhase::Began) touch->deltaPosition += e.position - touch->position;
         touch->position = e.position;
         if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
       }
@@ -81,6 +86,7 @@ void Apply(InputState& s, const InputEvent& e) {
     case EventKind::TouchEnded:
     case EventKind::TouchCanceled:
       if (Touch* touch = FindTouch(s, e.id)) {
+        if (touch->phase != TouchPhase::Began) touch->deltaPosition += e.position - touch->position;
         touch->position = e.position;
         touch->phase = e.kind == EventKind::TouchEnded ? TouchPhase::Ended : TouchPhase::Canceled;
       }

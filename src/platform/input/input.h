@@ -8,7 +8,8 @@
 //
 // Phases: a touch is Began in the frame it starts, Moved in a frame it
 // moved, Stationary in a frame with nothing new, Ended (or Canceled) in the
-// frame it ends; it is gone the frame after.
+// frame it ends; it is gone the frame after. Its delta is how far it moved
+// since the frame before (zero in the frame it began).
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 struct Touch {
   int fingerId = 0;
   glm::vec2 position{0.0F, 0.0F};
+  glm::vec2 deltaPosition{0.0F, 0.0F};
   TouchPhase phase = TouchPhase::Began;
 };
 

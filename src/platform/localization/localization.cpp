@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log_console.h"
+#include "platform/reactive/subject.h"
 #include "platform/resources/resources.h"
 
 namespace platform {
@@ -22,6 +23,11 @@ struct State {
 State& Current() {
   static State state;
   return state;
+}
+
+Subject<Locale>& LocaleChanged() {
+  static Subject<Locale> subject;
+  return subject;
 }
 
 std::vector<Locale> ReadShippedLocales() {
@@ -66,7 +72,16 @@ void Localization::SetAvailableLocales(std::vector<Locale> locales) { Current().
 
 std::optional<Locale> Localization::SelectedLocale() { return Current().selected; }
 
-void Localization::SetSelectedLocale(std::optional<Locale> locale) { Current().selected = std::move(locale); }
+void Localization::SetSelectedLocale(std::optional<Locale> locale) {
+  State& state = Current();
+  const bool changed = locale && state.selected != locale;
+  state.selected = std::move(locale);
+  if (!changed) return;
+  const Locale selected = *state.selected;  // a handler may select again
+  LocaleChanged().OnNext(selected);
+}
+
+Observable<Locale> Localization::SelectedLocaleChanged() { return LocaleChanged().AsObservable(); }
 
 std::shared_ptr<const StringTable> Localization::GetTable(std::string_view name) {
   if (!PlainFileName(name)) return nullptr;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/localization/string_table.h"
+#include "platform/reactive/observable.h"
 
 namespace platform {
 
@@ -36,14 +37,18 @@ class Localization {
 
   // The selected locale; none until one is selected.
   static std::optional<Locale> SelectedLocale();
+  // Selecting a locale other than the selected one raises
+  // SelectedLocaleChanged with it (after the selection has changed).
   static void SetSelectedLocale(std::optional<Locale> locale);
+  static Observable<Locale> SelectedLocaleChanged();
 
   // The table "Localization/<name>.csv", read once and then kept; null when
   // there is no such file or the name is not a plain file name. Text that
   // does not read throws std::runtime_error (and is not kept).
   static std::shared_ptr<const StringTable> GetTable(std::string_view name);
 
-  // Forgets the locales, the selection and every kept table.
+  // Forgets the locales, the selection and every kept table; observers of
+  // SelectedLocaleChanged stay.
   static void Reset();
 };
 

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include <glm/geometric.hpp>
+#include <glm/mat3x3.hpp>
 #include <glm/mat4x4.hpp>
+
+#include "platform/physics/rigidbody.h"
 
 namespace platform {
 
@@ -17,10 +20,88 @@ std::vector<Collider*>& Registry() {
 
 void Unregister(Collider* collider) { std::erase(Registry(), collider); }
 
+glm::vec3& GravityValue() {
+  static glm::vec3 gravity{0.0F, -9.81F, 0.0F};
+  return gravity;
+}
+
+// The engine's "approximately zero" for a dot product.
+bool NearlyZero(float value) { return std::abs(value) < 8.0F * std::numeric_limits<float>::denorm_min(); }
+
+glm::vec3 NormalizedOrZero(const glm::vec3& v) {
+  const float length = glm::length(v);
+  return length > 1e-5F ? v / length : glm::vec3(0.0F);
+}
+
+// [SECTION] Overlap tests
+
+glm::vec3 ClosestPointInBox(const WorldBox& box, const glm::vec3& point) {
+  const glm::vec3 offset = point - box.center;
+  glm::vec3 closest = box.center;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float along = std::clamp(glm::dot(offset, box.axes[axis]), -box.halfExtents[axis], box.halfExtents[axis]);
+    closest += box.axes[axis] * along;
+  }
+  return closest;
+}
+
+bool SpheresOverlap(const WorldSphere& a, const WorldSphere& b) {
+  const glm::vec3 between = a.center - b.center;
+  const float reach = a.radius + b.radius;
+  return glm::dot(between, between) < reach * reach;
+}
+
+bool SphereOverlapsBox(const WorldSphere& sphere, const WorldBox& box) {
+  const glm::vec3 offset = sphere.center - ClosestPointInBox(box, sphere.center);
+  return glm::dot(offset, offset) < sphere.radius * sphere.radius;
+}
+
+// How far the box reaches along the unit `axis` from its centre.
+float Reach(const WorldBox& box, const glm::vec3& axis) {
+  float reach = 0.0F;
+  for (int i = 0; i < 3; ++i) reach += box.halfExtents[i] * std::abs(glm::dot(box.axes[i], axis));
+  return reach;
+}
+
+// Separating axes: the six face normals and the nine edge cross products.
+bool BoxesOverlap(const WorldBox& a, const WorldBox& b) {
+  const glm::vec3 between = b.center - a.center;
+  const auto separates = [&](const glm::vec3& axis) {
+    const float length = glm::length(axis);
+    if (length < 1e-6F) return false;  // parallel edges: covered by the face axes
+    const glm::vec3 unit = axis / length;
+    return std::abs(glm::dot(between, unit)) >= Reach(a, unit) + Reach(b, unit);
+  };
+  for (int i = 0; i < 3; ++i) {
+    if (separates(a.axes[i]) || separates(b.axes[i])) return false;
+  }
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      if (separates(glm::cross(a.axes[i], b.axes[j]))) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 Plane::Plane(const glm::vec3& inNormal, const glm::vec3& point)
     : normal(glm::normalize(inNormal)), distance(-glm::dot(glm::normalize(inNormal), point)) {}
+
+Plane::Plane(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
+    : normal(NormalizedOrZero(glm::cross(b - a, c - a))), distance(-glm::dot(normal, a)) {}
+
+bool Plane::Raycast(const Ray& ray, float& enter) const {
+  const float facing = glm::dot(ray.direction, normal);
+  if (NearlyZero(facing)) {
+    enter = 0.0F;
+    return false;
+  }
+  enter = -(glm::dot(ray.origin, normal) + distance) / facing;
+  return enter > 0.0F;
+}
+
+float Plane::GetDistanceToPoint(const glm::vec3& point) const { return glm::dot(normal, point) + distance; }
 
 Collider::~Collider() { Unregister(this); }
 
@@ -31,6 +112,43 @@ void Collider::OnEnable() {
 void Collider::OnDisable() { Unregister(this); }
 
 const std::vector<Collider*>& Collider::ActiveColliders() { return Registry(); }
+
+Rigidbody* Collider::AttachedRigidbody() const {
+  for (const Transform* at = &GetTransform(); at; at = at->Parent()) {
+    if (auto* body = at->GetGameObject().GetComponent<Rigidbody>()) return body;
+  }
+  return nullptr;
+}
+
+bool Collider::Overlaps(const Collider& other) const {
+  if (IsSphere() && other.IsSphere()) return SpheresOverlap(GetWorldSphere(), other.GetWorldSphere());
+  if (IsSphere()) return SphereOverlapsBox(GetWorldSphere(), other.GetWorldBox());
+  if (other.IsSphere()) return SphereOverlapsBox(other.GetWorldSphere(), GetWorldBox());
+  return BoxesOverlap(GetWorldBox(), other.GetWorldBox());
+}
+
+WorldBox BoxCollider::GetWorldBox() const {
+  // The local box's half axes carried into the world keep rotation and
+  // scale; their lengths are the half extents.
+  const glm::mat3 toWorld(GetTransform().LocalToWorldMatrix());
+  WorldBox box;
+  box.center = GetTransform().TransformPoint(center);
+  for (int axis = 0; axis < 3; ++axis) {
+    const glm::vec3 half = toWorld[axis] * (std::abs(size[axis]) * 0.5F);
+    const float length = glm::length(half);
+    box.halfExtents[axis] = length;
+    glm::vec3 unit(0.0F);
+    unit[axis] = 1.0F;
+    box.axes[axis] = length > 0.0F ? half / length : unit;
+  }
+  return box;
+}
+
+WorldSphere SphereCollider::GetWorldSphere() const {
+  const glm::vec3 scale = GetTransform().LossyScale();
+  return {GetTransform().TransformPoint(center),
+          radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)})};
+}
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   // In the box's local space the box is axis-aligned; distances are measured
@@ -79,9 +197,9 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) co
 }
 
 bool SphereCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
-  const glm::vec3 scale = GetTransform().LossyScale();
-  const float worldRadius = radius * std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
-  const glm::vec3 worldCenter = GetTransform().TransformPoint(center);
+  const WorldSphere sphere = GetWorldSphere();
+  const float worldRadius = sphere.radius;
+  const glm::vec3 worldCenter = sphere.center;
   const glm::vec3 toCenter = ray.origin - worldCenter;
   const float b = glm::dot(toCenter, ray.direction);
   const float c = glm::dot(toCenter, toCenter) - worldRadius * worldRadius;
@@ -108,7 +226,11 @@ bool Physics::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance) {
       found = true;
     }
   }
+  if (found) hit.rigidbody = hit.collider->AttachedRigidbody();
   return found;
 }
+
+glm::vec3 Physics::Gravity() { return GravityValue(); }
+void Physics::SetGravity(const glm::vec3& gravity) { GravityValue() = gravity; }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 // The physics queries game code makes of the world: colliders on scene
-// objects and rays cast against them. Only the shapes and the nearest hit
-// are modelled here.
+// objects, rays cast against them, planes, and whether two colliders
+// overlap. Rigid bodies and the fixed-step simulation that reports trigger
+// contacts are in rigidbody.h and physics_world.h.
 //
 // A collider takes part while it is active and enabled. Main thread only.
 
@@ -16,6 +17,7 @@
 namespace platform {
 
 class Collider;
+class Rigidbody;
 
 // Where a ray met a collider.
 struct RaycastHit {
@@ -23,6 +25,8 @@ struct RaycastHit {
   glm::vec3 normal{0.0F};
   float distance = 0.0F;
   Collider* collider = nullptr;
+  // The rigid body the collider belongs to (Collider::AttachedRigidbody), or null.
+  Rigidbody* rigidbody = nullptr;
 };
 
 // An infinite plane: every point p with dot(normal, p) + distance = 0.
@@ -30,8 +34,33 @@ struct Plane {
   Plane() = default;
   // Through `point`, facing `inNormal` (normalized here).
   Plane(const glm::vec3& inNormal, const glm::vec3& point);
+  // Through three points, facing the side from which a, b, c run clockwise
+  // (normal = normalize(cross(b - a, c - a))). Three points on one line give
+  // a zero normal: such a plane meets no ray.
+  Plane(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
+
+  // Where `ray` meets the plane: true with `enter` the distance along the ray
+  // when it meets it in front of its origin. False when the ray runs parallel
+  // to the plane (the dot product of its direction and the normal is zero to
+  // within 8 times the smallest positive float; `enter` is then 0) or meets it
+  // at or behind its origin (`enter` is then that distance, 0 or negative).
+  bool Raycast(const Ray& ray, float& enter) const;
+  // The signed distance of `point` from the plane, positive on the normal's side.
+  float GetDistanceToPoint(const glm::vec3& point) const;
+
   glm::vec3 normal{0.0F, 1.0F, 0.0F};
   float distance = 0.0F;
+};
+
+// A collider's shape in world space, for overlap tests.
+struct WorldBox {
+  glm::vec3 center{0.0F};
+  glm::vec3 axes[3]{{1.0F, 0.0F, 0.0F}, {0.0F, 1.0F, 0.0F}, {0.0F, 0.0F, 1.0F}};  // unit length
+  glm::vec3 halfExtents{0.5F};
+};
+struct WorldSphere {
+  glm::vec3 center{0.0F};
+  float radius = 0.5F;
 };
 
 class Collider : public Behaviour {
@@ -44,8 +73,22 @@ class Collider : public Behaviour {
   // The nearest point where `ray` enters the shape within `maxDistance`.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const = 0;
 
-  // Every collider taking part, in wake order.
+  // True when the two shapes share a point of their insides (touching
+  // surfaces do not count). Whether either takes part is not looked at.
+  bool Overlaps(const Collider& other) const;
+
+  // The rigid body on this object or, failing that, on the nearest ancestor
+  // that has one; null when there is none.
+  Rigidbody* AttachedRigidbody() const;
+
+  // Every collider taking part, in the order they started to.
   static const std::vector<Collider*>& ActiveColliders();
+
+ protected:
+  // The shape placed in the world: a box or a sphere.
+  virtual bool IsSphere() const = 0;
+  virtual WorldBox GetWorldBox() const { return {}; }
+  virtual WorldSphere GetWorldSphere() const { return {}; }
 
  protected:
   Collider() = default;
@@ -65,6 +108,10 @@ class BoxCollider : public Cloneable<BoxCollider, Collider> {
   glm::vec3 center{0.0F};
   glm::vec3 size{1.0F};
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+ protected:
+  bool IsSphere() const override { return false; }
+  WorldBox GetWorldBox() const override;
 };
 
 // A sphere around a local centre; its radius scales with the largest axis
@@ -76,6 +123,10 @@ class SphereCollider : public Cloneable<SphereCollider, Collider> {
   glm::vec3 center{0.0F};
   float radius = 0.5F;
   bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const override;
+
+ protected:
+  bool IsSphere() const override { return true; }
+  WorldSphere GetWorldSphere() const override;
 };
 
 class Physics {
@@ -83,6 +134,11 @@ class Physics {
   // The nearest hit of a solid collider along `ray` within `maxDistance`.
   static bool Raycast(const Ray& ray, RaycastHit& hit,
                       float maxDistance = std::numeric_limits<float>::infinity());
+
+  // The acceleration of every rigid body that uses gravity (world units per
+  // second squared).
+  static glm::vec3 Gravity();
+  static void SetGravity(const glm::vec3& gravity);
 };
 
 }  // namespace platform

@@ -40,6 +40,23 @@ TEST_F(InputTest, ATouchGoesThroughItsPhasesOneFrameEach) {
   EXPECT_THROW(Input::GetTouch(0), std::out_of_range);
 }
 
+TEST_F(InputTest, ATouchsDeltaIsItsMoveSinceTheFrameBefore) {
+  Input::InjectTouchBegan(0, {10, 10});
+  Input::InjectTouchMoved(0, {12, 10});
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(0, 0)) << "nothing before the first frame";
+  Input::InjectTouchMoved(0, {15, 11});
+  Input::InjectTouchMoved(0, {20, 14});
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(8, 4)) << "two moves in one frame add up";
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(0, 0));
+  Input::InjectTouchEnded(0, {25, 14});
+  Frame();
+  EXPECT_EQ(Input::GetTouch(0).deltaPosition, glm::vec2(5, 0)) << "the last move counts in the frame it ends";
+}
+
 TEST_F(InputTest, MouseButtonsAreDownAndUpForOneFrameEvenWhenNobodyLooked) {
   Input::InjectMouseDown(0, {5, 6});
   Frame();

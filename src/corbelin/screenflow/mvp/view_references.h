@@ -57,4 +57,49 @@ inline platform::ObjectRef<platform::GameObject> ReaimObjectAtCopy(const platfor
   return &transform->GetGameObject();
 }
 
+// For a widget anywhere inside a template (not only its root): `ref`
+// re-aimed from `source`, the template object the widget was copied from, to
+// `self`, the widget's own object in the copy. References below `source` go
+// to the same place below `self` (null when that place does not exist);
+// others are kept. A widget remembers `source` in its copy constructor.
+template <class T>
+platform::ObjectRef<T> ReaimFromSource(const platform::ObjectRef<T>& ref, const platform::GameObject* source,
+                                       const platform::GameObject& self) {
+  T* target = ref.Get();
+  if (!target || !source || source == &self) return ref;
+  platform::Component* component = dynamic_cast<platform::Component*>(target);
+  if (!component) return ref;
+  platform::Transform& targetTransform = component->GetTransform();
+  const platform::Transform& sourceTransform = source->GetTransform();
+  if (&targetTransform != &sourceTransform && !targetTransform.IsChildOf(sourceTransform)) return ref;
+  std::vector<int> path;
+  for (platform::Transform* at = &targetTransform; at != &sourceTransform; at = at->Parent()) {
+    path.push_back(at->GetSiblingIndex());
+  }
+  const platform::GameObject* place = &self;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    platform::Transform& here = place->GetTransform();
+    if (*it >= here.ChildCount()) return nullptr;
+    place = &here.GetChild(*it).GetGameObject();
+  }
+  const std::vector<T*> sources = component->GetGameObject().template GetComponents<T>();
+  const std::vector<T*> copies = place->template GetComponents<T>();
+  for (std::size_t rank = 0; rank < sources.size() && rank < copies.size(); ++rank) {
+    if (sources[rank] == target) return copies[rank];
+  }
+  return nullptr;
+}
+
+// The same for a reference to an object.
+inline platform::ObjectRef<platform::GameObject> ReaimObjectFromSource(
+    const platform::ObjectRef<platform::GameObject>& ref, const platform::GameObject* source,
+    const platform::GameObject& self) {
+  platform::GameObject* target = ref.Get();
+  if (!target) return nullptr;
+  platform::ObjectRef<platform::Transform> transform =
+      ReaimFromSource<platform::Transform>(&target->GetTransform(), source, self);
+  if (!transform) return nullptr;
+  return &transform->GetGameObject();
+}
+
 }  // namespace corbelin

@@ -4,9 +4,11 @@
 #include <string>
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "halvane/ui/template_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
+#include "pellucor/main/ui/shared_ui_assets.h"
 #include "pellucor/main/ui/transition/text_transition_view.h"
 #include "pellucor/main/ui/transition/title_transition_view.h"
 #include "platform/timeline/playable_director.h"
@@ -123,6 +125,8 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   assets.RegisterObjectBuilder("TextTransitionView", &BuildTextTransition);
   assets.RegisterObjectBuilder("NotificationPopupView", &BuildNotificationPopup);
   assets.RegisterObjectBuilder("UnlockItemPopupView", &BuildUnlockItemPopup);
+  halvane::RegisterTemplateUIAssets(assets);
+  RegisterSharedUIAssets(assets);
 }
 
 }  // namespace pellucor

@@ -50,9 +50,10 @@ std::optional<platform::Locale> LocalizationSystem::FirstRunChoice() const {
 }
 
 void LocalizationSystem::SetCurrentLocale(const platform::Locale& locale) {
-  platform::Localization::SetSelectedLocale(locale);
   currentLocale_ = locale;
   localData_->CurrentLocale = locale.Code;
+  // Last: the facility tells its listeners, who may read the choice here.
+  platform::Localization::SetSelectedLocale(locale);
 }
 
 platform::Task<std::string> LocalizationSystem::ConvertToLocaleLanguage(const std::string& entryKey) const {

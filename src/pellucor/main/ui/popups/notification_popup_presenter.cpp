@@ -5,6 +5,7 @@
 namespace pellucor {
 
 void NotificationPopupView::AwakeEngineEvent() {
+  UIBaseView::AwakeEngineEvent();
   const platform::GameObject& self = GetGameObject();
   txtTitle = corbelin::ReaimAtCopy(txtTitle, self);
   txtContent = corbelin::ReaimAtCopy(txtContent, self);

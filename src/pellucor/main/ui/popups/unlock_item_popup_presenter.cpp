@@ -8,6 +8,7 @@
 namespace pellucor {
 
 void UnlockItemPopupView::AwakeEngineEvent() {
+  UIBaseView::AwakeEngineEvent();
   const platform::GameObject& self = GetGameObject();
   txtTitle = corbelin::ReaimAtCopy(txtTitle, self);
   txtItemName = corbelin::ReaimAtCopy(txtItemName, self);

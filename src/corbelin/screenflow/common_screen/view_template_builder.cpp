@@ -1,0 +1,65 @@
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+
+#include <memory>
+
+#include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "platform/timeline/playable_director.h"
+#include "platform/ui/canvas_group.h"
+
+namespace corbelin::view_template {
+
+platform::RectTransform& RectOf(platform::GameObject& object) {
+  return static_cast<platform::RectTransform&>(object.GetTransform());
+}
+
+platform::GameObject& Area(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
+  platform::GameObject& child = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
+  platform::RectTransform& rect = RectOf(child);
+  rect.SetParent(&parent.GetTransform(), false);
+  rect.SetAnchorMin(min);
+  rect.SetAnchorMax(max);
+  rect.SetSizeDelta({0, 0});
+  rect.SetAnchoredPosition({0, 0});
+  return child;
+}
+
+platform::GameObject& Stretched(platform::GameObject& parent, const std::string& name) {
+  return Area(parent, name, {0, 0}, {1, 1});
+}
+
+platform::Text& TextIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                       const std::string& text) {
+  auto& label = Area(parent, name, min, max).AddComponent<platform::Text>(text);
+  label.SetRaycastTarget(false);
+  return label;
+}
+
+platform::Image& ImageIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
+  return Area(parent, name, min, max).AddComponent<platform::Image>();
+}
+
+platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                           const std::string& label) {
+  platform::GameObject& object = Area(parent, name, min, max);
+  object.AddComponent<platform::Image>();
+  auto& button = object.AddComponent<platform::Button>();
+  if (!label.empty()) TextIn(object, "Label", {0, 0}, {1, 1}, label);
+  return button;
+}
+
+platform::GameObject& ViewRoot(const std::string& key, double seconds, bool backdrop) {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
+  RectOf(root).StretchToParent();
+  root.AddComponent<platform::CanvasGroup>();
+  if (backdrop) root.AddComponent<platform::Image>().SetColor({0, 0, 0, 0.5F});
+  auto& intro = root.AddComponent<platform::PlayableDirector>(
+      std::make_shared<platform::TimelineAsset>(platform::TimelineAsset{key + "Intro", seconds}));
+  auto& outro = root.AddComponent<platform::PlayableDirector>(
+      std::make_shared<platform::TimelineAsset>(platform::TimelineAsset{key + "Outro", seconds}));
+  auto& transition = root.AddComponent<UIScreenTransition>();
+  transition.SetIntroAnimation(&intro);
+  transition.SetOutroAnimation(&outro);
+  return root;
+}
+
+}  // namespace corbelin::view_template

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers for the stand-in view templates of the asset catalogs: named
+// objects with rect transforms, laid out by anchors so that a front end can
+// draw them and a tester can tap them. Every object made here is a template
+// (in the template store) until the asset library copies it.
+
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace corbelin::view_template {
+
+platform::RectTransform& RectOf(platform::GameObject& object);
+
+// A child filling the part of `parent` between the anchor fractions `min`
+// and `max` (x and y from 0 to 1, y upwards).
+platform::GameObject& Area(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max);
+// A child filling `parent`.
+platform::GameObject& Stretched(platform::GameObject& parent, const std::string& name);
+
+platform::Text& TextIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                       const std::string& text = {});
+platform::Image& ImageIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max);
+// An image with a button, and a label "Label" over it when `label` is given.
+platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                           const std::string& label = {});
+
+// A full-screen view root named `key`: a canvas group, a screen transition
+// of `seconds` intro and outro, and, for a popup, a backdrop image that
+// takes the touches around it.
+platform::GameObject& ViewRoot(const std::string& key, double seconds, bool backdrop);
+
+}  // namespace corbelin::view_template

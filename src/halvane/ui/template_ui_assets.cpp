@@ -1,0 +1,63 @@
+#include "halvane/ui/template_ui_assets.h"
+
+#include <string>
+
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/scenes/popups/halvane_connect_error_presenter.h"
+#include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
+#include "platform/assets/asset_system.h"
+
+namespace halvane {
+
+namespace vt = corbelin::view_template;
+
+namespace {
+
+constexpr double kPopupAnimationSeconds = 0.3;
+
+HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
+  platform::Button& button = vt::ButtonIn(parent, name, min, max);
+  auto& onOff = button.GetGameObject().AddComponent<HalvaneOnOffButton>();
+  onOff.onObjects = &vt::TextIn(button.GetGameObject(), "On", {0, 0}, {1, 1}, name + " on").GetGameObject();
+  onOff.offObjects = &vt::TextIn(button.GetGameObject(), "Off", {0, 0}, {1, 1}, name + " off").GetGameObject();
+  return onOff;
+}
+
+platform::GameObject& BuildSettingPopup() {
+  platform::GameObject& root = vt::ViewRoot("HalvaneSettingPopupView", kPopupAnimationSeconds, true);
+  auto& view = root.AddComponent<HalvaneSettingPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
+  panel.AddComponent<platform::Image>();
+  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.66F}, {0.9F, 0.82F});
+  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.48F}, {0.9F, 0.64F});
+  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.3F}, {0.9F, 0.46F});
+  view.ReplayButton = &vt::ButtonIn(panel, "ReplayButton", {0.1F, 0.08F}, {0.45F, 0.22F}, "Replay");
+  view.HomeButton = &vt::ButtonIn(panel, "HomeButton", {0.55F, 0.08F}, {0.9F, 0.22F}, "Home");
+  return root;
+}
+
+platform::GameObject& BuildConnectErrorPopup() {
+  platform::GameObject& root = vt::ViewRoot("HalvaneConnectErrorPopupView", kPopupAnimationSeconds, true);
+  auto& view = root.AddComponent<HalvaneConnectErrorPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.3F}, {0.9F, 0.7F});
+  panel.AddComponent<platform::Image>();
+  view.ConnectErrorImage = &vt::ImageIn(panel, "ConnectErrorImage", {0.35F, 0.6F}, {0.65F, 0.95F});
+  view.ConnectingImage = &vt::ImageIn(panel, "ConnectingImage", {0.35F, 0.6F}, {0.65F, 0.95F});
+  view.Message = &vt::TextIn(panel, "Message", {0.05F, 0.3F}, {0.95F, 0.58F});
+  view.Reconnect = &vt::ButtonIn(panel, "Reconnect", {0.25F, 0.05F}, {0.75F, 0.25F});
+  view.ButtonText = &vt::TextIn(view.Reconnect->GetGameObject(), "ButtonText", {0, 0}, {1, 1});
+  return root;
+}
+
+void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+  if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
+}
+
+}  // namespace
+
+void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
+  RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
+  RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
+}
+
+}  // namespace halvane

@@ -1,0 +1,138 @@
+#include "pellucor/main/ui/shared_ui_assets.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/blueprints/halvane_item_blueprint.h"
+#include "pellucor/blueprints/feature_unlock_data_blueprint.h"
+#include "pellucor/extensions/static_value/static_value.h"
+#include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
+#include "pellucor/main/systems/tutorial/tutorial_system.h"
+#include "pellucor/main/ui/game_ui_assets.h"
+#include "pellucor/main/ui/items/cat_portrait_presenter.h"
+#include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
+#include "pellucor/main/ui/popups/setting_popup_presenter.h"
+#include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
+#include "platform/assets/asset_system.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
+#include "platform/core/log_console.h"
+#include "platform/resources/resources.h"
+
+namespace pellucor {
+
+namespace vt = corbelin::view_template;
+
+namespace {
+
+void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+  if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
+}
+
+void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
+  if (key.empty() || assets.IsKnownKey(key)) return;
+  assets.RegisterAsset(key, std::make_shared<platform::Sprite>(key, std::make_shared<platform::Texture>(key, 1, 1)));
+}
+
+// A small picture object.
+platform::GameObject& Picture(const std::string& key) {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
+  vt::RectOf(root).SetSizeDelta({96, 96});
+  root.AddComponent<platform::Image>().SetRaycastTarget(false);
+  return root;
+}
+
+halvane::HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+                                    glm::vec2 max) {
+  platform::Button& button = vt::ButtonIn(parent, name, min, max);
+  auto& onOff = button.GetGameObject().AddComponent<halvane::HalvaneOnOffButton>();
+  onOff.onObjects = &vt::TextIn(button.GetGameObject(), "On", {0, 0}, {1, 1}, name + " on").GetGameObject();
+  onOff.offObjects = &vt::TextIn(button.GetGameObject(), "Off", {0, 0}, {1, 1}, name + " off").GetGameObject();
+  return onOff;
+}
+
+platform::GameObject& BuildSettingPopup() {
+  platform::GameObject& root = vt::ViewRoot("SettingPopupView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<SettingPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
+  panel.AddComponent<platform::Image>();
+  vt::TextIn(panel, "Title", {0.05F, 0.85F}, {0.95F, 0.98F}, "Settings");
+  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.62F}, {0.9F, 0.78F});
+  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.44F}, {0.9F, 0.6F});
+  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.26F}, {0.9F, 0.42F});
+  view.prevButton = &vt::ButtonIn(panel, "PrevButton", {0.05F, 0.1F}, {0.25F, 0.22F}, "<");
+  view.levelText = &vt::TextIn(panel, "LevelText", {0.3F, 0.1F}, {0.7F, 0.22F});
+  view.nextButton = &vt::ButtonIn(panel, "NextButton", {0.75F, 0.1F}, {0.95F, 0.22F}, ">");
+  view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.85F, 0.88F}, {0.98F, 0.99F}, "X");
+  return root;
+}
+
+platform::GameObject& BuildNewModeUnlockPopup() {
+  platform::GameObject& root = vt::ViewRoot("NewModeUnlockPopupView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<NewModeUnlockPopupView>();
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.3F}, {0.9F, 0.7F});
+  panel.AddComponent<platform::Image>();
+  vt::TextIn(panel, "Title", {0.05F, 0.82F}, {0.95F, 0.98F}, "New mode unlocked!");
+  view.featureHolder = &vt::Area(panel, "FeatureHolder", {0.3F, 0.3F}, {0.7F, 0.8F}).GetTransform();
+  view.vfxPosition = &vt::Area(panel, "VfxPosition", {0.45F, 0.5F}, {0.55F, 0.6F}).GetTransform();
+  view.playBtn = &vt::ButtonIn(panel, "PlayButton", {0.1F, 0.05F}, {0.45F, 0.22F}, "Play");
+  view.nextBtn = &vt::ButtonIn(panel, "NextButton", {0.55F, 0.05F}, {0.9F, 0.22F}, "Next");
+  return root;
+}
+
+platform::GameObject& BuildBubble() {
+  platform::GameObject& root =
+      platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(BubbleChatSystem::BubbleChatItemId));
+  vt::RectOf(root).SetSizeDelta({160, 160});
+  root.AddComponent<platform::Image>().SetRaycastTarget(false);
+  auto& bubble = root.AddComponent<BubbleChatItem>();
+  bubble.image = &vt::ImageIn(root, "Picture", {0.15F, 0.2F}, {0.85F, 0.9F});
+  bubble.image->SetRaycastTarget(false);
+  return root;
+}
+
+template <class Table>
+std::optional<Table> ReadShippedTable() {
+  const std::string path = "BlueprintData/" + std::string(Table::kBlueprintReader.DataPath) + ".csv";
+  const std::optional<std::string> text = platform::Resources::ReadText(path);
+  if (!text) return std::nullopt;
+  try {
+    Table table;
+    table.DeserializeFromCsv(*text);
+    return table;
+  } catch (...) {
+    platform::LogConsole::Instance().Warning("The shipped table " + path + " does not read; its pictures are not registered");
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void RegisterSharedUIAssets(platform::AssetSystem& assets) {
+  RegisterOnce(assets, "SettingPopupView", &BuildSettingPopup);
+  RegisterOnce(assets, "NewModeUnlockPopupView", &BuildNewModeUnlockPopup);
+  RegisterOnce(assets, std::string(TutorialSystem::HandTutorialId),
+               []() -> platform::GameObject& { return Picture(std::string(TutorialSystem::HandTutorialId)); });
+  RegisterOnce(assets, std::string(BubbleChatSystem::BubbleChatItemId), &BuildBubble);
+  RegisterSprite(assets, "question_mark");
+  for (std::string_view icon : {UpdateCatStatHandler::AgeTextItem, UpdateCatStatHandler::HeavenLifeStatItem,
+                                UpdateCatStatHandler::HellLifeStatItem}) {
+    const std::string key(icon);
+    RegisterOnce(assets, key, [key]() -> platform::GameObject& { return Picture(key); });
+  }
+  if (std::optional<FeatureUnlockDataBlueprint> features = ReadShippedTable<FeatureUnlockDataBlueprint>()) {
+    for (const auto& [type, row] : *features) {
+      const std::string key = row.AddressableId;
+      if (!key.empty()) RegisterOnce(assets, key, [key]() -> platform::GameObject& { return Picture(key); });
+    }
+  }
+  if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedTable<halvane::HalvaneItemBlueprint>()) {
+    for (const auto& [id, row] : *items) {
+      if (row.Category == ShopCategoryId::CatSkin) RegisterSprite(assets, std::string(CatPortraitPresenter::AvatarPrefix) + id);
+    }
+  }
+}
+
+}  // namespace pellucor
