@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,7 +28,14 @@ class Camera;
 class RectTransform;
 }  // namespace platform
 
+namespace corbelin {
+class IScreenPresenter;
+}  // namespace corbelin
+
 namespace halvane {
+
+class HalvaneBadgeNotifySystem;
+class HalvaneBadgeNotifyView;
 
 // An axis-aligned box: its centre and its full size on each axis.
 using Bounds = platform::Bounds;
@@ -109,6 +118,18 @@ class HalvaneExtension {
   // The Euler angles (degrees, each in [0, 360)) of a rotation, in the
   // order above; x lies in [0, 90] or [270, 360).
   static glm::vec3 EulerAngles(const glm::quat& rotation);
+
+  // [SECTION] Badges (defined in halvane/badge/halvane_badge_notify_system.h)
+
+  // Puts `badgeView` on the parent screen (given as its presenter, or as its
+  // presenter class; none puts it on no screen), lit while any badge of the
+  // TNextScreen screen is.
+  template <class TNextScreen>
+  static void RegisterBadge(HalvaneBadgeNotifySystem& system, HalvaneBadgeNotifyView& badgeView,
+                            const corbelin::IScreenPresenter& parentScreenPresenter);
+  template <class TNextScreen>
+  static void RegisterBadge(HalvaneBadgeNotifySystem& system, HalvaneBadgeNotifyView& badgeView,
+                            std::optional<std::type_index> parentScreenPresenter);
 };
 
 // [SECTION] Template definitions

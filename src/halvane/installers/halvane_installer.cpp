@@ -27,6 +27,9 @@ void HalvaneInstaller::InstallBindings() {
   Install<HalvaneThirdPartyInstaller>();
   container.Bind<HalvaneAdServiceWrapper>().AsSingle();
   Install<NotificationInstaller>();
+  // The daily-reward trigger, HalvaneDailyRewardServiceOf<the daily reward's
+  // traits>, is bound here (with its interfaces, made at start-up) with the
+  // daily reward's controller and popup.
 }
 
 }  // namespace halvane

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include <fmt/format.h>
+
 #include "platform/core/device.h"
 #include "platform/notifications/notification_centre.h"
 #include "platform/tasks/frame_awaiters.h"
@@ -12,7 +14,7 @@ namespace halvane {
 namespace {
 platform::NotificationCentre& Centre() { return platform::NotificationCentre::Instance(); }
 
-std::string DelayText(NotificationDelay delay) { return std::to_string(delay.count()) + "s"; }
+std::string DelayText(NotificationDelay delay) { return fmt::format("{}s", delay.count()); }
 }  // namespace
 
 void AndroidLocalNotificationService::RegisterNotification() {

@@ -73,4 +73,9 @@ class JsonConverter final : public TypeConverter<T> {
   std::string ConvertToString(const T& value) const override { return nlohmann::json(value).dump(); }
 };
 
+// The registry's fallback for member types without a converter of their own:
+// the cell is JSON of the type.
+template <class T>
+using DefaultTypeConverter = JsonConverter<T>;
+
 }  // namespace corbelin::blueprint

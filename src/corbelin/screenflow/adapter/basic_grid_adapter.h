@@ -3,6 +3,7 @@
 // BasicListAdapter. Cells are made by the grid from its cell template; each
 // cell's presenter is kept by model index as in the list.
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -26,12 +27,14 @@ class BasicGridAdapter : public platform::GridAdapter<platform::GridParams, MyGr
   BasicGridAdapter(const BasicGridAdapter& other) : Package(other) { Parameters() = other.Parameters(); }
 
   platform::Task<> InitItemAdapter(std::vector<TModel> modelList, platform::DiContainer& diContainer) {
-    this->Restart(diContainer);
-    models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
-    auto initialised = [this] { return IsInitialized(); };
-    co_await platform::WaitUntil(initialised);
-    ResetItems(0);
-    models_->ResetItems(std::move(modelList));
+    // The container is used here only; the wait runs without it.
+    try {
+      this->Restart(diContainer);
+      models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
+    } catch (...) {
+      return platform::Task<>::FromException(std::current_exception());
+    }
+    return ShowWhenInitialized(std::move(modelList));
   }
 
   platform::SimpleDataHelper<TModel>& Models() { return *models_; }
@@ -47,6 +50,12 @@ class BasicGridAdapter : public platform::GridAdapter<platform::GridParams, MyGr
   void Start() override {
     models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
     Package::Start();
+  }
+  platform::Task<> ShowWhenInitialized(std::vector<TModel> modelList) {
+    auto initialised = [this] { return IsInitialized(); };
+    co_await platform::WaitUntil(initialised);
+    ResetItems(0);
+    models_->ResetItems(std::move(modelList));
   }
   void UpdateCellViewsHolder(MyGridItemViewsHolder& cell) override {
     const int index = cell.ItemIndex();

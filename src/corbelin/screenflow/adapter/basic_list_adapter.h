@@ -9,6 +9,7 @@
 // presenter of its new index at its view (SetView, Dispose, BindData), and a
 // model index gets at most one presenter for the life of a model list.
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,14 @@ class BasicListAdapter : public platform::ScrollListAdapter<platform::ListParams
   // disposed, then, once the list is initialised (checked every frame), it
   // shows modelList's entries and binds the visible ones.
   platform::Task<> InitItemAdapter(std::vector<TModel> modelList, platform::DiContainer& diContainer) {
-    this->Restart(diContainer);
-    models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
-    auto initialised = [this] { return IsInitialized(); };
-    co_await platform::WaitUntil(initialised);
-    ResetItems(0);
-    models_->ResetItems(std::move(modelList));
+    // The container is used here only; the wait runs without it.
+    try {
+      this->Restart(diContainer);
+      models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
+    } catch (...) {
+      return platform::Task<>::FromException(std::current_exception());
+    }
+    return ShowWhenInitialized(std::move(modelList));
   }
 
   // The model store; its count is the list's item count.
@@ -56,6 +59,12 @@ class BasicListAdapter : public platform::ScrollListAdapter<platform::ListParams
   void Start() override {
     models_ = std::make_unique<platform::SimpleDataHelper<TModel>>(*this);
     Package::Start();
+  }
+  platform::Task<> ShowWhenInitialized(std::vector<TModel> modelList) {
+    auto initialised = [this] { return IsInitialized(); };
+    co_await platform::WaitUntil(initialised);
+    ResetItems(0);
+    models_->ResetItems(std::move(modelList));
   }
   std::unique_ptr<MyListItemViewsHolder> CreateViewsHolder(int itemIndex) override {
     auto holder = std::make_unique<MyListItemViewsHolder>();

@@ -5,6 +5,7 @@
 // reused for another entry only when both entries use the same presenter
 // class. Entries take the size their template gives (MultiplePrefabsParams).
 
+#include <exception>
 #include <memory>
 #include <stdexcept>
 #include <type_traits>
@@ -39,8 +40,22 @@ class MultiplePrefabsListAdapter
 
   // As the basic list's, then every entry is given its template's size.
   platform::Task<> InitItemAdapter(std::vector<std::shared_ptr<TModel>> modelList, platform::DiContainer& diContainer) {
-    this->Restart(diContainer);
+    // The container is used here only; the wait runs without it.
+    try {
+      this->Restart(diContainer);
+      models_ = std::make_unique<platform::SimpleDataHelper<std::shared_ptr<TModel>>>(*this);
+    } catch (...) {
+      return platform::Task<>::FromException(std::current_exception());
+    }
+    return ShowWhenInitialized(std::move(modelList));
+  }
+
+ protected:
+  void Start() override {
     models_ = std::make_unique<platform::SimpleDataHelper<std::shared_ptr<TModel>>>(*this);
+    if (!IsInitialized()) Init();
+  }
+  platform::Task<> ShowWhenInitialized(std::vector<std::shared_ptr<TModel>> modelList) {
     auto initialised = [this] { return IsInitialized(); };
     co_await platform::WaitUntil(initialised);
     ResetItems(0);
@@ -49,12 +64,6 @@ class MultiplePrefabsListAdapter
       RequestChangeItemSizeAndUpdateLayout(i, Parameters().ItemSizes.at((*models_)[i]->PrefabName()), false, true,
                                            false, false);
     }
-  }
-
- protected:
-  void Start() override {
-    models_ = std::make_unique<platform::SimpleDataHelper<std::shared_ptr<TModel>>>(*this);
-    if (!IsInitialized()) Init();
   }
   // From the template the entry names; an unknown name is std::out_of_range.
   std::unique_ptr<platform::ItemViewsHolder> CreateViewsHolder(int itemIndex) override {
@@ -69,7 +78,7 @@ class MultiplePrefabsListAdapter
     if (!models_ || index < 0 || index >= models_->Count()) return;
     const std::shared_ptr<TModel>& model = (*models_)[index];
     this->Bind(holder, index, *model, [&model](platform::DiContainer& container) {
-      const PresenterType type = model->GetPresenterType();
+      const PresenterTypeInfo type = model->PresenterType();
       std::shared_ptr<TPresenter> presenter = std::dynamic_pointer_cast<TPresenter>(type.create(container));
       if (!presenter) detail::ThrowWrongPresenterType(type.name, platform::TypeName<TPresenter>());
       return presenter;
@@ -79,7 +88,7 @@ class MultiplePrefabsListAdapter
   bool IsRecyclable(platform::ItemViewsHolder& candidate, int indexOfItemThatWillBecomeVisible, float) override {
     const int shown = candidate.ItemIndex();
     if (shown < 0 || shown >= models_->Count()) return false;
-    return EntryAt(shown).GetPresenterType() == EntryAt(indexOfItemThatWillBecomeVisible).GetPresenterType();
+    return EntryAt(shown).PresenterType() == EntryAt(indexOfItemThatWillBecomeVisible).PresenterType();
   }
 
  private:

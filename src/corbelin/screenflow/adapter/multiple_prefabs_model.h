@@ -15,19 +15,19 @@
 namespace corbelin {
 
 // A presenter class as a value: its identity and how the container makes it.
-struct PresenterType {
+struct PresenterTypeInfo {
   std::type_index type = typeid(void);
   std::string name;
   std::function<std::shared_ptr<IUIItemPresenter<>>(platform::DiContainer&)> create;
 
   template <class P>
-  static PresenterType Of() {
+  static PresenterTypeInfo Of() {
     return {typeid(P), platform::TypeName<P>(),
             [](platform::DiContainer& container) -> std::shared_ptr<IUIItemPresenter<>> {
               return container.Instantiate<P>();
             }};
   }
-  friend bool operator==(const PresenterType& a, const PresenterType& b) { return a.type == b.type; }
+  friend bool operator==(const PresenterTypeInfo& a, const PresenterTypeInfo& b) { return a.type == b.type; }
 };
 
 class MultiplePrefabsModel {
@@ -36,7 +36,7 @@ class MultiplePrefabsModel {
   // The name of the item template that shows this entry.
   virtual std::string PrefabName() const = 0;
   // The presenter class to make for this entry.
-  virtual PresenterType GetPresenterType() const = 0;
+  virtual PresenterTypeInfo PresenterType() const = 0;
 };
 
 }  // namespace corbelin

@@ -4,6 +4,7 @@
 // layout and button helpers. Stateless; main thread only. (The foundation's
 // helper class of the same name is corbelin::ExtensionMethod.)
 
+#include <exception>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -61,10 +62,13 @@ class ExtensionMethod {
   static platform::Task<std::shared_ptr<TPresenter>> InstantiateUIPresenter(platform::DiContainer& instantiator,
                                                                             platform::Transform* parentView,
                                                                             TModel model) {
-    std::shared_ptr<TPresenter> presenter = instantiator.Instantiate<TPresenter>();
-    co_await presenter->SetView(parentView);
-    presenter->BindData(model);
-    co_return presenter;
+    std::shared_ptr<TPresenter> presenter;
+    try {
+      presenter = instantiator.Instantiate<TPresenter>();
+    } catch (...) {
+      return platform::Task<std::shared_ptr<TPresenter>>::FromException(std::current_exception());
+    }
+    return BindWhenLoaded(std::move(presenter), parentView, std::move(model));
   }
 
   // Starts loading the presenter's view under `parentView` and returns; once
@@ -73,7 +77,7 @@ class ExtensionMethod {
   template <class TPresenter, class TModel>
   static void Add(std::vector<std::shared_ptr<TPresenter>>& listPresenter, std::shared_ptr<TPresenter> presenter,
                   platform::Transform* parentView, TModel model) {
-    AddWhenLoaded(listPresenter, std::move(presenter), parentView, std::move(model)).Forget();
+    AddWhenLoaded(&listPresenter, std::move(presenter), parentView, std::move(model)).Forget();
   }
 
   // Removes every click listener of the buttons on the view's object and on
@@ -91,7 +95,15 @@ class ExtensionMethod {
 
  private:
   template <class TPresenter, class TModel>
-  static platform::Task<> AddWhenLoaded(std::vector<std::shared_ptr<TPresenter>>& listPresenter,
+  static platform::Task<std::shared_ptr<TPresenter>> BindWhenLoaded(std::shared_ptr<TPresenter> presenter,
+                                                                    platform::Transform* parentView, TModel model) {
+    co_await presenter->SetView(parentView);
+    presenter->BindData(model);
+    co_return presenter;
+  }
+
+  template <class TPresenter, class TModel>
+  static platform::Task<> AddWhenLoaded(std::vector<std::shared_ptr<TPresenter>>* listPresenter,
                                         std::shared_ptr<TPresenter> presenter, platform::Transform* parentView,
                                         TModel model) {
     std::exception_ptr failure;
@@ -105,7 +117,7 @@ class ExtensionMethod {
       detail::ReportAddFailure(platform::TypeName<TPresenter>(), failure);
       co_return;
     }
-    listPresenter.push_back(std::move(presenter));
+    listPresenter->push_back(std::move(presenter));
   }
 };
 

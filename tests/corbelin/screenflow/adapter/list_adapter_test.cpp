@@ -63,13 +63,13 @@ class OtherPresenter : public EntryPresenter {
   using EntryPresenter::EntryPresenter;
 };
 struct MixedEntry : MultiplePrefabsModel {
-  MixedEntry(int i, std::string prefabName, PresenterType presenterType)
+  MixedEntry(int i, std::string prefabName, PresenterTypeInfo presenterType)
       : id(i), prefab(std::move(prefabName)), type(std::move(presenterType)) {}
   std::string PrefabName() const override { return prefab; }
-  PresenterType GetPresenterType() const override { return type; }
+  PresenterTypeInfo PresenterType() const override { return type; }
   int id;
   std::string prefab;
-  PresenterType type;
+  PresenterTypeInfo type;
 };
 class MixedPresenter : public BaseUIItemPresenter<EntryView, MixedEntry> {
  public:
@@ -263,8 +263,8 @@ TEST_F(ListAdapterTest, MultiTemplateEntriesTakeTheirTemplatesSizeAndShareHolder
   auto& list = MakeList<MixedList>();
   list.Parameters().itemPrefabs = {&small, &tall};
   std::vector<std::shared_ptr<MixedEntry>> entries;
-  const PresenterType plain = PresenterType::Of<MixedPresenter>();
-  const PresenterType other = PresenterType::Of<TallPresenter>();
+  const PresenterTypeInfo plain = PresenterTypeInfo::Of<MixedPresenter>();
+  const PresenterTypeInfo other = PresenterTypeInfo::Of<TallPresenter>();
   for (int i = 0; i < 20; ++i) entries.push_back(std::make_shared<MixedEntry>(i, i % 2 ? "Tall" : "Small", plain));
   entries[12] = std::make_shared<MixedEntry>(12, "Tall", other);
   Await(list.InitItemAdapter(entries, project.Container()));
@@ -303,13 +303,13 @@ TEST_F(ListAdapterTest, MultiTemplateErrors) {
   Frame();
   // An entry naming a template the list lacks.
   std::vector<std::shared_ptr<MixedEntry>> unknown{
-      std::make_shared<MixedEntry>(0, "Nope", PresenterType::Of<MixedPresenter>())};
+      std::make_shared<MixedEntry>(0, "Nope", PresenterTypeInfo::Of<MixedPresenter>())};
   auto failed = list.InitItemAdapter(unknown, project.Container());
   Frame();
   EXPECT_TRUE(failed.IsFaulted());
   // A presenter class that is not the list's presenter type.
   std::vector<std::shared_ptr<MixedEntry>> wrong{
-      std::make_shared<MixedEntry>(0, "Small", PresenterType::Of<EntryPresenter>())};
+      std::make_shared<MixedEntry>(0, "Small", PresenterTypeInfo::Of<EntryPresenter>())};
   auto wrongTask = list.InitItemAdapter(wrong, project.Container());
   Frame();
   EXPECT_TRUE(wrongTask.IsFaulted());
