@@ -13,7 +13,12 @@
 #include "frontend/terminal/terminal_front_end.h"
 #include "frontend/window/display.h"
 #include "frontend/window/window_front_end.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/others/state_machine/state_signals.h"
 #include "halvane/scenes/loading/progress_slider.h"
+#include "pellucor/main/game_state/i_game_state.h"
+#include "pellucor/main/game_state/states/evaluate_next_game_state.h"
+#include "pellucor/main/game_state/states/pre_process_evaluate_next_game_state.h"
 #include "pellucor/boot/game_boot.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
@@ -67,6 +72,36 @@ class LoadingBarReport {
   int lastPercent_ = -1;
 };
 
+// Prints each main game state the level loop routes to, with the level (the
+// two evaluation states only pass on).
+class GameStateReport {
+ public:
+  explicit GameStateReport(platform::DiContainer& project)
+      : levels_(project.Resolve<halvane::HalvaneLevelDataController>()),
+        entered_(project.Resolve<platform::SignalBus>()->Subscribe<halvane::OnStateEnterSignal>(
+            [this](const halvane::OnStateEnterSignal& signal) { Report(signal); })) {}
+
+ private:
+  void Report(const halvane::OnStateEnterSignal& signal) {
+    // A state entered from inside another's entry is announced twice.
+    const halvane::IState* entered = signal.State.get();
+    const bool same = !last_.owner_before(signal.State) && !signal.State.owner_before(last_);
+    if (same || !dynamic_cast<const pellucor::IGameState*>(entered) ||
+        dynamic_cast<const pellucor::EvaluateNextGameState*>(entered) ||
+        dynamic_cast<const pellucor::PreProcessEvaluateNextGameState*>(entered)) {
+      return;
+    }
+    last_ = signal.State;
+    const halvane::IState& state = *signal.State;
+    platform::LogConsole::Instance().Info("Game state: " + platform::ShortTypeName(typeid(state)) + " (level " +
+                                          std::to_string(levels_->CurrentLevel()) + ")");
+  }
+
+  std::shared_ptr<halvane::HalvaneLevelDataController> levels_;
+  std::weak_ptr<halvane::IState> last_;  // the scene owns its states
+  platform::SignalSubscription entered_;
+};
+
 }  // namespace
 
 int RunGame(const AppOptions& options) {
@@ -103,6 +138,7 @@ int RunGame(const AppOptions& options) {
   tintfold::RegisterTintfoldTypes();
   tintfold::RegisterTintfoldAssets(engine.assets);
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
+  GameStateReport gameStates(game.Container());
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);
   game.Start();

@@ -42,6 +42,8 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   const auto bar = first.output.find("Loading: 50%");
   const auto main = first.output.find("Scene: 1.MainScene");
   ASSERT_NE(main, std::string::npos) << first.output;
+  // The level loop routes a new player's first level to the adoption.
+  EXPECT_NE(first.output.find("Game state: CreateCharacterState (level 1)"), std::string::npos) << first.output;
   EXPECT_LT(loading, bar);
   EXPECT_LT(bar, main);
   EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;

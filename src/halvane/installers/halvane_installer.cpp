@@ -3,6 +3,8 @@
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "halvane/ads/halvane_ad_service_wrapper.h"
 #include "halvane/blueprints/template_blueprints.h"
+#include "halvane/daily_reward/halvane_daily_reward_installer.h"
+#include "halvane/daily_reward/halvane_daily_reward_service.h"
 #include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/installers/halvane_local_data_installer.h"
 #include "halvane/installers/halvane_services_installer.h"
@@ -21,15 +23,14 @@ void RegisterTemplateTypes() {
 void HalvaneInstaller::InstallBindings() {
   auto& container = Container();
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
+  Install<HalvaneDailyRewardInstaller>();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
   Install<HalvaneLocalDataInstaller>();
   Install<HalvaneThirdPartyInstaller>();
   container.Bind<HalvaneAdServiceWrapper>().AsSingle();
   Install<NotificationInstaller>();
-  // The daily-reward trigger, HalvaneDailyRewardServiceOf<the daily reward's
-  // traits>, is bound here (with its interfaces, made at start-up) with the
-  // daily reward's controller and popup.
+  container.BindInterfacesAndSelfTo<HalvaneDailyRewardService>().AsCached().NonLazy();
 }
 
 }  // namespace halvane

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/daily_reward/halvane_daily_reward_assets.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
 #include "platform/assets/asset_system.h"
@@ -58,6 +59,7 @@ void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platfor
 void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
+  RegisterDailyRewardUIAssets(assets);
 }
 
 }  // namespace halvane

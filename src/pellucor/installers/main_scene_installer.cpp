@@ -1,12 +1,43 @@
 #include "pellucor/installers/main_scene_installer.h"
 
 #include "pellucor/installers/pellucor_installer.h"
+#include "pellucor/main/game_event/game_event_family.h"
+#include "pellucor/main/game_event/game_event_system.h"
+#include "pellucor/main/game_state/game_state_family.h"
+#include "pellucor/main/game_state/game_state_machine.h"
+#include "pellucor/main/game_state/next_game_state_handler.h"
+#include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
+#include "pellucor/main/gameplay/diy/diy_context_installer.h"
+#include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
+#include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus_installer.h"
+#include "platform/glue/binding_sources.h"
 
 namespace pellucor {
+
+namespace {
+
+// Injects the next-state handler in the container's initialise pass, once
+// every eager service of the scene (every mode's state machine among them)
+// exists: the first level evaluation waits for that injection, so the
+// state it asks for reaches machines that are already listening.
+class InjectNextGameStateHandler : public platform::IInitializable {
+ public:
+  using Inject = platform::Inject<platform::DiContainer, NextGameStateHandler>;
+  InjectNextGameStateHandler(platform::DiContainer& container, std::shared_ptr<NextGameStateHandler> handler)
+      : container_(container), handler_(std::move(handler)) {}
+  void Initialize() override { container_.Inject(*handler_); }
+
+ private:
+  platform::DiContainer& container_;
+  std::shared_ptr<NextGameStateHandler> handler_;
+};
+
+}  // namespace
 
 MainSceneInstaller::MainSceneInstaller(MainSceneObjects objects)
     : BaseSceneInstaller(objects.rootUICanvas), objects_(objects) {}
@@ -19,16 +50,28 @@ void MainSceneInstaller::InstallBindings() {
   BaseSceneInstaller::InstallBindings();
   Install<PellucorInstaller>(objects_.previewCharacterView);
   BindSignal();
-  // The touch input, drag and click systems and the cat-stat handler come
-  // here with the feed-the-cat mode; the next-state handler on
-  // `gameEventHandler` with the level routing.
+  // The touch input and the feed-the-cat drag system come here with the
+  // feed-the-cat mode.
+  container.Bind<ClickableItemSystem>().AsSingle().NonLazy();
+  container.Bind<UpdateCatStatHandler>().AsSingle();
+  container.Bind<NextGameStateHandler>()
+      .FromFactory(platform::ComponentOnGameObject{objects_.gameEventHandler, false})
+      .AsSingle()
+      .NonLazy();
   container.Bind<LevelDataHandler>().AsSingle();
-  // The game-event system and its events, the game-state machine and its
-  // states, the cut-scene manager, the feed-the-cat level cache and the DIY
-  // context follow here as those modes are built.
+  container.Bind<GameEventSystem>().AsSingle().NonLazy();
+  GameEvents::Bind(container);
+  container.BindInterfacesAndSelfTo<GameStateMachine>().AsSingle().NonLazy();
+  GameStates::Bind(container);
+  container.Bind<LevelCutsceneManager>().AsSingle().NonLazy();
+  // The feed-the-cat level cache comes here with the feed-the-cat mode.
+  Install<DIYContextInstaller>();
   ResolveService();
   // Then the feed-the-cat (given `catView` and `bowlView`), cut-scene,
   // adoption, skin-shop and home-decoration installers, in that order.
+
+  // Last, so that it is the last step of the initialise pass.
+  container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();
 }
 
 void MainSceneInstaller::BindSignal() {

@@ -19,6 +19,7 @@
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
+#include "pellucor/scenes/main/game_sound_assets.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"
@@ -63,6 +64,7 @@ void RegisterGameTypes() {
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
   RegisterGameUIAssets(assets);
+  RegisterGameSoundAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);
     root.AddComponent<platform::EventSystem>();

@@ -31,7 +31,8 @@ class ZephlyProjectContext : public platform::Installer {
 void RegisterGameTypes();
 
 // Registers the game's object templates the project context instantiates
-// (and the foundation's) in `assets`.
+// (and the foundation's), the stand-in views of the shell's screens and
+// popups and the stand-in sounds in `assets`.
 void RegisterGameAssets(platform::AssetSystem& assets);
 
 }  // namespace pellucor

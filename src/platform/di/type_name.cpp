@@ -56,6 +56,8 @@ std::string ShortTypeName(const std::type_info& info) {
 
 std::string FullTypeName(const std::type_info& info) { return Demangle(info.name()); }
 
+std::string FullTypeName(std::type_index type) { return Demangle(type.name()); }
+
 std::string TypeName(TypeId type) {
   if (!type) return "?";
   if (!type->declaredName.empty()) return std::string(type->declaredName);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeindex>
 #include <typeinfo>
 
 namespace platform {
@@ -51,6 +52,7 @@ std::string ShortTypeName(const std::type_info& info);
 // The demangled name with its namespaces ("zephly::Foo<std::string>"), as
 // logs that name a class in full print it.
 std::string FullTypeName(const std::type_info& info);
+std::string FullTypeName(std::type_index type);
 
 // The class's kTypeName when it declares one, else ShortTypeName.
 std::string TypeName(TypeId type);

@@ -3,6 +3,7 @@
 //   Bind<VardoConfig>().FromFactory(FromResource{"GameConfigs/VardoConfig"});
 //   Bind<MinimizeAppService>().FromFactory(NewComponentOnNewGameObject{});
 //   Bind<EventSystem>().FromFactory(ComponentOnNewTemplateInstance{"EventSystem"});
+//   Bind<NextGameStateHandler>().FromFactory(ComponentOnGameObject{handlerObject});
 
 #include <memory>
 #include <stdexcept>
@@ -73,6 +74,25 @@ struct ComponentOnNewTemplateInstance {
     }
     if (persistent) SceneManager::Require().DontDestroyOnLoad(copy);
     container.Inject(*component);
+    return std::shared_ptr<C>(std::shared_ptr<C>(), component);
+  }
+};
+
+// The component C already on a given scene object (the first one, bases
+// and interfaces included). The container injects it unless `inject` is
+// off (whoever binds it then injects it later). An absent object, or one
+// without C, fails the resolve. As above, the scene object owns the
+// component.
+struct ComponentOnGameObject {
+  ObjectRef<GameObject> object;
+  bool inject = true;
+  template <class C>
+  std::shared_ptr<C> Create(DiContainer& container) const {
+    GameObject* holder = object.Get();
+    if (!holder) throw std::runtime_error("The object that should carry a " + TypeName<C>() + " is gone or was never set");
+    C* component = holder->GetComponent<C>();
+    if (!component) throw std::runtime_error("The object '" + holder->Name() + "' has no " + TypeName<C>());
+    if (inject) container.Inject(*component);
     return std::shared_ptr<C>(std::shared_ptr<C>(), component);
   }
 };

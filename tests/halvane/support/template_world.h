@@ -23,6 +23,7 @@
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/services/internet_service.h"
 #include "halvane/signals/currency_signals.h"
 #include "halvane/signals/level_signals.h"
 #include "platform/di/di_container.h"
@@ -70,6 +71,8 @@ class TemplateWorld {
     c.Bind<corbelin::ILogService>().FromInstance(log).AsSingle();
     c.Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
     c.Bind<corbelin::IHandleUserDataServices>().To<corbelin::HandleLocalUserDataServices>().AsCached();
+    // The daily-reward controller asks it whether a day has passed.
+    c.BindInterfacesAndSelfTo<InternetService>().AsCached();
     platform::DeclareSignal<corbelin::UserDataLoadedSignal>(c);
     platform::DeclareSignal<OnNotEnoughCurrencySignal>(c);
     platform::DeclareSignal<OnUpdateCurrencySignal>(c);

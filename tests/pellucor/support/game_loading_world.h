@@ -120,6 +120,7 @@ class GameLoadingWorld : public ::testing::Test {
     project->Install<ZephlyProjectContext>();
     c.Rebind<halvane::ILoadingScreenAds>().FromInstance(std::make_shared<NoLoadingAds>());
     c.Rebind<corbelin::IGameAssets>().FromInstance(assets);
+    if (arrangeProject) arrangeProject(c);
     project->FinishInstall();
   }
 
@@ -181,6 +182,8 @@ class GameLoadingWorld : public ::testing::Test {
   std::vector<std::string> loadedScenes;
   platform::Subscription sceneLog;
   std::unique_ptr<platform::ProjectContext> project;
+  // Changes a test makes to the project bindings before they are finished.
+  std::function<void(platform::DiContainer&)> arrangeProject;
 };
 
 }  // namespace pellucor::testing

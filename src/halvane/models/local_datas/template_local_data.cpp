@@ -4,6 +4,8 @@
 
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
+#include "halvane/daily_reward/halvane_daily_reward_data.h"
 #include "halvane/models/controllers/data_controller_family.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
 #include "halvane/models/controllers/halvane_common_controller.h"
@@ -38,6 +40,7 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneAdsData>();
   AddRecord<HalvaneCommonData>();
   AddRecord<HalvaneGameSessionData>();
+  AddRecord<HalvaneDailyRewardData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
@@ -45,6 +48,7 @@ void RegisterTemplateLocalData() {
   DataControllerFamily::Add<HalvaneGameSessionDataController>();
   DataControllerFamily::Add<HalvaneAdsController>();
   DataControllerFamily::Add<HalvaneCommonController>();
+  DataControllerFamily::Add<HalvaneDailyRewardController>();
 }
 
 void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {

@@ -1,8 +1,9 @@
 #pragma once
 // Stand-in templates of the game's own UI objects that the shell opens: the
-// app-wide overlay canvas, the two transition curtains and the notice and
-// item-unlocked popups. Each is the object tree and components its code
-// expects, without art.
+// app-wide overlay canvas, the two transition curtains, the notice,
+// item-unlocked and connection-error popups, and the hub, skin-shop and
+// decoration screens the level loop opens. Each is the object tree and
+// components its code expects, without art.
 
 #include <string_view>
 

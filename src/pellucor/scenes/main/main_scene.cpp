@@ -1,10 +1,13 @@
 #include "pellucor/scenes/main/main_scene.h"
 
 #include <string>
+#include <utility>
 
 #include "corbelin/screenflow/ui_roots/root_ui_canvas.h"
 #include "halvane/scenes/loading/loading_scene.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/installers/main_scene_installer.h"
+#include "pellucor/main/game_state/next_game_state_handler.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -20,7 +23,31 @@ platform::Transform& StretchedChild(platform::GameObject& parent, const char* na
   return rect;
 }
 
-void BuildMainScene(platform::Scene&) {
+platform::GameObject& Group(const char* name, platform::GameObject* parent = nullptr) {
+  platform::GameObject& group = platform::GameObject::Create(name);
+  if (parent) group.GetTransform().SetParent(&parent->GetTransform(), false);
+  return group;
+}
+
+// The object carrying the next-state handler, with one group of objects per
+// mode; the modes fill their groups with their own objects.
+platform::GameObject& BuildGameEventHandler() {
+  platform::GameObject& object = platform::GameObject::Create("GameEventHandler");
+  auto& handler = object.AddComponent<NextGameStateHandler>();
+  platform::GameObject& home = Group("HomeView");
+  handler.homeView = &home;
+  handler.ftcItemHolder = &Group("FtcItemHolder", &home);
+  handler.skinGiftItem = &Group("SkinGiftItem", &home);
+  handler.decorGiftItem = &Group("DecorGiftItem", &home);
+  handler.diyHolder = &Group("DIYHolder");
+  handler.adoptCatView = &Group("AdoptCatView");
+  handler.cutSceneView = &Group("CutSceneView");
+  handler.decorationView = &Group("DecorationView");
+  handler.skinShopView = &Group("SkinShopView");
+  return object;
+}
+
+void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
   canvasObject.AddComponent<platform::Canvas>();
   auto& canvas = canvasObject.AddComponent<corbelin::RootUICanvas>();
@@ -28,20 +55,28 @@ void BuildMainScene(platform::Scene&) {
   canvas.rootUIClosedTransform = &StretchedChild(canvasObject, "RootUIClosed");
   canvas.rootUIOverlayTransform = &StretchedChild(canvasObject, "RootUIOverlay");
 
-  platform::GameObject& gameEventHandler = platform::GameObject::Create("GameEventHandler");
+  platform::GameObject& gameEventHandler = BuildGameEventHandler();
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;
   objects.gameEventHandler = &gameEventHandler;
   platform::GameObject& contextObject = platform::GameObject::Create("SceneContext");
   auto& holder = contextObject.AddComponent<halvane::SceneContextHolder>();
-  holder.Open([&](platform::SceneContext& context) { context.Install<MainSceneInstaller>(objects); });
+  holder.Open([&](platform::SceneContext& context) {
+    context.Install<MainSceneInstaller>(objects);
+    if (extraInstall) extraInstall(context);
+  });
 }
 
 }  // namespace
 
-void RegisterMainScene(platform::SceneManager& scenes) {
-  scenes.RegisterSceneBuilder(std::string(kMainSceneName), &BuildMainScene);
+void RegisterMainScene(platform::SceneManager& scenes, MainSceneExtraInstall extraInstall) {
+  scenes.RegisterSceneBuilder(std::string(kMainSceneName),
+                              [extraInstall = std::move(extraInstall)](platform::Scene&) { BuildMainScene(extraInstall); });
+  // The coloring scene stands empty until the coloring game registers its own.
+  if (!scenes.HasSceneBuilder(SceneName::MirravelScene)) {
+    scenes.RegisterSceneBuilder(std::string(SceneName::MirravelScene), [](platform::Scene&) {});
+  }
 }
 
 }  // namespace pellucor
