@@ -49,7 +49,9 @@ inline std::string ShippedCsv(const std::string& dataPath) {
 template <class Table>
 std::shared_ptr<Table> TableFrom(const std::string& csv) {
   auto table = std::make_shared<Table>();
-  table->DeserializeFromCsv(csv);
+  // Through the table interface: the reader code is compiled with the table.
+  corbelin::blueprint::IGenericBlueprintReader& reader = *table;
+  reader.DeserializeFromCsv(csv);
   return table;
 }
 
