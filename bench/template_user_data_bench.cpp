@@ -24,6 +24,7 @@
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/services/internet_service.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"
@@ -43,6 +44,8 @@ struct Start {
     c.Bind<corbelin::ILogService>().FromInstance(log).AsSingle();
     c.Bind<platform::PreferenceStore>().FromInstance(prefs).AsSingle();
     c.Bind<corbelin::IHandleUserDataServices>().To<corbelin::HandleLocalUserDataServices>().AsCached();
+    // The daily-reward controller asks it whether a day has passed.
+    c.BindInterfacesAndSelfTo<halvane::InternetService>().AsCached();
     // What the template's controllers fire and subscribe to, as the app
     // declares it.
     platform::DeclareSignal<corbelin::UserDataLoadedSignal>(c);

@@ -26,6 +26,15 @@ bool HalvaneAdServiceWrapper::IsRewardedAdReady(const std::string& place) const 
   return adServices_ && adServices_->IsRewardedAdReady(place);
 }
 
+bool HalvaneAdServiceWrapper::ShowInterstitialAd(const std::string& place,
+                                                 std::function<void(bool)> onShowInterstitialFinished,
+                                                 bool /*force*/) {
+  const bool shown = adServices_ && adServices_->IsInterstitialAdReady(place);
+  if (shown) adServices_->ShowInterstitialAd(place);
+  if (onShowInterstitialFinished) onShowInterstitialFinished(shown);
+  return shown;
+}
+
 void HalvaneAdServiceWrapper::ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                                              std::function<void()> onFailed) {
   if (!IsRewardedAdReady(place)) {

@@ -41,6 +41,13 @@ class HalvaneAdServiceWrapper {
   void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                       std::function<void()> onFailed = {});
 
+  // Shows an interstitial of the placement when one is ready (the template's
+  // interval and level rules are not applied here) and calls back with
+  // whether one was shown; with none ready it calls back at once with false.
+  // `force` is accepted for the callers that pass it.
+  bool ShowInterstitialAd(const std::string& place, std::function<void(bool)> onShowInterstitialFinished = {},
+                          bool force = false);
+
   // Shows the MREC at `position` of the first service that has one ready
   // there, and remembers the calling screen's presenter type.
   template <class TPresenter>

@@ -84,7 +84,9 @@ void HalvaneDailyRewardPackView::Awake() {
   detail::ReconnectListContent(dailyRewardItemAdapter.Get());
   if (platform::Button* claim = btnClaim.Get()) {
     claimClicked_ = claim->OnClick().Subscribe([this] {
-      if (OnClickClaimButton) OnClickClaimButton();
+      // A claim binds the pack again, which replaces this callback.
+      const std::function<void()> click = OnClickClaimButton;
+      if (click) click();
     });
   }
 }

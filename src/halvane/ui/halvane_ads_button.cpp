@@ -11,9 +11,12 @@ namespace {
 platform::Task<> WaitForReadyAd(platform::ObjectRef<HalvaneAdsButton> button,
                                 std::shared_ptr<HalvaneAdServiceWrapper> adServices, std::string placement,
                                 platform::CancellationToken token) {
-  co_await platform::WaitUntil(
-      [button, adServices, placement] { return !button || (adServices && adServices->IsRewardedAdReady(placement)); },
-      token);
+  // The predicate is named first: GCC 12 miscompiles a capturing lambda in
+  // the full-expression of a co_await.
+  auto readyOrGone = [button, adServices, placement] {
+    return !button || (adServices && adServices->IsRewardedAdReady(placement));
+  };
+  co_await platform::WaitUntil(readyOrGone, token);
   if (HalvaneAdsButton* ready = button.Get()) ready->SetInteractable(true);
 }
 

@@ -56,6 +56,8 @@ class FtcLevelDataBlueprint
   // last one. A level missing below the highest one, or an empty table,
   // throws the table's missing-id error.
   const FtcLevelDataRecord& GetDataByIdOrLast(std::int32_t level) const;
+  // The same row, or null where GetDataByIdOrLast throws.
+  const FtcLevelDataRecord* TryGetDataByIdOrLast(std::int32_t level) const;
 };
 
 }  // namespace pellucor

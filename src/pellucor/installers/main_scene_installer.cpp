@@ -1,6 +1,13 @@
 #include "pellucor/installers/main_scene_installer.h"
 
+#include "halvane/services/store_rating/halvane_store_rating_handler.h"
 #include "pellucor/installers/pellucor_installer.h"
+#include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
+#include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
+#include "pellucor/main/gameplay/ftc/ftc_installer.h"
+#include "pellucor/main/gameplay/ftc/ftc_level_data_cache.h"
+#include "pellucor/main/systems/drag_item/ftc_drag_item_system.h"
+#include "pellucor/main/systems/input/player_input_system.h"
 #include "pellucor/main/game_event/game_event_family.h"
 #include "pellucor/main/game_event/game_event_system.h"
 #include "pellucor/main/game_state/game_state_family.h"
@@ -50,8 +57,8 @@ void MainSceneInstaller::InstallBindings() {
   BaseSceneInstaller::InstallBindings();
   Install<PellucorInstaller>(objects_.previewCharacterView);
   BindSignal();
-  // The touch input and the feed-the-cat drag system come here with the
-  // feed-the-cat mode.
+  container.BindInterfacesAndSelfTo<PlayerInputSystem>().AsCached().NonLazy();
+  container.Bind<FtcDragItemSystem>().AsSingle().NonLazy();
   container.Bind<ClickableItemSystem>().AsSingle().NonLazy();
   container.Bind<UpdateCatStatHandler>().AsSingle();
   container.Bind<NextGameStateHandler>()
@@ -64,11 +71,17 @@ void MainSceneInstaller::InstallBindings() {
   container.BindInterfacesAndSelfTo<GameStateMachine>().AsSingle().NonLazy();
   GameStates::Bind(container);
   container.Bind<LevelCutsceneManager>().AsSingle().NonLazy();
-  // The feed-the-cat level cache comes here with the feed-the-cat mode.
+  container.Bind<FtcLevelDataCache>().AsSingle().NonLazy();
+  // Until the template binds the rating handler for the whole app.
+  if (!container.HasBinding<halvane::HalvaneStoreRatingHandler>()) {
+    container.Bind<halvane::HalvaneStoreRatingHandler>().AsSingle();
+  }
   Install<DIYContextInstaller>();
   ResolveService();
-  // Then the feed-the-cat (given `catView` and `bowlView`), cut-scene,
-  // adoption, skin-shop and home-decoration installers, in that order.
+  if (objects_.catView.Get() && objects_.bowlView.Get()) Install<FtcInstaller>(objects_.catView, objects_.bowlView);
+  Install<CutSceneInstaller>();
+  Install<AdoptCatInstaller>();
+  // Then the skin-shop and home-decoration installers, in that order.
 
   // Last, so that it is the last step of the initialise pass.
   container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();

@@ -8,10 +8,12 @@
 #include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
 #include "pellucor/blueprints/color_converter.h"
+#include "pellucor/main/gameplay/cut_scene/content/cut_scene_content.h"
 #include "pellucor/blueprints/game_blueprints.h"
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/ftc_ui_assets.h"
 #include "pellucor/main/ui/game_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/transition/transition_manager.h"
@@ -64,6 +66,8 @@ void RegisterGameTypes() {
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
   RegisterGameUIAssets(assets);
+  content::RegisterCutSceneContent(assets);
+  RegisterFtcUIAssets(assets);
   RegisterGameSoundAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);

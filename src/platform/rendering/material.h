@@ -4,6 +4,7 @@
 // identity) with the same values, as a renderer's own instance would be.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -12,6 +13,8 @@
 #include "platform/scene/object.h"
 
 namespace platform {
+
+class Texture;
 
 class Shader {
  public:
@@ -30,6 +33,10 @@ class Material : public Object {
   const Color& GetColor() const { return color_; }
   void SetColor(const Color& color) { color_ = color; }
 
+  // The main texture; null until one is set.
+  const std::shared_ptr<const Texture>& MainTexture() const { return mainTexture_; }
+  void SetMainTexture(std::shared_ptr<const Texture> texture) { mainTexture_ = std::move(texture); }
+
   // Integer and float properties by shader property id; unset reads 0.
   void SetInt(int id, int value) { ints_[id] = value; }
   int GetInt(int id) const;
@@ -42,6 +49,7 @@ class Material : public Object {
   Color color_;
   std::map<int, int> ints_;
   std::map<int, float> floats_;
+  std::shared_ptr<const Texture> mainTexture_;
 };
 
 }  // namespace platform

@@ -291,7 +291,11 @@ void PlayableDirector::Advance(double delta) {
       time_ = duration;
       if (!NotifyMarkers(from, duration, includeFrom)) return;
       EvaluateGraph(duration - from, EvaluationType::Playback);
-      if (version == playbackVersion_ && state_ == PlayState::Playing) StopAndReport();
+      if (version == playbackVersion_ && state_ == PlayState::Playing) {
+        StopAndReport();
+        // Only when no Stopped subscriber started it again.
+        if (state_ == PlayState::Stopped) finished_.OnNext(this);
+      }
       break;
     case DirectorWrapMode::Hold:
       time_ = duration;

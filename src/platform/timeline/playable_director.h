@@ -8,7 +8,7 @@
 //   Pause      holds the time; Resume (or Play) goes on from there.
 //   Stop       back to time 0; reports Stopped when it was playing or paused.
 //   end        with wrap mode None, playback stops at the end (time back to
-//              0, Stopped reported); Hold stays at the end, playing, and
+//              0, Stopped then Finished reported); Hold stays at the end, playing, and
 //              never reports; Loop starts again from 0.
 // A director playing when its object is switched off or destroyed stops
 // (Stopped reported), so nothing waits for it for ever. Time counts from the
@@ -114,6 +114,10 @@ class PlayableDirector : public Cloneable<PlayableDirector> {
 
   // Reported after playback stopped (the end, Stop, or the object going away).
   Observable<PlayableDirector*> Stopped() const { return stopped_.AsObservable(); }
+  // Reported after Stopped when playback of a timeline with wrap mode None
+  // ran to its end; never on Stop, a new asset or the object going away.
+  // Content that must tell "played through" from "cut short" listens here.
+  Observable<PlayableDirector*> Finished() const { return finished_.AsObservable(); }
   // Reported when playback starts (not on Resume).
   Observable<PlayableDirector*> Played() const { return played_.AsObservable(); }
 
@@ -158,6 +162,7 @@ class PlayableDirector : public Cloneable<PlayableDirector> {
   int evaluating_ = 0;
   Subject<PlayableDirector*> stopped_;
   Subject<PlayableDirector*> played_;
+  Subject<PlayableDirector*> finished_;
 };
 
 }  // namespace platform

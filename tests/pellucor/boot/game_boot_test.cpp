@@ -9,6 +9,15 @@
 
 #include "corbelin/screenflow/current_scene.h"
 #include "halvane/scenes/loading/loading_scene.h"
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "corbelin/screenflow/mvp/base_screen_presenter.h"
+#include "corbelin/screenflow/screen_helper.h"
+#include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "halvane/configs/game_events/game_features_setting.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
+#include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
+#include "halvane/models/controllers/halvane_inventory_data_controller.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/blueprints/daily_reward_custom_view_data_blueprint.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
@@ -235,6 +244,85 @@ TEST_F(GameBootTest, WithServingSdksTheBannerIsAskedForAtLoadingAndTheSessionEve
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
             (std::vector<std::string>{"analytics:game_launched", "attribution:game_launched",
                                       "analytics:session_started", "attribution:session_started"}));
+}
+
+// A screen the daily reward is set to open on, standing in for the hub.
+class DailyStandInView : public platform::Cloneable<DailyStandInView, corbelin::BaseView> {};
+class DailyStandInPresenter : public corbelin::BaseScreenPresenter<DailyStandInView> {
+ public:
+  static constexpr corbelin::ScreenInfo<DailyStandInPresenter> kScreenInfo{"DailyStandInView"};
+  using Inject = platform::Inject<platform::SignalBus>;
+  using BaseScreenPresenter::BaseScreenPresenter;
+  platform::Task<> BindData() override { return platform::Task<>::Completed(); }
+};
+
+// Shows the stand-in screen in the main scene, with the daily reward set to
+// open on it; the shown screen on top once it has opened.
+std::shared_ptr<corbelin::IScreenPresenter> ShowDailyTrigger(Launch& launch) {
+  if (!launch.engine.assets.IsKnownKey("DailyStandInView")) {
+    launch.engine.assets.RegisterObjectBuilder("DailyStandInView", []() -> platform::GameObject& {
+      platform::GameObject& root = corbelin::view_template::ViewRoot("DailyStandInView", 0.1, false);
+      root.AddComponent<DailyStandInView>();
+      return root;
+    });
+  }
+  auto settings = launch.App<halvane::GameFeaturesSetting>();
+  settings->dailyRewardConfig.isCustomScreenTrigger = true;
+  settings->dailyRewardConfig.screenTriggerIds = {corbelin::ScreenHelper::GetScreenId<DailyStandInView>()};
+  platform::Task<std::shared_ptr<DailyStandInPresenter>> showing = launch.App<ScreenProvider>()->ShowScreen<DailyStandInPresenter>();
+  for (int i = 0; i < 600 && !showing.IsDone(); ++i) launch.Frame();
+  EXPECT_TRUE(showing.IsDone());
+  return showing.IsDone() ? showing.Result() : nullptr;
+}
+
+std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> OpenDailyPopup(Launch& launch, int frames) {
+  auto screens = launch.App<corbelin::IScreenManager>();
+  for (int i = 0; i < frames; ++i) {
+    launch.Frame();
+    auto popup = std::dynamic_pointer_cast<halvane::HalvaneDailyRewardPopupPresenter>(screens->CurrentActiveScreen().Value());
+    if (popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened) return popup;
+  }
+  return nullptr;
+}
+
+TEST_F(GameBootTest, OnASecondStartADayLaterTheDailyRewardOpensAndItsClaimIsStored) {
+  const platform::SystemTime firstStart = platform::ManualClock().UtcNow();
+  int coins = 0;
+  int paid = 0;
+  {
+    Launch first(dir.Path());
+    ASSERT_TRUE(first.BootToMainScene()) << ConsoleText();
+    ASSERT_TRUE(ShowDailyTrigger(first));
+    EXPECT_FALSE(OpenDailyPopup(first, 120)) << "not on the very first run";
+    auto calendar = first.App<halvane::HalvaneDailyRewardController>();
+    EXPECT_EQ(calendar->GetDateRewardStatus(1), halvane::RewardStatus::Unlocked) << "the calendar has started";
+    coins = first.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue();
+    ASSERT_TRUE(first.App<corbelin::IHandleUserDataServices>()->SaveAll().IsDone());
+  }
+  {
+    Launch second(dir.Path());
+    second.clock->SetUtc(firstStart + std::chrono::hours(25));
+    ASSERT_TRUE(second.BootToMainScene()) << ConsoleText();
+    ASSERT_TRUE(ShowDailyTrigger(second));
+    auto popup = OpenDailyPopup(second, 600);
+    ASSERT_TRUE(popup) << "the next day the popup is queued on the screen and opens";
+    auto calendar = second.App<halvane::HalvaneDailyRewardController>();
+    EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Unlocked);
+    for (int i = 0; i < 60; ++i) second.Frame();
+    popup->View()->btnClaim->OnPointerClick({});
+    const auto days = second.App<halvane::HalvaneDailyRewardBlueprint>();
+    paid = days->GetDataById(1).Reward.begin()->second.RewardValue +
+                     days->GetDataById(2).Reward.begin()->second.RewardValue;
+    for (int i = 0; i < 180; ++i) second.Frame();
+    EXPECT_EQ(second.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
+    ASSERT_TRUE(second.App<corbelin::IHandleUserDataServices>()->SaveAll().IsDone());
+  }
+  Launch third(dir.Path());
+  ASSERT_TRUE(third.BootToMainScene()) << ConsoleText();
+  EXPECT_EQ(third.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
+  auto calendar = third.App<halvane::HalvaneDailyRewardController>();
+  EXPECT_EQ(calendar->GetDateRewardStatus(1), halvane::RewardStatus::Claimed);
+  EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Claimed);
 }
 
 }  // namespace

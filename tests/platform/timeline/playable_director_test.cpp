@@ -144,5 +144,58 @@ TEST_F(DirectorTest, PlayDuringAFrameCountsFromTheNextFrame) {
   EXPECT_EQ(director.Time(), 0.125);
 }
 
+// Finished tells a timeline that played through from one cut short: only
+// the end of a non-looping playback reports it.
+TEST_F(DirectorTest, FinishedOnlyWhenPlaybackReachesTheEnd) {
+  struct Case {
+    const char* name;
+    DirectorWrapMode wrap;
+    void (*interrupt)(PlayableDirector&);  // after one frame, or null
+    int expected;
+  };
+  const Case cases[] = {
+      {"plays through", DirectorWrapMode::None, nullptr, 1},
+      {"stopped", DirectorWrapMode::None, [](PlayableDirector& d) { d.Stop(); }, 0},
+      {"switched off", DirectorWrapMode::None, [](PlayableDirector& d) { d.GetGameObject().SetActive(false); }, 0},
+      {"destroyed", DirectorWrapMode::None, [](PlayableDirector& d) { Destroy(d.GetGameObject()); }, 0},
+      {"new asset", DirectorWrapMode::None,
+       [](PlayableDirector& d) { d.SetPlayableAsset(std::make_shared<TimelineAsset>(TimelineAsset{"x", 9})); }, 0},
+      {"loops", DirectorWrapMode::Loop, nullptr, 0},
+      {"holds", DirectorWrapMode::Hold, nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayableDirector& director = Make();
+    director.SetExtrapolationMode(c.wrap);
+    int finished = 0;
+    Subscription done = director.Finished().Subscribe([&](PlayableDirector* const&) { ++finished; });
+    director.Play();
+    Run(1);
+    if (c.interrupt) c.interrupt(director);
+    Run(8);
+    EXPECT_EQ(finished, c.expected);
+  }
+}
+
+// A Stopped subscriber that plays the timeline again makes it no finish.
+TEST_F(DirectorTest, NoFinishWhenAStoppedSubscriberPlaysAgain) {
+  PlayableDirector& director = Make();
+  int finished = 0;
+  Subscription done = director.Finished().Subscribe([&](PlayableDirector* const&) { ++finished; });
+  bool replayed = false;
+  Subscription again = director.Stopped().Subscribe([&](PlayableDirector* const& d) {
+    if (!replayed) {
+      replayed = true;
+      d->Play();
+    }
+  });
+  director.Play();
+  Run(4);
+  EXPECT_EQ(finished, 0);
+  EXPECT_TRUE(director.IsPlaying());
+  Run(4);
+  EXPECT_EQ(finished, 1);
+}
+
 }  // namespace
 }  // namespace platform

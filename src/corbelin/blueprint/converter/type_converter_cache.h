@@ -32,7 +32,7 @@
 #include "corbelin/blueprint/converter/composite_converters.h"
 #include "corbelin/blueprint/converter/enum_names.h"
 #include "corbelin/blueprint/converter/json_converter.h"
-#include "corbelin/blueprint/converter/special_converters.h"
+#include "corbelin/blueprint/converter/formatted_value_converters.h"
 #include "corbelin/blueprint/converter/type_converter.h"
 
 namespace corbelin::blueprint {

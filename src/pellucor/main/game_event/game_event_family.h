@@ -6,7 +6,10 @@
 
 #include "pellucor/main/game_event/evaluate_next_event.h"
 #include "pellucor/main/game_event/game_event_system.h"
+#include "pellucor/main/gameplay/adopt_cat/events/adopt_cat_events.h"
+#include "pellucor/main/gameplay/cut_scene/events/cut_scene_events.h"
 #include "pellucor/main/gameplay/cut_scene/events/play_cut_scene_event.h"
+#include "pellucor/main/gameplay/cut_scene/events/play_loop_cut_scene_event.h"
 #include "platform/di/di_container.h"
 
 namespace pellucor {
@@ -29,6 +32,10 @@ struct GameEventList {
   }
 };
 
-using GameEvents = GameEventList<EvaluateNextEvent, PlayCutSceneEvent>;
+using GameEvents =
+    GameEventList<EvaluateNextEvent, PlayCutSceneEvent, PlayLoopCutSceneEvent, SelectCutSceneEvent,
+                  GoodEndCutSceneEvent, BadEndCutSceneEvent, HybridEndCutSceneEvent, EndIntroOutDoorCutSceneEvent,
+                  EndOutDoorCutSceneEvent, EndIntroSelectFamilyCutSceneEvent, EndFamilyAdoptCutSceneEvent,
+                  GiveNameCatEvent>;
 
 }  // namespace pellucor

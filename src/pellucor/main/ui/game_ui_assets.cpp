@@ -5,13 +5,12 @@
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "halvane/ui/template_ui_assets.h"
-#include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
-#include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
+#include "pellucor/main/ui/screen/story_ui_assets.h"
 #include "pellucor/main/ui/shared_ui_assets.h"
 #include "pellucor/main/ui/transition/text_transition_view.h"
 #include "pellucor/main/ui/transition/title_transition_view.h"
@@ -121,22 +120,6 @@ platform::GameObject& BuildUnlockItemPopup() {
   return root;
 }
 
-platform::GameObject& BuildHomeScreen() {
-  platform::GameObject& root = ViewRoot("HomeScreenView", kTransitionAnimationSeconds, false);
-  auto& view = root.AddComponent<HomeScreenView>();
-  view.btnPlay = &ButtonChild(root, "PlayButton");
-  view.btnDIY = &ButtonChild(root, "DIYButton");
-  view.btnSkinShop = &ButtonChild(root, "SkinShopButton");
-  view.btnDecoration = &ButtonChild(root, "DecorationButton");
-  return root;
-}
-
-platform::GameObject& BuildConnectErrorPopup() {
-  platform::GameObject& root = ViewRoot("ConnectErrorPopupView", kTransitionAnimationSeconds, true);
-  root.AddComponent<ConnectErrorPopupView>();
-  return root;
-}
-
 platform::GameObject& BuildSkinShopScreen() {
   platform::GameObject& root = ViewRoot("SkinShopScreenView", kTransitionAnimationSeconds, false);
   auto& view = root.AddComponent<SkinShopScreenView>();
@@ -158,12 +141,11 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   assets.RegisterObjectBuilder("TextTransitionView", &BuildTextTransition);
   assets.RegisterObjectBuilder("NotificationPopupView", &BuildNotificationPopup);
   assets.RegisterObjectBuilder("UnlockItemPopupView", &BuildUnlockItemPopup);
-  assets.RegisterObjectBuilder("HomeScreenView", &BuildHomeScreen);
-  assets.RegisterObjectBuilder("ConnectErrorPopupView", &BuildConnectErrorPopup);
   assets.RegisterObjectBuilder("SkinShopScreenView", &BuildSkinShopScreen);
   assets.RegisterObjectBuilder("UpgradeHomeDecorationScreenView", &BuildUpgradeHomeDecorationScreen);
   halvane::RegisterTemplateUIAssets(assets);
   RegisterSharedUIAssets(assets);
+  RegisterStoryUIAssets(assets);
 }
 
 }  // namespace pellucor

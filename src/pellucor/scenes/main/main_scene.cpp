@@ -8,6 +8,7 @@
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/installers/main_scene_installer.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
+#include "pellucor/scenes/main/ftc_scene_content.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -55,17 +56,23 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   canvas.rootUIClosedTransform = &StretchedChild(canvasObject, "RootUIClosed");
   canvas.rootUIOverlayTransform = &StretchedChild(canvasObject, "RootUIOverlay");
 
+  BuildMainCamera();
   platform::GameObject& gameEventHandler = BuildGameEventHandler();
+  platform::GameObject& ftcItemHolder = *gameEventHandler.GetComponent<NextGameStateHandler>()->ftcItemHolder.Get();
+  const FtcSceneObjects ftcRoom = BuildFtcRoom(ftcItemHolder);
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;
   objects.gameEventHandler = &gameEventHandler;
+  objects.catView = ftcRoom.cat;
+  objects.bowlView = ftcRoom.bowl;
   platform::GameObject& contextObject = platform::GameObject::Create("SceneContext");
   auto& holder = contextObject.AddComponent<halvane::SceneContextHolder>();
   holder.Open([&](platform::SceneContext& context) {
     context.Install<MainSceneInstaller>(objects);
     if (extraInstall) extraInstall(context);
   });
+  BuildFtcFoods(ftcItemHolder, ftcRoom);
 }
 
 }  // namespace

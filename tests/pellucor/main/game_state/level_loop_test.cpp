@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "corbelin/utilities/log/log_service.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/services/internet_service.h"
+#include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
+#include "pellucor/main/ui/screen/cut_scene/play_cut_scene_screen_presenter.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
 #include "pellucor/provider/screen_provider.h"
@@ -99,7 +102,13 @@ TEST_F(LevelLoopTest, AdoptionThenFeedingThenTheHubThenTheCutSceneEachPassTheirL
   EXPECT_TRUE(TakesInput(*home));
 
   // The play button: the cut scene of level 3, then level 4 feeds the cat.
+  // Play shows the title transition and loads the level's cut scene first;
+  // the cut scene runs until its play screen is up.
   home->OnClickPlay();
+  ASSERT_TRUE(RunUntil([&] {
+    return std::dynamic_pointer_cast<PlayCutSceneScreenPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen()) !=
+           nullptr;
+  }));
   EXPECT_EQ(CurrentState(), "CutSceneState");
   EXPECT_EQ(Modes().requests.back(), "cut scene: PlayCutsceneState");
   EXPECT_TRUE(GroupActive("CutSceneView"));
@@ -172,6 +181,9 @@ TEST_P(HubGiftTest, TheGiftsOfTheAgeStepsShowOnlyRightAfterAFeedingMadeTheCatOld
   StoreRecord("CatLocalData", R"({"CharacterIdToCatData":{"Mochi":{"Id":"Mochi","FamilyData":null,"CatStat":{"Months":)" +
                                   std::to_string(c.monthsBefore) +
                                   R"(,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
+  // The hub is entered twice in a row here; the music is not what is tested.
+  auto audio = std::make_shared<testing::RecordingAudioService>();
+  arrangeProject = [&](platform::DiContainer& c) { c.Rebind<corbelin::IAudioService>().FromInstance(audio); };
   BootGame();
   ASSERT_TRUE(LoadToMain());
   ASSERT_EQ(CurrentState(), "FeedTheCatState");
@@ -196,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(Ages, HubGiftTest,
                          ::testing::Values(GiftCase{"OneYearAndListed", 9, true, true},
                                            GiftCase{"FiveYearsNotListed", 57, true, false},
                                            GiftCase{"HalfAYear", 3, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& gift) { return std::string(gift.param.name); });
 
 TEST_F(LevelLoopTest, ARequestForTheCurrentStateChangesNothing) {
   StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
@@ -265,6 +277,27 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   EXPECT_EQ(CurrentState(), "HomeState");
   EXPECT_TRUE(ended.empty()) << "no level passes in the hub's modes";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
+TEST_F(LevelLoopTest, LeavingTheCutSceneThroughItsHomeButtonDestroysTheSpawnedLevelAndPassesNothing) {
+  StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
+  BootGame();
+  ASSERT_TRUE(LoadToMain());
+  std::shared_ptr<HomeScreenPresenter> home = OpenHome();
+  ASSERT_TRUE(home);
+  home->OnClickPlay();
+  auto cutScenes = InScene<LevelCutsceneManager>();
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(cutScenes->CurrentLevelObject()); }));
+  ASSERT_EQ(CurrentState(), "CutSceneState");
+  const platform::ObjectRef<platform::GameObject> spawned = cutScenes->CurrentLevelObject();
+
+  InScene<platform::SignalBus>()->Fire(ChangeGameStateSignal{typeid(HomeState)});
+  Frame();
+  EXPECT_EQ(CurrentState(), "HomeState");
+  EXPECT_FALSE(spawned) << "the cut scene's level object is gone";
+  EXPECT_FALSE(cutScenes->CurrentLevelObject());
+  EXPECT_TRUE(ended.empty());
+  EXPECT_EQ(Resolve<halvane::HalvaneLevelDataController>()->CurrentLevel(), 3);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "pellucor/main/game_state/states/create_character_state.h"
 
-#include "pellucor/main/gameplay/adopt_cat/states/intro_out_door_state.h"
+#include "pellucor/main/gameplay/adopt_cat/states/adopt_cat_states.h"
 #include "pellucor/signals/main_scene_signals.h"
 
 namespace pellucor {

@@ -1,6 +1,6 @@
 #include "pellucor/main/game_state/states/cut_scene_state.h"
 
-#include "pellucor/main/gameplay/cut_scene/states/play_cutscene_state.h"
+#include "pellucor/main/gameplay/cut_scene/states/cutscene_states.h"
 #include "pellucor/signals/main_scene_signals.h"
 
 namespace pellucor {

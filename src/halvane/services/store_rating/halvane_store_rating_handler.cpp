@@ -1,0 +1,13 @@
+#include "halvane/services/store_rating/halvane_store_rating_handler.h"
+
+namespace halvane {
+
+void HalvaneStoreRatingHandler::LaunchStoreRating() { logService_->Log("Store rating requested", corbelin::LogLevel::LOG); }
+
+void HalvaneStoreRatingHandler::SetRating(bool isRating) {
+  if (isRating) preferences_->SetString(kStoreRatingKey, "TRUE");
+}
+
+bool HalvaneStoreRatingHandler::IsRating() const { return preferences_->HasKey(kStoreRatingKey); }
+
+}  // namespace halvane

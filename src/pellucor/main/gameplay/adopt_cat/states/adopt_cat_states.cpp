@@ -1,0 +1,61 @@
+#include "pellucor/main/gameplay/adopt_cat/states/adopt_cat_states.h"
+
+#include "pellucor/main/systems/random_name/random_name_generator.h"
+#include "pellucor/main/ui/screen/create_character/input_character_popup_presenter.h"
+#include "pellucor/main/ui/screen/create_character/select_family_screen_presenter.h"
+#include "pellucor/main/ui/screen/create_character/selection_popup_presenter.h"
+#include "pellucor/signals/main_scene_signals.h"
+#include "platform/tasks/frame_awaiters.h"
+
+namespace pellucor {
+
+platform::Task<> PlayOutDoorState::EnterAsync() {
+  const SelectionDataRecord record = selectionDataBlueprint_->GetDataById(SelectionId);
+  std::vector<SelectionItemModel> items;
+  for (const std::string& content : record.ListSelection) {
+    items.push_back(SelectionItemModel{content, [this] { OnSelect(); }, record.SelectionContentType});
+  }
+  const std::string title = co_await localizationSystem_->ConvertToLocaleLanguage(record.Title);
+  auto model = std::make_shared<SelectionPopupModel>();
+  model->Title = title;
+  model->SelectionItemModels = std::move(items);
+  co_await screenProvider_->ShowScreen<SelectionPopupPresenter>(model);
+  AdoptCatManager->EnterOutDoorCutScene();
+  AdoptCatManager->PlayOutDoorCutScene();
+  levelDataHandler_->StartLevel();
+}
+
+void PlayOutDoorState::OnSelect() { signalBus_->Fire(ChangeAdoptCatStateSignal{typeid(EndOutDoorState)}); }
+
+void EndOutDoorState::Enter() {
+  screenProvider_->CloseAllScreen().Forget();
+  AdoptCatManager->PlayOutDoorCutScene();
+}
+
+void IntroSelectFamilyState::Enter() {
+  AdoptCatManager->EnterInDoorCutScene();
+  AdoptCatManager->PlayInDoorCutScene();
+}
+
+platform::Task<> SelectFamilyState::EnterAsync() {
+  AdoptCatManager->PlayInDoorCutScene();
+  auto model = std::make_shared<SelectFamilyScreenModel>();
+  model->Family1Id = RandomNameGenerator::GetRandomName(0);
+  model->Family2Id = RandomNameGenerator::GetRandomName(0);
+  co_await screenProvider_->ShowScreen<SelectFamilyScreenPresenter>(model);
+}
+
+void SelectFamilyState::Exit() { screenProvider_->CloseAllScreen().Forget(); }
+
+platform::Task<> GiveNameState::EnterAsync() {
+  AdoptCatManager->PlayInDoorCutScene();
+  co_await platform::Delay(DelayShowInputCharacterPopup, platform::TimeKind::Scaled);
+  co_await screenProvider_->ShowScreen<InputCharacterPopupPresenter>();
+}
+
+void EndGiveNameState::Enter() {
+  AdoptCatManager->PlayInDoorCutScene();
+  levelDataHandler_->PassLevel();
+}
+
+}  // namespace pellucor

@@ -1,0 +1,15 @@
+#include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
+
+#include "pellucor/main/gameplay/cut_scene/cut_scene_state_family.h"
+#include "pellucor/main/systems/dialog/dialog_system.h"
+
+namespace pellucor {
+
+void CutSceneInstaller::InstallBindings() {
+  auto& container = Container();
+  container.BindInterfacesAndSelfTo<DialogSystem>().AsCached();
+  container.BindInterfacesAndSelfTo<CutSceneStateMachine>().AsCached().NonLazy();
+  CutSceneStates::Bind(container);
+}
+
+}  // namespace pellucor

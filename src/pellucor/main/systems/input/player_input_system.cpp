@@ -1,0 +1,35 @@
+#include "pellucor/main/systems/input/player_input_system.h"
+
+#include <string>
+#include <utility>
+
+#include "corbelin/utilities/errors.h"
+#include "pellucor/signals/main_scene_signals.h"
+#include "platform/input/input.h"
+
+namespace pellucor {
+
+PlayerInputSystem::PlayerInputSystem(std::shared_ptr<platform::SignalBus> signalBus)
+    : signalBus_(std::move(signalBus)) {}
+
+void PlayerInputSystem::Tick() {
+  if (platform::Input::TouchCount() != 1) return;
+  const platform::Touch touch = platform::Input::GetTouch(0);
+  const glm::vec3 position(touch.position, 0.0F);
+  switch (touch.phase) {
+    case platform::TouchPhase::Began:
+      signalBus_->Fire(BeginTouchSignal{position});
+      return;
+    case platform::TouchPhase::Moved:
+    case platform::TouchPhase::Stationary:
+      signalBus_->Fire(DragTouchSignal{position, glm::vec3(touch.deltaPosition, 0.0F)});
+      return;
+    case platform::TouchPhase::Ended:
+    case platform::TouchPhase::Canceled:
+      signalBus_->Fire(ExitTouchSignal{position});
+      return;
+  }
+  throw corbelin::ArgumentOutOfRangeError("phase", std::to_string(static_cast<int>(touch.phase)));
+}
+
+}  // namespace pellucor

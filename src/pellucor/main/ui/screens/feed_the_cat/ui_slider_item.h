@@ -1,0 +1,34 @@
+#pragma once
+// A stat bar: a slider whose background switches to its "higher" picture
+// once the value passes half of the slider's maximum.
+
+#include <memory>
+
+#include "platform/assets/sprite.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/slider.h"
+
+namespace pellucor {
+
+class UISliderItem : public platform::Cloneable<UISliderItem> {
+ public:
+  UISliderItem() = default;
+  UISliderItem(const UISliderItem&) = default;
+
+  // [SECTION] Settings of its template
+  std::shared_ptr<const platform::Sprite> bgLowerSprite;
+  std::shared_ptr<const platform::Sprite> bgHigherSprite;
+  platform::ObjectRef<platform::Image> bgImg;
+  platform::ObjectRef<platform::Slider> slider;
+
+  float MaxValue() const;
+  void SetMaxValue(float value);
+  float MinValue() const;
+  void SetMinValue(float value);
+  float Value() const;
+  // The slider keeps the value inside its range.
+  void SetValue(float value);
+};
+
+}  // namespace pellucor

@@ -1,0 +1,141 @@
+#include "pellucor/scenes/main/ftc_scene_content.h"
+
+#include <memory>
+#include <string>
+
+#include "pellucor/main/gameplay/ftc/bowl/bowl_item_view.h"
+#include "pellucor/main/gameplay/ftc/bowl/fill_able_item.h"
+#include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
+#include "pellucor/main/systems/drag_item/ftc_drag_able_item_view.h"
+#include "platform/animation/animator.h"
+#include "platform/assets/asset_system.h"
+#include "platform/assets/sprite.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/rendering/sprite_renderer.h"
+#include "platform/scene/camera.h"
+
+namespace pellucor {
+
+namespace {
+
+// Half the height the camera sees, in world units.
+constexpr float kCameraSize = 5.0F;
+constexpr float kCameraDistance = 10.0F;
+
+// The picture of `key`, or none when it is not in the catalog.
+std::shared_ptr<const platform::Sprite> Picture(const std::string& key) {
+  platform::AssetSystem* assets = platform::AssetSystem::Current();
+  if (!assets || !assets->IsKnownKey(key)) return nullptr;
+  const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(key);
+  const platform::Sprite* sprite = load.WaitForCompletion();
+  if (!sprite) return nullptr;
+  // Shares the load, so the picture stays while the object shows it.
+  return std::shared_ptr<const platform::Sprite>(load.Operation(), sprite);
+}
+
+platform::GameObject& Child(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
+  platform::GameObject& child = platform::GameObject::Create(name);
+  child.GetTransform().SetParent(&parent.GetTransform(), false);
+  child.GetTransform().SetLocalPosition(localPosition);
+  return child;
+}
+
+void AddSprite(platform::GameObject& object, const std::string& pictureKey) {
+  object.AddComponent<platform::SpriteRenderer>().SetSprite(Picture(pictureKey));
+}
+
+platform::GameObject& BuildCat(platform::GameObject& holder) {
+  // Made inactive, so that its components wake once their settings are in.
+  platform::GameObject& cat = Child(holder, "Cat", glm::vec3(2.2F, -1.2F, 0.0F));
+  cat.SetActive(false);
+  AddSprite(cat, "skin_default");
+  auto& animator = cat.AddComponent<platform::Animator>();
+  animator.AddState("Idle", 2.0F, true);
+  animator.AddState("Eat", 1.0F, true);
+  animator.AddState("Dance", 1.0F, true);
+  animator.AddTriggerTransition(std::string(CatView::IdleTrigger), "Idle");
+  animator.AddTriggerTransition(std::string(CatView::EatTrigger), "Eat");
+  animator.AddTriggerTransition(std::string(CatView::DanceTrigger), "Dance");
+  auto& view = cat.AddComponent<CatView>();
+  view.animator = &animator;
+  view.bubbleChatPosition = &Child(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
+  auto& ftcCat = cat.AddComponent<FtcCatView>();
+  platform::GameObject& poop = Child(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
+  ftcCat.dirtyItem = &poop;
+  cat.SetActive(true);
+  return cat;
+}
+
+platform::GameObject& BuildBowl(platform::GameObject& holder) {
+  platform::GameObject& bowl = Child(holder, "Bowl", glm::vec3(0.0F, -2.2F, 0.0F));
+  bowl.SetActive(false);
+  AddSprite(bowl, "icon_category_food");
+  // The solid box lets a ray find the bowl; the larger trigger feels the
+  // food held over it.
+  auto& solid = bowl.AddComponent<platform::BoxCollider>();
+  solid.size = glm::vec3(1.2F, 0.6F, 1.0F);
+  auto& trigger = bowl.AddComponent<platform::BoxCollider>();
+  trigger.size = glm::vec3(1.6F, 1.4F, 1.0F);
+  trigger.center = glm::vec3(0.0F, 0.4F, 0.0F);
+  trigger.SetIsTrigger(true);
+  platform::GameObject& fillStart = Child(bowl, "FillStart", glm::vec3(0.0F, -0.2F, 0.0F));
+  platform::GameObject& fillEnd = Child(bowl, "FillEnd", glm::vec3(0.0F, 0.25F, 0.0F));
+  platform::GameObject& marker = Child(bowl, "FillMarker", glm::vec3(0.0F));
+  auto& fill = bowl.AddComponent<FillAbleItem>();
+  fill.startFill = &fillStart.GetTransform();
+  fill.endFill = &fillEnd.GetTransform();
+  fill.fill = &marker.GetTransform();
+  auto& view = bowl.AddComponent<BowlItemView>();
+  view.itemTransform = &Child(bowl, "ItemTransform", glm::vec3(0.0F, 0.2F, 0.0F)).GetTransform();
+  view.vfxEat = &Child(bowl, "VfxEat", glm::vec3(0.0F, 0.5F, 0.0F));
+  view.fillAbleItem = &fill;
+  bowl.SetActive(true);
+  return bowl;
+}
+
+void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const std::string& name,
+               const std::string& pictureKey, glm::vec3 position) {
+  platform::GameObject& food = Child(holder, name, position);
+  food.SetActive(false);
+  auto& body = food.AddComponent<platform::Rigidbody>();
+  body.SetIsKinematic(true);
+  body.SetUseGravity(false);
+  food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
+  platform::GameObject& visible = Child(food, "Body", glm::vec3(0.0F));
+  AddSprite(visible, pictureKey);
+  platform::GameObject& hand = Child(food, "Hand", glm::vec3(0.0F));
+  auto& drag = food.AddComponent<FtcDragAbleItemView>();
+  drag.target = &room.bowl->GetTransform();
+  drag.offsetRotateAngle = glm::vec3(0.0F, 0.0F, 20.0F);
+  drag.offsetPosition = glm::vec3(0.0F, 0.2F, 0.0F);
+  drag.virtualHandPos = &hand.GetTransform();
+  // Waking now lays the drag plane through the bowl and finds the body.
+  food.SetActive(true);
+}
+
+}  // namespace
+
+void BuildMainCamera() {
+  platform::GameObject& object = platform::GameObject::Create("Main Camera");
+  object.GetTransform().SetPosition(glm::vec3(0.0F, 0.0F, -kCameraDistance));
+  auto& camera = object.AddComponent<platform::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(kCameraSize);
+  camera.SetMainCamera(true);
+}
+
+FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {
+  FtcSceneObjects room;
+  room.cat = &BuildCat(holder);
+  room.bowl = &BuildBowl(holder);
+  return room;
+}
+
+void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room) {
+  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-2.4F, -3.0F, 0.0F));
+  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-3.2F, -1.4F, 0.0F));
+}
+
+}  // namespace pellucor

@@ -1,0 +1,25 @@
+#pragma once
+// The scene's main camera (orthographic, looking along +z at the rooms),
+// and the objects of the main scene's feed-the-cat room, placed under the
+// room's group: the cat with its animator, speech anchor and poop, the
+// bowl with its trigger, fill marker and eating effect, and the foods the
+// player can carry to the bowl. Each is a named scene object with a
+// transform and, where there is something to see, a sprite.
+
+#include "platform/scene/game_object.h"
+
+namespace pellucor {
+
+struct FtcSceneObjects {
+  platform::ObjectRef<platform::GameObject> cat;
+  platform::ObjectRef<platform::GameObject> bowl;
+};
+
+void BuildMainCamera();
+// The cat and the bowl, which the feed-the-cat installer is given.
+FtcSceneObjects BuildFtcRoom(platform::GameObject& holder);
+// The draggable foods, which find their services in the scene's container:
+// made once it is installed.
+void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room);
+
+}  // namespace pellucor

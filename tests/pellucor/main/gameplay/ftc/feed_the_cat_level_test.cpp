@@ -1,0 +1,313 @@
+// Feed-the-cat levels played in the real main scene, by injected touches on
+// the stepped clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "halvane/services/store_rating/halvane_store_rating_handler.h"
+#include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
+#include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
+#include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/systems/drag_item/ftc_drag_item_system.h"
+#include "pellucor/main/systems/run_time_data/run_time_data.h"
+#include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
+#include "pellucor/main/ui/popups/questions/question_get_coin_popup_presenter.h"
+#include "pellucor/main/ui/popups/questions/question_popup_presenter.h"
+#include "pellucor/main/ui/popups/questions/question_result_blur_popup_presenter.h"
+#include "pellucor/main/ui/popups/questions/yes_or_no_question_popup_presenter.h"
+#include "pellucor/main/ui/popups/rating/store_rating_popup_presenter.h"
+#include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
+#include "pellucor/models/user_data/stackable_item_data_controller.h"
+#include "pellucor/support/ftc_world.h"
+
+namespace pellucor::testing {
+namespace {
+
+class FeedTheCatLevelTest : public FtcWorld {
+ protected:
+  int MonthToAdd() { return Resolve<GameplayMiscParamBlueprint>()->MonthToAdd; }
+  float Hunger() { return InScene<RunTimeData>()->CatStat().StarveStat; }
+  int Coins() { return Resolve<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(); }
+  int FoodAmount(const std::string& id) {
+    return Resolve<StackableItemDataController>()->GetOrAddItemDataById(id)->Amount;
+  }
+  std::shared_ptr<FeedTheCatScreenPresenter> FeedScreen() { return WaitOpen<FeedTheCatScreenPresenter>(); }
+  static long Count(const std::string& state) { return EnteredCount(state); }
+  // Holds the food over the bowl until the mode leaves the feed state.
+  void FillBowlWith(const std::string& food) {
+    CarryToBowl(food);
+    ASSERT_TRUE(RunUntil([&] { return FtcState() != "FtcFeedState"; }));
+  }
+};
+
+TEST_F(FeedTheCatLevelTest, AFoodHeldInTheBowlFeedsTheCatAndTheLevelPassesOnce) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  ASSERT_NE(FeedScreen(), nullptr);
+  const int months = Months();
+  platform::GameObject& fish = Named("Fish");
+  const glm::vec3 rest = fish.GetTransform().Position();
+
+  FillBowlWith("Fish");
+  EXPECT_EQ(FtcState(), "FtcFeedingState");
+  // The full bowl let the food go: it flies back to where it was picked.
+  EXPECT_EQ(InScene<FtcDragItemSystem>()->CurrentItemDrag(), nullptr);
+  EXPECT_FALSE(InScene<FtcDragItemSystem>()->IsActive);
+  Lift(ScreenOf(Named("Bowl")));
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  Frame(90);
+  EXPECT_NEAR(fish.GetTransform().Position().x, rest.x, 1e-3);
+  EXPECT_NEAR(fish.GetTransform().Position().y, rest.y, 1e-3);
+
+  EXPECT_TRUE(Logged(platform::LogKind::Info, "Enter FtcStartState State!!!"));
+  EXPECT_TRUE(Logged(platform::LogKind::Info, "Enter FtcEndState State!!!"));
+  // The end branch enters the end state inside its own entry, which the
+  // log therefore notes first.
+  const std::vector<std::string> ftcOrder{"FtcStartState", "FtcFeedState", "FtcFeedingState", "FtcEndState",
+                                          "FtcPreProcessEndState"};
+  EXPECT_EQ(FtcStatesEntered(), ftcOrder);
+  EXPECT_EQ(CurrentLevel(), 3);
+  EXPECT_EQ(Months(), months + MonthToAdd());
+  EXPECT_EQ(std::count(gameStateRequests.begin(), gameStateRequests.end(), "EvaluateNextGameState"), 1);
+}
+
+TEST_F(FeedTheCatLevelTest, TheBowlFillsByAHundredthPerPhysicsStepAndTheHundredAndFirstStartsAMealOfAHundred) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  BowItemController& bowl = *BowItemController::Instance();
+  for (int i = 0; i < 100; ++i) bowl.OnTrigger();
+  EXPECT_LT(bowl.FillValue(), 1.0F);
+  EXPECT_NEAR(bowl.FillValue(), 0.9999993F, 1e-7F);
+  EXPECT_EQ(FtcState(), "FtcFeedState");
+  bowl.OnTrigger();
+  EXPECT_EQ(bowl.FillValue(), 0.0F);
+  EXPECT_EQ(FtcState(), "FtcFeedingState");
+  // A meal of 100 fills any level whose gap is at most 100.
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(CurrentLevel(), 3);
+}
+
+TEST_F(FeedTheCatLevelTest, ATapOnTheFoodCardUsesOneUnitAndTheCatEatsItsValue) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = FeedScreen();
+  ASSERT_NE(screen, nullptr);
+  UIFoodItem& card = *screen->View()->GetUIFoodPanelView()->uiFoodItemView;
+  ASSERT_TRUE(RunUntil([&] { return card.ItemAvailable(); }));
+  const std::string food = card.currentStackableItemData->Id;
+  const int before = FoodAmount(food);
+  const float hunger = Hunger();
+
+  card.OnClick().Forget();
+  card.OnClick().Forget();  // refused: the first food is still being eaten
+  EXPECT_EQ(FoodAmount(food), before - 1);
+  ASSERT_TRUE(RunUntil([&] { return !BowItemController::Instance()->HasItem; }));
+  const float value = card.currentStackableItemData->StackableItemDataRecord->ItemValue;
+  EXPECT_FLOAT_EQ(Hunger(), hunger + value);
+  EXPECT_EQ(FtcState(), "FtcFeedState");
+  EXPECT_EQ(CurrentLevel(), 2);
+  // The bar shows the hunger as a share of the level's maximum.
+  Frame(2);
+  EXPECT_FLOAT_EQ(screen->View()->StarveSlider()->Value(), (hunger + value) / 50.0F);
+}
+
+// Regression: a card meal still running when the bowl fills must not pass
+// a second level when it ends.
+TEST_F(FeedTheCatLevelTest, OverlappingMealsPassTheLevelOnce) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  const int months = Months();
+  // A meal that fills the cat by itself, then the bowl's meal on top of it.
+  BowItemController::Instance()->StartEat(40.0F);
+  Frame(30);
+  BowItemController& bowl = *BowItemController::Instance();
+  for (int i = 0; i <= 100; ++i) bowl.OnTrigger();
+  Frame(60 * 8);
+  EXPECT_EQ(Count("FtcEndState"), 1);
+  EXPECT_EQ(Count("FtcPreProcessEndState"), 1);
+  EXPECT_EQ(Months(), months + MonthToAdd());
+  EXPECT_EQ(std::count(gameStateRequests.begin(), gameStateRequests.end(), "EvaluateNextGameState"), 1);
+  EXPECT_EQ(CurrentLevel(), 3);
+}
+
+TEST_F(FeedTheCatLevelTest, ABowlMealThatLeavesTheCatHungryHandsTheBowlBack) {
+  WriteTable("FtcLevelData",
+             "Id,QuestionType,QuestionId,InitStarveStat,MaxStarveStat,InitDirtyStat,MaxDirtyStat,FoodTex\n"
+             "2,None,,0,250,100,100,food_tex_fish\n");
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  BowItemController& bowl = *BowItemController::Instance();
+  for (int i = 0; i <= 100; ++i) bowl.OnTrigger();
+  EXPECT_EQ(FtcState(), "FtcFeedingState");
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  EXPECT_TRUE(InScene<FtcDragItemSystem>()->IsActive);
+  EXPECT_FLOAT_EQ(Hunger(), 100.0F);
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+    ASSERT_TRUE(RunUntil([&] { return FtcState() == "FtcFeedState" || FtcState() == "FtcEndState"; }));
+  }
+  EXPECT_EQ(FtcState(), "FtcEndState");
+  EXPECT_EQ(CurrentLevel(), 3);
+}
+
+TEST_F(FeedTheCatLevelTest, PastTheLastRowTheLastRowServes) {
+  ASSERT_TRUE(StartAtLevel(400));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  // The shipped table ends at level 40: its hunger, then its question.
+  ASSERT_TRUE(RunUntil([&] { return Hunger() == 25.0F; }));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  EXPECT_NE(WaitOpen<YesOrNoQuestionPopupPresenter>(), nullptr);
+}
+
+TEST_F(FeedTheCatLevelTest, TheFoodPacksEndlessMealFillsTheCatExactlyToTheLevelsMaximum) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  BowItemController::Instance()->SpawnItem(nullptr, std::numeric_limits<float>::infinity());
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_FLOAT_EQ(Hunger(), 50.0F);
+}
+
+// [SECTION] The end branch
+
+struct RatingCase {
+  const char* name;
+  int level;
+  bool alreadyRated;
+  bool showsRating;
+};
+
+class RatingBranchTest : public FeedTheCatLevelTest, public ::testing::WithParamInterface<RatingCase> {};
+
+TEST_P(RatingBranchTest, TheRatingPopupShowsOnListedLevelsUntilThePlayerHasRated) {
+  const RatingCase& c = GetParam();
+  if (c.alreadyRated) prefs->SetString(halvane::HalvaneStoreRatingHandler::kStoreRatingKey, "TRUE");
+  ASSERT_TRUE(StartAtLevel(c.level));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  ASSERT_TRUE(RunUntil([&] { return FtcState() == "FtcShowRatingState" || FtcState() == "FtcEndState"; }));
+  EXPECT_EQ(FtcState() == "FtcShowRatingState", c.showsRating);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, RatingBranchTest,
+                         ::testing::Values(RatingCase{"ListedLevel", 6, false, true},
+                                           RatingCase{"ListedButRated", 6, true, false},
+                                           RatingCase{"NotListed", 14, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FeedTheCatLevelTest, FiveStarsAreRememberedAndEndTheLevelAndThreeStarsOnlyClose) {
+  ASSERT_TRUE(StartAtLevel(6));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<StoreRatingPopupPresenter> popup = WaitOpen<StoreRatingPopupPresenter>();
+  ASSERT_NE(popup, nullptr);
+  const StoreRatingPopupView& view = *popup->View();
+  for (const auto& star : view.RatingStarButtons()) EXPECT_TRUE(star->activeStar->ActiveSelf());
+  Tap(*view.RateButton());
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(prefs->GetString(halvane::HalvaneStoreRatingHandler::kStoreRatingKey, ""), "TRUE");
+  EXPECT_EQ(Count("FtcEndState"), 1);
+}
+
+TEST_F(FeedTheCatLevelTest, ALowRatingStoresNothingAndTheSecondStarLightsTwo) {
+  ASSERT_TRUE(StartAtLevel(6));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<StoreRatingPopupPresenter> popup = WaitOpen<StoreRatingPopupPresenter>();
+  ASSERT_NE(popup, nullptr);
+  const StoreRatingPopupView& view = *popup->View();
+  Tap(*view.RatingStarButtons()[1]->button);
+  std::vector<bool> lit;
+  for (const auto& star : view.RatingStarButtons()) lit.push_back(star->activeStar->ActiveSelf());
+  EXPECT_EQ(lit, (std::vector<bool>{true, true, false, false, false}));
+  Tap(*view.RatingStarButtons()[2]->button);
+  Tap(*view.RateButton());
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_FALSE(prefs->HasKey(halvane::HalvaneStoreRatingHandler::kStoreRatingKey));
+}
+
+// [SECTION] Questions
+
+TEST_F(FeedTheCatLevelTest, AQuizAnsweredRightWrongRightShowsTwoOfThreeAndPaysFiftyCoinsOnce) {
+  ASSERT_TRUE(StartAtLevel(4));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<QuestionPopupPresenter> quiz = WaitOpen<QuestionPopupPresenter>();
+  ASSERT_NE(quiz, nullptr);
+  EXPECT_EQ(FtcState(), "FtcShowQuestionState");
+  QuestionPopupView& view = *quiz->View();
+  const auto answer = [&](bool right) {
+    QuestionListAdapter& list = *view.questionListAdapter;
+    ASSERT_TRUE(RunUntil([&] { return list.GetListPresenter().size() == 3; }));
+    const std::vector<std::shared_ptr<QuestionItemPresenter>> items = list.GetListPresenter();
+    for (const auto& item : items) {
+      AnswerButton& button = *item->View()->answerButton;
+      if (button.isCorrectAnswer == right) {
+        Tap(*button.button);
+        break;
+      }
+    }
+    Frame(90);
+  };
+  ASSERT_TRUE(RunUntil([&] { return view.textProgressUIItemView->text->GetText() == "1/3"; }));
+  answer(true);
+  EXPECT_EQ(view.textProgressUIItemView->text->GetText(), "2/3");
+  answer(false);
+  answer(true);
+  std::shared_ptr<QuestionGetCoinPopupPresenter> coins = WaitOpen<QuestionGetCoinPopupPresenter>();
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->View()->resultText->GetText(), "2/3");
+  EXPECT_EQ(coins->View()->titleText->GetText(), "Nearly a cat expert!");
+  EXPECT_EQ(coins->View()->coinText->GetText(), "50");
+  const int before = Coins();
+  coins->OnClickGetCoin().Forget();
+  coins->OnClickGetCoin().Forget();
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(Coins(), before + 50);
+  EXPECT_EQ(CurrentLevel(), 5);
+}
+
+TEST_F(FeedTheCatLevelTest, ClosingAYesOrNoPopupOnItsSecondQuestionEndsTheLevelWithoutAResult) {
+  ASSERT_TRUE(StartAtLevel(8));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<YesOrNoQuestionPopupPresenter> popup = WaitOpen<YesOrNoQuestionPopupPresenter>();
+  ASSERT_NE(popup, nullptr);
+  YesOrNoQuestionPopupView& view = *popup->View();
+  ASSERT_TRUE(RunUntil([&] { return !view.title.Get()->GetText().empty(); }));
+  ASSERT_NE(view.yesButton.Get(), nullptr);
+  ASSERT_NE(view.correctObj.Get(), nullptr);
+  Tap(*view.yesButton);
+  EXPECT_TRUE(view.correctObj->ActiveSelf());
+  Frame(70);
+  EXPECT_FALSE(view.correctObj->ActiveSelf());
+  Tap(*view.closeButton);
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  Frame(30);
+  EXPECT_EQ(Open<QuestionResultBlurPopupPresenter>(), nullptr);
+  EXPECT_EQ(CurrentLevel(), 9);
+}
+
+// Regression: a quiz whose group gives no text for the score reached must
+// still end the level.
+TEST_F(FeedTheCatLevelTest, AQuizResultThatCannotBeMadeStillEndsTheLevel) {
+  WriteTable("QuestionData",
+             "GroupId,ScoreToResult,Title,Answers\n"
+             "quiz_cat_basics,\"3:All right\",Only question,\"Right:true,Wrong:false\"\n");
+  ASSERT_TRUE(StartAtLevel(4));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<QuestionPopupPresenter> quiz = WaitOpen<QuestionPopupPresenter>();
+  ASSERT_NE(quiz, nullptr);
+  QuestionListAdapter& list = *quiz->View()->questionListAdapter;
+  ASSERT_TRUE(RunUntil([&] { return list.GetListPresenter().size() == 2; }));
+  Tap(*list.GetListPresenter().front()->View()->answerButton->button);
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(CurrentLevel(), 5);
+  EXPECT_TRUE(Logged(platform::LogKind::Error, "The question result could not be shown"));
+}
+
+}  // namespace
+}  // namespace pellucor::testing
