@@ -6,10 +6,10 @@
 #include <set>
 #include <string>
 
-#include "support/family_scan.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_state_family.h"
 #include "pellucor/main/gameplay/cut_scene/cut_scene_state_family.h"
 #include "platform/di/type_name.h"
+#include "support/family_scan.h"
 
 namespace pellucor {
 namespace {
