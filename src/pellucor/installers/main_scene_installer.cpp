@@ -1,6 +1,5 @@
 #include "pellucor/installers/main_scene_installer.h"
 
-#include "halvane/services/store_rating/halvane_store_rating_handler.h"
 #include "pellucor/installers/pellucor_installer.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
 #include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
@@ -74,10 +73,6 @@ void MainSceneInstaller::InstallBindings() {
   GameStates::Bind(container);
   container.Bind<LevelCutsceneManager>().AsSingle().NonLazy();
   container.Bind<FtcLevelDataCache>().AsSingle().NonLazy();
-  // Until the template binds the rating handler for the whole app.
-  if (!container.HasBinding<halvane::HalvaneStoreRatingHandler>()) {
-    container.Bind<halvane::HalvaneStoreRatingHandler>().AsSingle();
-  }
   Install<DIYContextInstaller>();
   ResolveService();
   if (objects_.catView.Get() && objects_.bowlView.Get()) Install<FtcInstaller>(objects_.catView, objects_.bowlView);

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <type_traits>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "halvane/ui/halvane_currency_view.h"
