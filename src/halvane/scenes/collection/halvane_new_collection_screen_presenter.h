@@ -19,6 +19,7 @@
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "platform/reactive/subscription.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/blueprints/halvane_category_item_blueprint.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"

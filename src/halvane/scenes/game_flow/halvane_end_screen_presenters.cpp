@@ -215,13 +215,13 @@ void HalVaneWinOp2ScreenPresenter::OnViewReady() {
 platform::Task<> HalVaneWinOp2ScreenPresenter::BindData() {
   adServiceWrapper_->ShowMREC<HalVaneWinOp2ScreenPresenter>(corbelin::AdViewPosition::Centered);
   soundServices_->PlaySoundWin();
-  HideBanner(*adServiceWrapper_);
+  adServiceWrapper_->HideBannerAd();
   return platform::Task<>::Completed();
 }
 
 void HalVaneWinOp2ScreenPresenter::Dispose() {
   adServiceWrapper_->HideMREC(corbelin::AdViewPosition::Centered);
-  ShowBanner(*adServiceWrapper_, 320, 50);
+  adServiceWrapper_->ShowBannerAd(320, 50);
 }
 
 void HalVaneWinOp2ScreenPresenter::OnX2Reward() {

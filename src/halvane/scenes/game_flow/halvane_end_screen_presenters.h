@@ -15,6 +15,7 @@
 #include "platform/reactive/subscription.h"
 #include "platform/tweens/tween.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/services/halvane_sound_services.h"

@@ -12,6 +12,7 @@
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "platform/reactive/subscription.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "corbelin/screenflow/scene_director.h"

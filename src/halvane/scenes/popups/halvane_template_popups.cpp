@@ -8,6 +8,7 @@
 #include "halvane/scenes/game_flow/halvane_home_screen_presenters.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
 #include "platform/core/application.h"
+#include "platform/sdk/store_page.h"
 #include "platform/tweens/tween_shortcuts.h"
 
 namespace halvane {
@@ -156,7 +157,7 @@ void HalvaneRateGameScreenPresenter::OnClickStar(int count) {
 void HalvaneRateGameScreenPresenter::OnClickYes() {
   HalvaneRateGameScreenView* view = View();
   if (view && lastStarCount == static_cast<int>(view->StarButtons.size()))
-    OpenStorePage(platform::Application::Instance().Identifier(), storeUrl);
+    platform::sdk::StorePage::Instance().Open(platform::Application::Instance().Identifier());
   CloseView();
 }
 

@@ -21,6 +21,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "corbelin/asset_library/i_game_assets.h"

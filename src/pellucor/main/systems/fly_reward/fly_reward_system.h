@@ -25,6 +25,7 @@
 #include "corbelin/utilities/log/i_log_service.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/scenes/game_flow/template_screen_wiring.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
