@@ -3,6 +3,7 @@
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/scenes/collection/halvane_collection_screen_presenter.h"
 #include "halvane/scenes/collection/halvane_new_collection_screen_presenter.h"
 #include "halvane/scenes/game_flow/halvane_game_flow_views.h"
 #include "halvane/scenes/game_flow/halvane_level_select_screen_presenter.h"
@@ -230,6 +231,59 @@ platform::GameObject& BuildNewCollection() {
   return root;
 }
 
+platform::GameObject& BuildClassicItemCell() {
+  platform::GameObject& root =
+      platform::GameObject::CreateTemplate<platform::RectTransform>("ClassicItemCollectionItemView");
+  vt::RectOf(root).SetSizeDelta({kCellSize, kCellSize});
+  auto& view = root.AddComponent<Elements::ItemCollectionItemView>();
+  view.LockedObj = &vt::Area(root, "Locked", {0, 0}, {1, 1});
+  vt::TextIn(*view.LockedObj, "Label", {0.0F, 0.85F}, {1.0F, 1.0F}, "Locked").SetRaycastTarget(false);
+  view.UnlockedObj = &vt::Area(root, "Unlocked", {0, 0}, {1, 1});
+  view.OwnedObj = &vt::Area(root, "Owned", {0, 0}, {1, 1});
+  vt::TextIn(*view.OwnedObj, "Label", {0.0F, 0.85F}, {1.0F, 1.0F}, "Owned").SetRaycastTarget(false);
+  view.ChoosedObj = &vt::Area(root, "Choosed", {0, 0}, {1, 1});
+  view.ChoosedObj->SetActive(false);
+  view.SelectButton = &vt::ButtonIn(root, "SelectButton", {0.0F, 0.3F}, {1.0F, 1.0F});
+  view.ItemImage = &vt::ImageIn(root, "ItemImage", {0.15F, 0.4F}, {0.85F, 0.95F});
+  view.ItemImage->SetRaycastTarget(false);
+  view.BuyItemButton = &vt::ButtonIn(root, "BuyItemButton", {0.0F, 0.0F}, {1.0F, 0.28F});
+  view.PriceText = &vt::TextIn(view.BuyItemButton->GetGameObject(), "Price", {0, 0}, {1, 1});
+  view.PriceText->SetRaycastTarget(false);
+  return root;
+}
+
+// A tab of two looks, "on" and "off" children over one button, showing `on`.
+HalvaneOnOffButton& OnOffTab(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                             const std::string& label, bool on) {
+  platform::Button& button = vt::ButtonIn(parent, name, min, max);
+  platform::GameObject& area = button.GetGameObject();
+  auto& tab = area.AddComponent<HalvaneOnOffButton>();
+  tab.onObjects = &vt::Area(area, "On", {0, 0}, {1, 1});
+  vt::TextIn(*tab.onObjects, "Label", {0, 0}, {1, 1}, label + " *").SetRaycastTarget(false);
+  tab.offObjects = &vt::Area(area, "Off", {0, 0}, {1, 1});
+  vt::TextIn(*tab.offObjects, "Label", {0, 0}, {1, 1}, label).SetRaycastTarget(false);
+  tab.SetOnOff(on);
+  return tab;
+}
+
+platform::GameObject& BuildClassicCollection() {
+  const platform::GameObject& cell = BuildClassicItemCell();
+  platform::GameObject& root = vt::ViewRoot("HalvaneCollectionScreenView", kScreenAnimationSeconds, false);
+  auto& view = root.AddComponent<HalvaneCollectionScreenView>();
+  view.HomeButton = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.92F}, {0.25F, 0.99F}, "Home");
+  view.CoinText = &CoinLabel(root, {0.6F, 0.92F}, {0.98F, 0.99F});
+  view.CharactersButton = &OnOffTab(root, "CharactersButton", {0.02F, 0.82F}, {0.49F, 0.9F}, "Character", true);
+  view.ItemsButton = &OnOffTab(root, "ItemsButton", {0.51F, 0.82F}, {0.98F, 0.9F}, "Item", false);
+  platform::GameObject& gridArea = vt::Area(root, "Items", {0.02F, 0.15F}, {0.98F, 0.8F});
+  auto& grid = ListIn<ItemCollectionAdapter>(gridArea);
+  grid.Parameters().SetCellPrefab(&cell);
+  grid.Parameters().SetCellsPerLine(3);
+  grid.Parameters().SetDefaultItemSize(kCellSize);
+  view.ItemCollectionAdapter = &grid;
+  view.WatchAdsButton = &vt::ButtonIn(root, "WatchAdsButton", {0.3F, 0.02F}, {0.7F, 0.12F}, "Watch ad");
+  return root;
+}
+
 // [SECTION] Popups
 
 platform::GameObject& BuildItemUnlock() {
@@ -293,6 +347,7 @@ void RegisterTemplateScreenAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneLoseOP2Screen", &BuildLoseOp2);
   RegisterOnce(assets, "HalvaneWinOP2Screen", &BuildWinOp2);
   RegisterOnce(assets, "HalvaneNewCollectionScreen", &BuildNewCollection);
+  RegisterOnce(assets, "HalvaneCollectionScreenView", &BuildClassicCollection);
   RegisterOnce(assets, "HalvaneItemUnlockPopupView", &BuildItemUnlock);
   RegisterOnce(assets, "HalvaneRateGameScreenView", &BuildRateGame);
   RegisterOnce(assets, "HalvaneSuggestPopupView", &BuildSuggest);
