@@ -26,6 +26,7 @@
 #include "corbelin/screenflow/ui_roots/root_ui_canvas.h"
 #include "support/log_services.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "corbelin_services/ads/i_mrec_ad_service.h"
 #include "halvane/blueprints/template_blueprints.h"
@@ -136,6 +137,7 @@ class TemplateSceneWorld : public ::testing::Test {
     platform::DeclareSignal<LevelStartedSignal>(c);
     platform::DeclareSignal<LevelEndedSignal>(c);
     platform::DeclareSignal<LevelSkippedSignal>(c);
+    DeclareAdSignals(c, corbelin::AdSignalTypes{});
 #ifdef HALVANE_TEST_HAS_BLUEPRINT_LOADER
     platform::DeclareSignal<corbelin::blueprint::LoadBlueprintDataSucceedSignal>(c);
 #endif
@@ -166,6 +168,12 @@ class TemplateSceneWorld : public ::testing::Test {
     scene->Install<HalvaneMainSceneInstaller>(rootCanvas);
     scene->FinishInstall();
     Frames(60);
+  }
+
+  // The ad wrapper announces the ads it is asked for.
+  template <class... Signals>
+  static void DeclareAdSignals(platform::DiContainer& c, corbelin::AdSignalList<Signals...>) {
+    (platform::DeclareSignal<Signals>(c), ...);
   }
 
   void BuildCanvas() {

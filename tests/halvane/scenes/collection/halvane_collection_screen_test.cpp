@@ -4,6 +4,8 @@
 
 #include "halvane/scenes/collection/halvane_collection_screen_presenter.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "corbelin/blueprint/blueprint_errors.h"
@@ -27,9 +29,14 @@ const testing::TableTexts kTables = {
 
 class CollectionScreenTest : public testing::TemplateSceneWorld {
  protected:
-  void OpenScreen(const testing::TableTexts& tables = kTables) {
-    Boot(tables);
+  // Opens the screen with every listed item Locked but the given ones.
+  void OpenScreen(const std::map<std::string, Status>& statuses = {}) {
+    Boot(kTables);
     inventory = Resolve<HalvaneInventoryDataController>();
+    for (const char* id : {"ball", "bell", "bowl"}) {
+      const auto it = statuses.find(id);
+      inventory->UpdateStatusItemData(id, it != statuses.end() ? it->second : Status::Locked);
+    }
     screen = Open<HalvaneCollectionScreenPresenter>();
     Frames(30);
   }
@@ -67,16 +74,23 @@ class CollectionScreenTest : public testing::TemplateSceneWorld {
 };
 
 TEST_F(CollectionScreenTest, ListsTheItemRowsByShopPositionAndOpensOnTheEmptyCharacterTab) {
-  OpenScreen();
+  Boot(kTables);
+  inventory = Resolve<HalvaneInventoryDataController>();
+  // Rows added by a content update have no record yet.
+  inventory->Record()->IDToItemData.erase("bowl");
+  inventory->Record()->IDToItemData.erase("hat_gold");
+  screen = Open<HalvaneCollectionScreenPresenter>();
+  Frames(30);
   ASSERT_NE(screen, nullptr);
   std::vector<std::pair<std::string, int>> listed;
   for (const auto& model : screen->ItemLists()) {
     listed.emplace_back(model->HalvaneItemInventoryData->Id, model->Index);
     EXPECT_EQ(model->Category, "Item");
-    EXPECT_EQ(model->HalvaneItemInventoryData->CurrentStatus, Status::Locked) << "created Locked";
   }
   EXPECT_EQ(listed, (std::vector<std::pair<std::string, int>>{{"ball", 0}, {"bell", 2}, {"bowl", 5}}));
-  EXPECT_TRUE(inventory->HasItem("bowl"));
+  std::shared_ptr<HalvaneItemData> bowl;
+  ASSERT_TRUE(inventory->TryGetItemData("bowl", bowl));
+  EXPECT_EQ(bowl->CurrentStatus, Status::Locked) << "a missing record is made Locked";
   EXPECT_FALSE(inventory->HasItem("hat_gold")) << "rows of other categories get no record";
   EXPECT_FALSE(GridShown()) << "the Character tab shows an empty area";
 }
@@ -101,11 +115,7 @@ TEST_F(CollectionScreenTest, TabsSwitchTheGridAndTheirLooks) {
 }
 
 TEST_F(CollectionScreenTest, CellShowsTheMarkerOfItsStatus) {
-  Boot(kTables);
-  inventory = Resolve<HalvaneInventoryDataController>();
-  inventory->UpdateStatusItemData("ball", Status::Owned);
-  inventory->UpdateStatusItemData("bell", Status::Unlocked);
-  screen = Open<HalvaneCollectionScreenPresenter>();
+  OpenScreen({{"ball", Status::Owned}, {"bell", Status::Unlocked}});
   SelectItemsTab();
   struct Case {
     const char* id;
@@ -157,10 +167,7 @@ TEST_F(CollectionScreenTest, ShopRowWithoutItemRowFailsTheOpening) {
 }
 
 TEST_F(CollectionScreenTest, InProgressItemFailsItsCellOnly) {
-  Boot(kTables);
-  inventory = Resolve<HalvaneInventoryDataController>();
-  inventory->UpdateStatusItemData("bell", Status::InProgress);
-  screen = Open<HalvaneCollectionScreenPresenter>();
+  OpenScreen({{"bell", Status::InProgress}});
   SelectItemsTab();
   const std::vector<std::string> errors = platform::LogConsole::Instance().Unhandled();
   ASSERT_FALSE(errors.empty());
