@@ -11,6 +11,7 @@
 #include "halvane/blueprints/halvane_notification_data_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
+#include "halvane/ftue/halvane_ftue_blueprint.h"
 
 namespace halvane {
 
@@ -18,7 +19,8 @@ using HalvaneBlueprintTables =
     corbelin::blueprint::BlueprintTableList<HalvaneItemBlueprint, HalvaneShopBlueprint, HalvaneCurrencyBlueprint,
                                             HalvaneCategoryItemBlueprint, HalvaneLevelBlueprint,
                                             HalvaneNotificationBlueprint, HalvaneNotificationDataBlueprint,
-                                            HalvaneMiscParamBlueprint, HalvaneDailyRewardBlueprint>;
+                                            HalvaneMiscParamBlueprint, HalvaneDailyRewardBlueprint,
+                                            HalvaneFTUEBlueprint>;
 
 // Adds every table of HalvaneBlueprintTables to the blueprint table family,
 // so the blueprint installer binds it and the loader reads it. Idempotent.

@@ -6,6 +6,7 @@
 #include "halvane/blueprints/template_blueprints.h"
 #include "halvane/daily_reward/halvane_daily_reward_installer.h"
 #include "halvane/daily_reward/halvane_daily_reward_service.h"
+#include "halvane/high_score/halvane_high_score_installer.h"
 #include "halvane/installers/halvane_ads_installer.h"
 #include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/installers/halvane_local_data_installer.h"
@@ -38,6 +39,7 @@ void HalvaneInstaller::InstallBindings() {
   container.Bind<BreakAdsViewHelper>().AsCached();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
+  Install<HalvaneHighScoreInstaller>();
   Install<HalvaneLocalDataInstaller>();
   Install<HalvaneThirdPartyInstaller>();
   Install<HalvaneAdsInstaller>();

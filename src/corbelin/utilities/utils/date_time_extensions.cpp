@@ -28,6 +28,12 @@ int WeekOfYear(const year_month_day& date) {
   return (dayOfYear + january1Weekday) / 7 + 1;
 }
 
+// Midnight of `date`, of the kind and offset of `like`.
+DateTime MidnightOf(const year_month_day& date, const DateTime& like) {
+  return DateTime::FromFields(static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                              static_cast<unsigned>(date.day()), 0, 0, 0, like.Kind(), like.Offset());
+}
+
 // Reads a whole number of 1 to `maxDigits` digits at `at`, moving past it.
 std::optional<int> ReadNumber(std::string_view text, std::size_t& at, int maxDigits) {
   int value = 0;
@@ -127,6 +133,26 @@ std::optional<DateTime> DateTimeExtensions::ParseInvariantGeneralString(std::str
   if (!date.ok() || *yearValue < 1 || *hour > 23 || *minute > 59 || *second > 59) return std::nullopt;
   return DateTime::FromFields(*yearValue, static_cast<unsigned>(*month), static_cast<unsigned>(*day), *hour, *minute,
                               *second, kind);
+}
+
+// [SECTION] Period starts
+
+DateTime DateTimeExtensions::GetFirstDayOfWeek(const DateTime& dateTime, weekday firstDayOfWeek) {
+  const sys_days day{dateTime.Date()};
+  int back = static_cast<int>(weekday{day}.c_encoding()) - static_cast<int>(firstDayOfWeek.c_encoding());
+  if (back < 0) back += 7;
+  return MidnightOf(year_month_day{day - days{back}}, dateTime);
+}
+
+DateTime DateTimeExtensions::GetFirstDayOfWeek(const DateTime& dateTime) { return GetFirstDayOfWeek(dateTime, Sunday); }
+
+DateTime DateTimeExtensions::GetFirstDayOfMonth(const DateTime& dateTime) {
+  const year_month_day date = dateTime.Date();
+  return MidnightOf(date.year() / date.month() / 1, dateTime);
+}
+
+DateTime DateTimeExtensions::GetFirstDayOfYear(const DateTime& dateTime) {
+  return MidnightOf(dateTime.Date().year() / January / 1, dateTime);
 }
 
 }  // namespace corbelin

@@ -5,6 +5,7 @@
 // is "/". The calendar helpers read a value's wall-clock fields whatever
 // its kind.
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,16 @@ class DateTimeExtensions {
   // `kind`; none when it is not that form or names no real date.
   static std::optional<platform::DateTime> ParseInvariantGeneralString(
       std::string_view text, platform::DateTimeKind kind = platform::DateTimeKind::Unspecified);
+
+  // Midnight, of the same kind, of the latest day on or before `dateTime`
+  // whose day of the week is `firstDayOfWeek`.
+  static platform::DateTime GetFirstDayOfWeek(const platform::DateTime& dateTime, std::chrono::weekday firstDayOfWeek);
+  // The same with the invariant culture's first day of the week, Sunday.
+  static platform::DateTime GetFirstDayOfWeek(const platform::DateTime& dateTime);
+  // The 1st of the month of `dateTime`, midnight, of the same kind.
+  static platform::DateTime GetFirstDayOfMonth(const platform::DateTime& dateTime);
+  // 1 January of the year of `dateTime`, midnight, of the same kind.
+  static platform::DateTime GetFirstDayOfYear(const platform::DateTime& dateTime);
 };
 
 }  // namespace corbelin

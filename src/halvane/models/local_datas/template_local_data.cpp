@@ -6,6 +6,10 @@
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
+#include "halvane/ftue/halvane_ftue_data.h"
+#include "halvane/ftue/halvane_ftue_data_controller.h"
+#include "halvane/high_score/halvane_high_score_data.h"
+#include "halvane/high_score/halvane_high_score_data_controller.h"
 #include "halvane/models/controllers/data_controller_family.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
 #include "halvane/models/controllers/halvane_common_controller.h"
@@ -41,6 +45,8 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneCommonData>();
   AddRecord<HalvaneGameSessionData>();
   AddRecord<HalvaneDailyRewardData>();
+  AddRecord<HalvaneFTUEData>();
+  AddRecord<HalvaneHighScoreData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
@@ -49,6 +55,8 @@ void RegisterTemplateLocalData() {
   DataControllerFamily::Add<HalvaneAdsController>();
   DataControllerFamily::Add<HalvaneCommonController>();
   DataControllerFamily::Add<HalvaneDailyRewardController>();
+  DataControllerFamily::Add<HalvaneFTUEDataController>();
+  DataControllerFamily::Add<HalvaneHighScoreDataController>();
 }
 
 void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {
