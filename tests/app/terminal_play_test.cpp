@@ -126,11 +126,12 @@ TEST(TerminalPlayTest, APipedCommandFilePlaysAndPrintsTheScreensWithTheStatus) {
 
 // A new player's first two levels from the terminal: the adoption (a
 // hiding place, a family, the name typed), feeding (the fish carried to the
-// bowl), then on the hub the popup of the new mode closed and Play.
+// bowl), then on the hub the popup of the new mode closed (its Next) and
+// Play.
 const std::string kFirstLevels =
     "wait 30\n1\nwait 40\n1\nwait 30\ntext Tom\n1\nwait 20\n"
     "drag Fish Bowl 3\nwait 20\n"
-    "1\n1\nwait 5\n";
+    "2\n3\nwait 5\n";
 
 TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
   platform::TempDir first;

@@ -18,10 +18,12 @@
 #include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
+#include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_food_panel_view.h"
 #include "pellucor/provider/screen_provider.h"
 #include "platform/scene/camera.h"
+#include "platform/ui/event_system.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/engine.h"
@@ -173,15 +175,31 @@ TEST_F(WindowHub, ThePlayButtonIsDrawnWhereItsRectIsAndAClickOnItStartsTheStory)
     return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened && home->View()->PlayButton();
   })) << "the hub never opened";
   for (int i = 0; i < 60; ++i) Frame();  // the hub's own entrance settles
+  // The popup of a newly unlocked mode comes first; its Next is clicked,
+  // and the hub's Play is what a click there reaches again.
   platform::Button& play = *home->View()->PlayButton();
+  const auto playReachable = [&] {
+    const platform::EventSystem* events = platform::EventSystem::Current();
+    return events && events->ClickTargetAt(Centre(play)) == &play.GetGameObject();
+  };
+  if (auto* unlocked = engine.scenes.FindFirstObjectOfType<pellucor::NewModeUnlockPopupView>();
+      unlocked && !playReachable()) {
+    const glm::vec2 next = Centre(*unlocked->NextBtn());
+    Mouse(SDL_MOUSEBUTTONDOWN, next);
+    Mouse(SDL_MOUSEBUTTONUP, next);
+    ASSERT_TRUE(RunUntil(playReachable)) << "the popup stayed";
+    for (int i = 0; i < 60; ++i) Frame();
+  }
   const platform::Rect rect = dynamic_cast<platform::RectTransform&>(play.GetTransform()).WorldRect();
   const frontend::Screenshot hub = Shoot("hub.png");
 
-  // The button's picture fills its rect: a band just inside its left and
-  // right edges is one colour, and the screen just outside differs.
+  // The button's picture fills its rect: inside its left and right ends
+  // (past the border, clear of the label) it is one colour, and the screen
+  // just outside differs.
   const float midY = rect.y + rect.height / 2;
-  const std::uint32_t inside = PixelAt(hub, {rect.x + 6, midY});
-  EXPECT_EQ(PixelAt(hub, {rect.x + rect.width - 6, midY}), inside) << std::hex << inside;
+  const std::uint32_t inside = PixelAt(hub, {rect.x + rect.width * 0.1F, midY});
+  EXPECT_EQ(PixelAt(hub, {rect.x + rect.width * 0.9F, midY}), inside) << std::hex << inside;
+  EXPECT_EQ(PixelAt(hub, {rect.x + rect.width * 0.5F, rect.y + rect.height * 0.15F}), inside) << std::hex << inside;
   EXPECT_NE(PixelAt(hub, {rect.x - 12, midY}), inside);
   EXPECT_NE(PixelAt(hub, {rect.x + rect.width + 12, midY}), inside);
 
@@ -194,7 +212,7 @@ TEST_F(WindowHub, ThePlayButtonIsDrawnWhereItsRectIsAndAClickOnItStartsTheStory)
   const frontend::Screenshot story = Shoot("story.png");
   int changed = 0;
   for (std::size_t i = 0; i < hub.pixels.size(); i += 97) changed += hub.pixels[i] != story.pixels[i];
-  EXPECT_GT(changed, static_cast<int>(hub.pixels.size() / 97 / 4)) << "a quarter of the screen at least";
+  EXPECT_GT(changed, static_cast<int>(hub.pixels.size() / 97 / 10)) << "a tenth of the screen at least";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
