@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/coloring_bridge.h"
 #include "app/game_status.h"
 #include "frontend/terminal/terminal_front_end.h"
 #include "frontend/window/display.h"
@@ -137,6 +138,7 @@ int RunGame(const AppOptions& options) {
   tintfold::RegisterTintfoldTypes();
   tintfold::RegisterTintfoldAssets(engine.assets);
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
+  BindColoringBridge(game.Container());
   GameStateReport gameStates(game.Container());
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);

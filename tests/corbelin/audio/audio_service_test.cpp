@@ -457,6 +457,38 @@ TEST_F(AudioServiceTest, StopAllSoundCancelsLoopsStillLoading) {
   EXPECT_TRUE(logService->Texts("warning").empty());
 }
 
+TEST_F(AudioServiceTest, StopSoundStopsOnlyThatClipLoopingOrOneShot) {
+  service->PlaySound("mixing", true);
+  service->PlaySound("forest", true);
+  service->PlaySound("whoosh");
+  service->PlaySound("click");
+  service->PlayPlayList("menu");
+  Frames(1);
+  service->StopSound("mixing");
+  Frames(1);
+  EXPECT_EQ(Find("mixing"), nullptr);
+  EXPECT_NE(Find("forest"), nullptr);
+  EXPECT_NE(Find("whoosh"), nullptr);
+  service->StopSound("whoosh");
+  Frames(1);
+  EXPECT_EQ(Find("whoosh"), nullptr);
+  EXPECT_NE(Find("forest"), nullptr);
+  EXPECT_NE(Find("menu"), nullptr);
+  // The stopped one-shot's source was returned at once, not twice later.
+  Frames(8);
+  EXPECT_TRUE(Unhandled().empty());
+
+  // A loop of that name still loading does not start; the name may loop again later.
+  service->PlaySound("mixing", true);
+  service->StopSound("mixing");
+  Frames(1);
+  EXPECT_EQ(Find("mixing"), nullptr);
+  service->PlaySound("mixing", true);
+  Frames(1);
+  EXPECT_NE(Find("mixing"), nullptr);
+  EXPECT_TRUE(logService->Texts("warning").empty());
+}
+
 // [SECTION] Pause
 
 TEST_F(AudioServiceTest, PauseEverythingHoldsAllAudioAndResumeRestoresIt) {

@@ -2,43 +2,48 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "corbelin/screenflow/current_scene.h"
-#include "halvane/scenes/loading/loading_scene.h"
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "corbelin/screenflow/current_scene.h"
 #include "corbelin/screenflow/mvp/base_screen_presenter.h"
 #include "corbelin/screenflow/screen_helper.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
+#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
+#include "corbelin_services/ads/no_ad_services.h"
+#include "corbelin_services/analytics/analytic_services.h"
+#include "corbelin_services/analytics/no_analytic_services.h"
 #include "halvane/configs/game_events/game_features_setting.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
+#include "halvane/models/controllers/halvane_ads_controller.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "pellucor/provider/screen_provider.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/scenes/loading/loading_scene.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/blueprints/daily_reward_custom_view_data_blueprint.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
-#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
-#include "platform/storage/temp_dir.h"
-#include "platform/ui/event_system.h"
-#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
-#include "corbelin_services/analytics/analytic_services.h"
-#include "corbelin_services/analytics/no_analytic_services.h"
-#include "corbelin_services/ads/no_ad_services.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/storage/temp_dir.h"
+#include "platform/ui/event_system.h"
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -244,6 +249,48 @@ TEST_F(GameBootTest, WithServingSdksTheBannerIsAskedForAtLoadingAndTheSessionEve
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
             (std::vector<std::string>{"analytics:game_launched", "attribution:game_launched",
                                       "analytics:session_started", "attribution:session_started"}));
+}
+
+TEST_F(GameBootTest, ALevelEndAsksTheAdPolicyForItsInterstitialAndTheDataFolderRecordsTheMappedEvents) {
+  {
+    Launch launch(dir.Path(), GameBootOptions{true, true});
+    ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+    auto wrapper = launch.App<halvane::HalvaneAdServiceWrapper>();
+    auto levels = launch.App<halvane::HalvaneLevelDataController>();
+    // The simulated networks serve the default placement only.
+    for (int i = 0; i < 600 && !wrapper->IsInterstitialAdReady(""); ++i) launch.Frame();
+    ASSERT_TRUE(wrapper->IsInterstitialAdReady(""));
+
+    levels->PlayCurrentLevel();
+    levels->PassCurrentLevel(30);
+    std::optional<bool> finished;
+    ASSERT_TRUE(wrapper->ShowInterstitialAd("", [&](bool shown) { finished = shown; }, true));
+    for (int i = 0; i < 600 && !finished; ++i) launch.Frame();
+    EXPECT_EQ(finished, std::optional<bool>(true)) << "the stand-in's interstitial closed";
+    EXPECT_EQ(launch.App<halvane::HalvaneAdsController>()->WatchInterstitialAds(), 1);
+  }
+  std::ifstream in(dir.Path() / corbelin::NoAnalyticServices::kEventLogFileName);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) {
+    const auto json = nlohmann::json::parse(line);
+    if (json.contains("event")) events.push_back(json["backend"].get<std::string>() + ":" + json["event"].get<std::string>());
+  }
+  auto position = [&](const std::string& name) {
+    return std::find(events.begin(), events.end(), name) - events.begin();
+  };
+  const std::vector<std::string> expected = {
+      "analytics:level_start",         "analytics:play_level_1",        "analytics:level_complete",
+      "analytics:checkpoint",          "attribution:af_level_achieved", "analytics:ads_inters_eligible",
+      "attribution:af_inters_logicgame", "analytics:ad_inter_called",   "analytics:ad_inter_show",
+      "analytics:interstitial_ad_closed"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_LT(position(expected[i]), static_cast<std::ptrdiff_t>(events.size())) << expected[i] << " is recorded";
+    if (i > 0) {
+      EXPECT_LT(position(expected[i - 1]), position(expected[i])) << expected[i] << " comes in order";
+    }
+  }
+  EXPECT_EQ(position("attribution:level_complete"), static_cast<std::ptrdiff_t>(events.size()))
+      << "the attribution back end does not get the level completion";
 }
 
 // A screen the daily reward is set to open on, standing in for the hub.
