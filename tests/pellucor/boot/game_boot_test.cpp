@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
+#include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
+#include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
+#include "pellucor/main/ui/screens/food_shop/ftc_shop_screen_presenter.h"
 #include "pellucor/blueprints/daily_reward_custom_view_data_blueprint.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
@@ -199,6 +203,54 @@ TEST_F(GameBootTest, ASecondStartReadsTheStoredDataBack) {
   Launch again(dir.Path());
   ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
   EXPECT_EQ(again.App<StackableItemDataController>()->Record()->IdToStackableItem.at("food_milk")->Amount, 7);
+}
+
+TEST_F(GameBootTest, AFoodASkinAndADecorationBoughtInTheShopsAreStillOwnedAfterARestart) {
+  {
+    Launch launch(dir.Path());
+    ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+    auto inventory = launch.App<halvane::HalvaneInventoryDataController>();
+    auto screens = launch.App<ScreenProvider>();
+    inventory->UpdateCurrency(1000, "Coin");
+    const auto until = [&launch](const std::function<bool()>& done) {
+      for (int i = 0; i < 600 && !done(); ++i) launch.Frame();
+      return done();
+    };
+
+    platform::Task<std::shared_ptr<FtcShopScreenPresenter>> foodShop = screens->ShowScreen<FtcShopScreenPresenter>();
+    ASSERT_TRUE(until([&] { return foodShop.IsDone(); }));
+    auto milk = launch.App<StackableItemDataController>()->GetOrAddItemDataById("food_milk");
+    foodShop.Result()->OnBuyItem(ShopItemModel(milk, {}, {}));
+    ASSERT_TRUE(until([&] { return milk->Amount == 4; }));
+
+    platform::Task<std::shared_ptr<SkinShopScreenPresenter>> skinShop = screens->ShowScreen<SkinShopScreenPresenter>();
+    ASSERT_TRUE(until([&] { return skinShop.IsDone(); }));
+    for (const ShopBuyButtonModel& skin : skinShop.Result()->Models()) {
+      if (skin.ItemData->Id == "skin_tabby") skinShop.Result()->OnClickBuy(skin);
+    }
+    ASSERT_TRUE(until([&] { return inventory->GetCurrentItemSelected("Cat Skin") == "skin_tabby"; }));
+
+    platform::Task<std::shared_ptr<UpgradeHomeDecorationScreenPresenter>> decoration =
+        screens->ShowScreen<UpgradeHomeDecorationScreenPresenter>();
+    ASSERT_TRUE(until([&] { return decoration.IsDone(); }));
+    const UpgradeDecorationItemModel bed = decoration.Result()->GetMinLevelItem("Cat Bed");
+    ASSERT_EQ(bed.ItemData->Id, "bed_cushion");
+    decoration.Result()->OnBuyItem(bed);
+    ASSERT_TRUE(until([&] { return inventory->GetCurrentItemSelected("Cat Bed") == "bed_cushion"; }));
+
+    // The game saves everything when it goes to the background.
+    platform::Application::Instance().ReportPause(true);
+    launch.Frame();
+  }
+  Launch again(dir.Path());
+  ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
+  auto inventory = again.App<halvane::HalvaneInventoryDataController>();
+  EXPECT_EQ(again.App<StackableItemDataController>()->GetOrAddItemDataById("food_milk")->Amount, 4);
+  EXPECT_EQ(inventory->GetCurrentItemSelected("Cat Skin"), "skin_tabby");
+  EXPECT_EQ(inventory->GetItemData("skin_tabby")->CurrentStatus, halvane::Status::Owned);
+  EXPECT_EQ(inventory->GetCurrentItemSelected("Cat Bed"), "bed_cushion");
+  EXPECT_EQ(inventory->GetItemData("bed_cushion")->CurrentStatus, halvane::Status::Owned);
+  EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 1000 - 10 - 200 - 150);
 }
 
 TEST_F(GameBootTest, TheShippedConfigurationRunsWithoutThirdPartyServices) {

@@ -23,7 +23,7 @@
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "corbelin/screenflow/mvp/t_view_mono.h"
 #include "corbelin/utilities/log/i_log_service.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "pellucor/blueprints/upgrade_decoration_category_blueprint.h"
 #include "pellucor/blueprints/upgrade_decoration_item_level_blueprint.h"

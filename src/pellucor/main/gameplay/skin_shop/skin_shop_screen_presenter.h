@@ -16,7 +16,7 @@
 
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "corbelin/utilities/log/i_log_service.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
