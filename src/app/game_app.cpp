@@ -131,7 +131,8 @@ int RunGame(const AppOptions& options) {
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
   std::shared_ptr<platform::PreferenceStore> prefs =
-      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
+      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                       : std::nullopt));
 
   // The coloring module's records, tables and content join the game's
   // before the game's containers are built.

@@ -16,7 +16,7 @@ AudioService* instance = nullptr;
 platform::AudioPlayback& Playback() { return platform::AudioPlayback::Require(); }
 }  // namespace
 
-AudioService::AudioService(std::shared_ptr<platform::SignalBus> signalBus,
+AudioService::AudioService(std::shared_ptr<platform::SignalSink> signalBus,
                            std::shared_ptr<SoundSetting> soundSetting, std::shared_ptr<IGameAssets> gameAssets,
                            std::shared_ptr<ObjectPoolManager> objectPoolManager,
                            std::shared_ptr<ILogService> logService)

@@ -40,13 +40,13 @@ namespace corbelin {
 
 class AudioService : public IAudioService, public platform::IInitializable, public platform::IDisposable {
  public:
-  using Inject = platform::Inject<platform::SignalBus, SoundSetting, IGameAssets, ObjectPoolManager, ILogService>;
+  using Inject = platform::Inject<platform::SignalSink, SoundSetting, IGameAssets, ObjectPoolManager, ILogService>;
   using Interfaces = platform::Contracts<IAudioService, platform::IInitializable, platform::IDisposable>;
 
   // The asset key of the audio-source template.
   static constexpr std::string_view AudioSourceKey = "AudioSource";
 
-  AudioService(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<SoundSetting> soundSetting,
+  AudioService(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<SoundSetting> soundSetting,
                std::shared_ptr<IGameAssets> gameAssets, std::shared_ptr<ObjectPoolManager> objectPoolManager,
                std::shared_ptr<ILogService> logService);
   ~AudioService() override;
@@ -95,7 +95,7 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   platform::Task<> PlayPooled(std::string name, bool isLoop, float volumeScale, float fadeSeconds);
   platform::Task<> PlayMusic(std::string musicName, float volumeScale, float fadeSeconds, bool persist);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<SoundSetting> soundSetting_;
   std::shared_ptr<IGameAssets> gameAssets_;
   std::shared_ptr<ObjectPoolManager> objectPoolManager_;

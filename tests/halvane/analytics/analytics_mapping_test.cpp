@@ -15,16 +15,16 @@
 #include "corbelin_services/support/ad_test_world.h"
 #include "halvane/analytics/halvane_analytic_handler.h"
 #include "halvane/analytics/orvik_analytic_event_factory.h"
+#include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/installers/halvane_installer.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
-#include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/signals/tutorial_completion_signal.h"
-#include "halvane/support/family_scan.h"
 #include "halvane/support/template_world.h"
 #include "platform/core/application.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/attribution_sdk.h"
 #include "platform/storage/temp_dir.h"
+#include "support/family_scan.h"
 
 namespace halvane {
 namespace {
@@ -161,7 +161,7 @@ TEST(AnalyticEventFactoryFamilyTest, EveryFactoryIsListedAndTheGameCarriesOnlyTh
   RegisterTemplateTypes();
   std::set<std::string> listed;
   for (const auto& name : AnalyticEventFactoryFamily::Names()) listed.insert(name);
-  EXPECT_EQ(testing::ClassesDerivingFrom("halvane", "BaseAnalyticEventFactory"), listed);
+  EXPECT_EQ(test_support::ClassesDerivingFrom("halvane", "BaseAnalyticEventFactory"), listed);
   EXPECT_EQ(listed, std::set<std::string>{"OrvikAnalyticEventFactory"});
 }
 
