@@ -60,23 +60,31 @@ class FirstSixLevelsTest : public FtcWorld {
   }
   void PlayFor(double seconds) { Frame(static_cast<int>(seconds * 60 + 0.5)); }
 
-  static std::string Describe(const platform::Rect& r) {
-    return "(" + std::to_string(r.x) + ", " + std::to_string(r.y) + ", " + std::to_string(r.width) + " x " +
-           std::to_string(r.height) + ")";
+  static glm::vec2 Middle(const platform::Component& widget) {
+    const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(widget.GetTransform()).WorldRect();
+    return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+  }
+  static bool Reachable(const platform::Component& widget) {
+    return platform::EventSystem::Current()->ClickTargetAt(Middle(widget)) == &widget.GetGameObject();
+  }
+  // What a tap at the middle of `widget` reaches instead, with its place in
+  // the tree ("RootUICanvas/RootUIShow/...").
+  static std::string Covering(const platform::Component& widget) {
+    const platform::GameObject* reached = platform::EventSystem::Current()->ClickTargetAt(Middle(widget));
+    if (!reached) return "nothing";
+    std::string path;
+    for (const platform::Transform* at = &reached->GetTransform(); at; at = at->Parent()) {
+      path = at->GetGameObject().Name() + (path.empty() ? "" : "/") + path;
+    }
+    return path;
   }
   // A finger's tap at the middle of `widget`, which must be what a tap
   // there reaches.
   void TapOn(const platform::Component& widget) {
-    const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(widget.GetTransform()).WorldRect();
-    const glm::vec2 at{rect.x + rect.width / 2, rect.y + rect.height / 2};
-    platform::EventSystem* events = platform::EventSystem::Current();
-    ASSERT_TRUE(events);
-    const platform::GameObject* reached = events->ClickTargetAt(at);
-    ASSERT_EQ(reached, &widget.GetGameObject())
-        << widget.GetGameObject().Name() << " at " << Describe(rect) << " is covered by "
-        << (reached ? reached->Name() + " at " + Describe(dynamic_cast<const platform::RectTransform&>(reached->GetTransform()).WorldRect())
-                    : std::string("nothing"));
-    events->InjectClick(at.x, at.y);
+    ASSERT_TRUE(platform::EventSystem::Current());
+    ASSERT_TRUE(Reachable(widget)) << widget.GetGameObject().Name() << " is covered by " << Covering(widget);
+    const glm::vec2 at = Middle(widget);
+    platform::EventSystem::Current()->InjectClick(at.x, at.y);
     Frame();
   }
 
@@ -149,16 +157,11 @@ class FirstSixLevelsTest : public FtcWorld {
     ASSERT_TRUE(home);
     PlayFor(2);
     platform::Button& play = *home->View()->PlayButton();
-    const auto playReachable = [&] {
-      const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(play.GetTransform()).WorldRect();
-      return platform::EventSystem::Current()->ClickTargetAt({rect.x + rect.width / 2, rect.y + rect.height / 2}) ==
-             &play.GetGameObject();
-    };
-    if (!playReachable()) {
+    if (!Reachable(play)) {
       auto* unlocked = engine.scenes.FindFirstObjectOfType<NewModeUnlockPopupView>();
-      ASSERT_TRUE(unlocked) << "something else covers Play";
+      ASSERT_TRUE(unlocked) << "Play is covered by " << Covering(play);
       ASSERT_NO_FATAL_FAILURE(TapOn(*unlocked->NextBtn()));
-      ASSERT_TRUE(RunUntil(playReachable));
+      ASSERT_TRUE(RunUntil([&] { return Reachable(play); })) << "Play is covered by " << Covering(play);
       PlayFor(1);
     }
     TapOn(play);
