@@ -8,6 +8,7 @@
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/installers/main_scene_installer.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
+#include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/scenes/main/ftc_scene_content.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
@@ -60,6 +61,10 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& gameEventHandler = BuildGameEventHandler();
   platform::GameObject& ftcItemHolder = *gameEventHandler.GetComponent<NextGameStateHandler>()->ftcItemHolder.Get();
   const FtcSceneObjects ftcRoom = BuildFtcRoom(ftcItemHolder);
+  // The cat belongs to the home room, so that cooking shows it too.
+  NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
+  ftcRoom.cat->GetTransform().SetParent(&groups.homeView->GetTransform(), true);
+  BuildDIYKitchen(*groups.diyHolder);
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;
