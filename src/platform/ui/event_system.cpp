@@ -221,6 +221,7 @@ void EventSystem::ProcessInput() {
         GameObject* hit = Raycast(pointer_);
         data.pointerCurrent = hit;
         UpdateHover(hit, data);
+        if (self && pressed_) HandleDrag(data);
         break;
       }
       case InputKind::BackKey:
@@ -247,8 +248,22 @@ void EventSystem::HandleDown(const glm::vec2& position) {
   pressed_ = true;
   pressObject_ = down ? down : click;
   clickObject_ = click;
+  dragObject_ = FindHandler<IDragHandler>(hit);
+  dragging_ = false;
   data.pointerPress = pressObject_;
   if (down) Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+}
+
+void EventSystem::HandleDrag(const PointerEventData& data) {
+  const ObjectRef<GameObject> target = dragObject_;
+  if (!target) return;
+  ObjectRef<EventSystem> self(this);
+  if (!dragging_) {
+    dragging_ = true;
+    Execute<IBeginDragHandler>(target.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    if (!self || !target) return;
+  }
+  Execute<IDragHandler>(target.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::HandleUp(const glm::vec2& position) {
@@ -257,9 +272,12 @@ void EventSystem::HandleUp(const glm::vec2& position) {
   ObjectRef<EventSystem> self(this);
   const ObjectRef<GameObject> pressed = pressObject_;
   const ObjectRef<GameObject> clickAtPress = clickObject_;
+  const ObjectRef<GameObject> dragged = dragging_ ? dragObject_ : ObjectRef<GameObject>();
   pressed_ = false;
   pressObject_ = nullptr;
   clickObject_ = nullptr;
+  dragObject_ = nullptr;
+  dragging_ = false;
 
   PointerEventData data;
   data.position = position;
@@ -271,6 +289,8 @@ void EventSystem::HandleUp(const glm::vec2& position) {
   // (they may change what is there).
   const ObjectRef<GameObject> clickAtRelease = FindHandler<IPointerClickHandler>(hit);
   Execute<IPointerUpHandler>(pressed.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+  if (!self) return;
+  if (dragged) Execute<IEndDragHandler>(dragged.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   if (!self) return;
   if (clickAtRelease && clickAtPress == clickAtRelease) {
     Execute<IPointerClickHandler>(clickAtRelease.Get(),

@@ -18,7 +18,11 @@
 //   click   -> IPointerClickHandler, when the click handler under the release
 //              is the one that was under the press;
 //   enter/exit -> as the pointer's chain of objects changes (a press enters,
-//              a release leaves: the pointer is a touch).
+//              a release leaves: the pointer is a touch);
+//   drag    -> to the first object with an IDragHandler from the press's hit
+//              upwards: IBeginDragHandler at the first move while pressed,
+//              IDragHandler at every move, IEndDragHandler at the release
+//              (before the click, which a drag does not prevent).
 // A handler's exception goes to the log's unhandled channel; routing goes on.
 //
 // Switched off (SetEnabled(false) or an inactive object), the system drops
@@ -109,6 +113,7 @@ class EventSystem : public Cloneable<EventSystem> {
   void ProcessInput();
   void HandleDown(const glm::vec2& position);
   void HandleUp(const glm::vec2& position);
+  void HandleDrag(const PointerEventData& data);
   void UpdateHover(GameObject* hit, const PointerEventData& data);
   void ResetPointer();
 
@@ -123,6 +128,8 @@ class EventSystem : public Cloneable<EventSystem> {
   glm::vec2 pressPosition_{0.0F, 0.0F};
   ObjectRef<GameObject> pressObject_;
   ObjectRef<GameObject> clickObject_;
+  ObjectRef<GameObject> dragObject_;
+  bool dragging_ = false;
   std::vector<ObjectRef<GameObject>> hovered_;  // from the hit upwards
 };
 

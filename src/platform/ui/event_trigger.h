@@ -38,7 +38,10 @@ class EventTrigger : public Cloneable<EventTrigger>,
                      public IPointerUpHandler,
                      public IPointerClickHandler,
                      public IPointerEnterHandler,
-                     public IPointerExitHandler {
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
  public:
   struct Entry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -65,6 +68,9 @@ class EventTrigger : public Cloneable<EventTrigger>,
     Execute(EventTriggerType::PointerEnter, eventData);
   }
   void OnPointerExit(const PointerEventData& eventData) override { Execute(EventTriggerType::PointerExit, eventData); }
+  void OnBeginDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::BeginDrag, eventData); }
+  void OnDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::Drag, eventData); }
+  void OnEndDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::EndDrag, eventData); }
 
  private:
   std::vector<Entry> triggers_;

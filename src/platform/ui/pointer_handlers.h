@@ -57,4 +57,25 @@ class IPointerExitHandler {
   virtual void OnPointerExit(const PointerEventData& eventData) = 0;
 };
 
+// A drag: the press's object (from the hit upwards, the first with a drag
+// handler) hears the first move while pressed as the begin of the drag, every
+// move as a drag, and the release as its end.
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(const PointerEventData& eventData) = 0;
+};
+
 }  // namespace platform

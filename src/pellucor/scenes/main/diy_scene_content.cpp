@@ -125,14 +125,14 @@ void BuildDIYKitchen(platform::GameObject& holder) {
   kitchen.SetActive(false);
 
   platform::GameObject& bowl = Child(kitchen, "DIYBowl", glm::vec3(0.0F, -1.6F, 0.0F));
-  AddSprite(bowl, "icon_category_food");
+  AddSprite(bowl, "diy_bowl");
   platform::GameObject& floor = Child(bowl, "BowlFloor", glm::vec3(0.0F, -0.3F, 0.0F));
-  floor.AddComponent<platform::BoxCollider>().size = glm::vec3(1.6F, 0.2F, 1.0F);
+  floor.AddComponent<platform::BoxCollider>().size = glm::vec3(3.0F, 0.2F, 1.0F);
   platform::GameObject& liquidObject = Child(bowl, "Liquid", glm::vec3(0.0F, -0.2F, 0.0F));
   auto& liquid = liquidObject.AddComponent<platform::LiquidEffect>();
   platform::GameObject& body = Child(liquidObject, "LiquidBody", glm::vec3(0.0F));
   body.GetTransform().SetLocalScale(glm::vec3(1.4F, 0.0F, 1.0F));
-  liquid.body = &AddSprite(body, "icon_category_food");
+  liquid.body = &AddSprite(body, "diy_liquid");
   auto& liquidController = bowl.AddComponent<LiquidController>();
   liquidController.minMaxRange = glm::vec2(0.0F, 0.5F);
   liquidController.liquid = &liquid;
@@ -140,7 +140,7 @@ void BuildDIYKitchen(platform::GameObject& holder) {
   platform::GameObject& spoonRoot = Child(kitchen, "Spoon", glm::vec3(0.0F, -1.2F, 0.0F));
   auto& spoon = spoonRoot.AddComponent<SpoonView>();
   platform::GameObject& spoonObject = Child(spoonRoot, "SpoonBody", glm::vec3(2.5F, 0.0F, 0.0F));
-  AddSprite(spoonObject, "icon_diy_rice");
+  AddSprite(spoonObject, "diy_spoon");
   spoon.spoonObj = &spoonObject.GetTransform();
   spoon.center = &Child(kitchen, "SpoonCenter", glm::vec3(0.0F, -1.5F, 0.0F)).GetTransform();
   spoon.startPosition = &Child(kitchen, "SpoonPark", glm::vec3(2.5F, -1.2F, 0.0F)).GetTransform();

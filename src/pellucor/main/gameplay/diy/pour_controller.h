@@ -47,6 +47,8 @@ class PourController {
   // One pour tick (called by the current view as it pours).
   void OnPour();
 
+  // The ingredient of the current (or last) pour step, or null.
+  const DIYIngredientItemRecord* CurrentIngredient() const { return ingredientItemRecord_; }
   float Progress() const { return progress_; }
   bool CanPour() const { return canPour_; }
   IPourView* CurrentView() const { return currentView_; }
