@@ -51,6 +51,14 @@ class DIYScriptedAds final : public corbelin::IAdServices {
 
 class DIYWorld : public FtcWorld {
  public:
+  void TearDown() override {
+    if (HasFailure()) {
+      for (const std::string& error : platform::LogConsole::Instance().Unhandled()) ADD_FAILURE() << "unhandled: " << error;
+      for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
+        if (entry.kind != platform::LogKind::Info) ADD_FAILURE() << "log: " << entry.text;
+      }
+    }
+  }
   // The first level on which cooking is unlocked.
   static constexpr int kHubLevel = 7;
 

@@ -9,7 +9,9 @@
 #include "pellucor/main/ui/screens/diy/diy_cat_eat_screen_presenter.h"
 #include "pellucor/main/ui/screens/diy/diy_order_and_total_screen_presenter.h"
 #include "pellucor/main/ui/screens/diy/diy_screen_presenter.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "platform/assets/asset_system.h"
+#include "platform/particles/particle_system.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/layout/layout_group.h"
@@ -182,9 +184,17 @@ platform::GameObject& BuildCatEatScreen() {
   return root;
 }
 
+// The hearts over a dish's result, an effect of the UI overlay.
+platform::GameObject& Hearts() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(VfxId::Heart));
+  root.AddComponent<platform::UIParticle>().Main().duration = 1.0;
+  return root;
+}
+
 }  // namespace
 
 void RegisterDIYUIAssets(platform::AssetSystem& assets) {
+  RegisterOnce(assets, std::string(VfxId::Heart), &Hearts);
   RegisterOnce(assets, "DIYScreenView", &BuildDIYScreen);
   RegisterOnce(assets, "DIYOrderAndTotalScreenView", &BuildOrderAndTotalScreen);
   RegisterOnce(assets, "DIYCatEatScreenView", &BuildCatEatScreen);

@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include "corbelin/object_pool/object_pool_extensions.h"
+#include "corbelin/screenflow/mvp/view_references.h"
 #include "platform/di/di_container.h"
 #include "platform/scene/game_object.h"
 #include "platform/tasks/frame_awaiters.h"
@@ -78,7 +79,17 @@ class StaticListItemAdapter : public platform::Behaviour {
  protected:
   StaticListItemAdapter() = default;
   StaticListItemAdapter(const StaticListItemAdapter& other)
-      : platform::Behaviour(other), viewport(other.viewport), itemTemplate(other.itemTemplate) {}
+      : platform::Behaviour(other),
+        viewport(other.viewport),
+        itemTemplate(other.itemTemplate),
+        copiedFrom_(&other.GetGameObject()) {}
+
+  // A copy's viewport and item template are its own.
+  void Awake() override {
+    const platform::GameObject& self = GetGameObject();
+    viewport = corbelin::ReaimFromSource(viewport, copiedFrom_.Get(), self);
+    itemTemplate = corbelin::ReaimFromSource(itemTemplate, copiedFrom_.Get(), self);
+  }
 
  private:
   void InitItem(const TModel& model) {
@@ -108,6 +119,7 @@ class StaticListItemAdapter : public platform::Behaviour {
   std::vector<std::shared_ptr<TPresenter>> presenters_;
   std::weak_ptr<platform::DiContainer> diContainer_;
   bool isInitialize_ = false;
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
 };
 
 }  // namespace pellucor

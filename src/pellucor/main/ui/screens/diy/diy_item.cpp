@@ -6,19 +6,40 @@
 #include "halvane/models/elements/unlock_type.h"
 #include "platform/assets/sprite.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 
 namespace pellucor {
 
 void DIYItemView::Awake() {
   const platform::GameObject& self = GetGameObject();
-  itemImg = corbelin::ReaimAtCopy(itemImg, self);
-  adsIcon = corbelin::ReaimObjectAtCopy(adsIcon, self);
-  rightItem = corbelin::ReaimObjectAtCopy(rightItem, self);
-  button = corbelin::ReaimAtCopy(button, self);
+  const platform::GameObject* source = copiedFrom_.Get();
+  itemImg = corbelin::ReaimFromSource(itemImg, source, self);
+  adsIcon = corbelin::ReaimObjectFromSource(adsIcon, source, self);
+  rightItem = corbelin::ReaimObjectFromSource(rightItem, source, self);
+  button = corbelin::ReaimFromSource(button, source, self);
+  reaimed_ = true;
   if (platform::Button* tap = button.Get()) {
     clicked_ = tap->OnClick().Subscribe([this] {
       if (SelectItem) SelectItem();
     });
+  }
+}
+
+void DIYItemAdapter::Awake() {
+  // The scroll view's content and the item template of a copy are the
+  // copy's own.
+  const platform::GameObject* source = copiedFrom_.Get();
+  platform::ScrollRect* scroll = GetComponent<platform::ScrollRect>();
+  const platform::ScrollRect* sourceScroll = source ? source->GetComponent<platform::ScrollRect>() : nullptr;
+  if (scroll && sourceScroll && sourceScroll->Content()) {
+    scroll->SetContent(corbelin::ReaimFromSource(platform::ObjectRef<platform::RectTransform>(sourceScroll->Content()),
+                                                 source, GetGameObject())
+                           .Get());
+  }
+  if (const platform::GameObject* item = Parameters().ItemPrefab()) {
+    const platform::ObjectRef<platform::GameObject> own = corbelin::ReaimObjectFromSource(
+        platform::ObjectRef<platform::GameObject>(const_cast<platform::GameObject*>(item)), source, GetGameObject());
+    if (own.Get()) Parameters().SetItemPrefab(own.Get());
   }
 }
 

@@ -30,7 +30,12 @@ class DIYItemView : public platform::Cloneable<DIYItemView> {
  public:
   DIYItemView() = default;
   DIYItemView(const DIYItemView& other)
-      : Cloneable(other), itemImg(other.itemImg), adsIcon(other.adsIcon), rightItem(other.rightItem), button(other.button) {}
+      : Cloneable(other),
+        itemImg(other.itemImg),
+        adsIcon(other.adsIcon),
+        rightItem(other.rightItem),
+        button(other.button),
+        copiedFrom_(other.SourceForCopies()) {}
 
   // Set on the item's template; re-aimed at the copy when it wakes.
   platform::ObjectRef<platform::Image> itemImg;
@@ -51,6 +56,14 @@ class DIYItemView : public platform::Cloneable<DIYItemView> {
 
  private:
   platform::Subscription clicked_;
+  // The template whose places this view's references still point at: its
+  // own source until it has woken and re-aimed them.
+  platform::GameObject* SourceForCopies() const {
+    return reaimed_ || !copiedFrom_ ? &GetGameObject() : copiedFrom_.Get();
+  }
+
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
+  bool reaimed_ = false;
 };
 
 class DIYItemPresenter : public UIItemPresenter<DIYItemView, DIYItemModel> {
@@ -77,7 +90,13 @@ class DIYItemAdapter
     : public platform::Cloneable<DIYItemAdapter, corbelin::BasicListAdapter<DIYItemModel, DIYItemView, DIYItemPresenter>> {
  public:
   DIYItemAdapter() = default;
-  DIYItemAdapter(const DIYItemAdapter& other) = default;
+  DIYItemAdapter(const DIYItemAdapter& other) : Cloneable(other), copiedFrom_(&other.GetGameObject()) {}
+
+ protected:
+  void Awake() override;
+
+ private:
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
 };
 
 }  // namespace pellucor

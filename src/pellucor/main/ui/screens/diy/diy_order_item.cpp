@@ -7,8 +7,9 @@ namespace pellucor {
 
 void DIYOrderItem::Awake() {
   const platform::GameObject& self = GetGameObject();
-  parentItem = corbelin::ReaimAtCopy(parentItem, self);
-  canvasGroup = corbelin::ReaimAtCopy(canvasGroup, self);
+  parentItem = corbelin::ReaimFromSource(parentItem, copiedFrom_.Get(), self);
+  canvasGroup = corbelin::ReaimFromSource(canvasGroup, copiedFrom_.Get(), self);
+  imageTemplate = corbelin::ReaimFromSource(imageTemplate, copiedFrom_.Get(), self);
   if (const platform::RectTransform* parent = parentItem.Get()) parentHeight_ = parent->GetRect().height;
   SetAlpha(0.0F);
 }

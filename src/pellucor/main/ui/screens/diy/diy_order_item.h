@@ -22,7 +22,8 @@ class DIYOrderItem : public platform::Cloneable<DIYOrderItem> {
         itemRatioSizeWithParent(other.itemRatioSizeWithParent),
         parentItem(other.parentItem),
         imageTemplate(other.imageTemplate),
-        canvasGroup(other.canvasGroup) {}
+        canvasGroup(other.canvasGroup),
+        copiedFrom_(&other.GetGameObject()) {}
 
   // [SECTION] Scene settings
   float itemRatioSizeWithParent = 0.9F;
@@ -44,6 +45,7 @@ class DIYOrderItem : public platform::Cloneable<DIYOrderItem> {
  private:
   void SetAlpha(float alpha);
 
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
   float parentHeight_ = 0.0F;
   std::vector<platform::ObjectRef<platform::Image>> images_;
 };

@@ -6,8 +6,9 @@ namespace pellucor {
 
 void StepProgressItemView::Awake() {
   const platform::GameObject& self = GetGameObject();
-  enableObj = corbelin::ReaimObjectAtCopy(enableObj, self);
-  disableObj = corbelin::ReaimObjectAtCopy(disableObj, self);
+  enableObj = corbelin::ReaimObjectFromSource(enableObj, copiedFrom_.Get(), self);
+  disableObj = corbelin::ReaimObjectFromSource(disableObj, copiedFrom_.Get(), self);
+  reaimed_ = true;
 }
 
 void StepProgressItemView::SetActiveProgress(bool isActive) {

@@ -24,7 +24,8 @@ struct StepProgressItemModel {
 class StepProgressItemView : public platform::Cloneable<StepProgressItemView> {
  public:
   StepProgressItemView() = default;
-  StepProgressItemView(const StepProgressItemView&) = default;
+  StepProgressItemView(const StepProgressItemView& other)
+      : Cloneable(other), enableObj(other.enableObj), disableObj(other.disableObj), copiedFrom_(other.SourceForCopies()) {}
 
   // Set on the item's template; re-aimed at the copy when it wakes.
   platform::ObjectRef<platform::GameObject> enableObj;   // the lit look
@@ -35,6 +36,16 @@ class StepProgressItemView : public platform::Cloneable<StepProgressItemView> {
 
  protected:
   void Awake() override;
+
+ private:
+  // The template whose places this view's references still point at: its
+  // own source until it has woken and re-aimed them.
+  platform::GameObject* SourceForCopies() const {
+    return reaimed_ || !copiedFrom_ ? &GetGameObject() : copiedFrom_.Get();
+  }
+
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
+  bool reaimed_ = false;
 };
 
 class StepProgressItemPresenter : public UIItemPresenter<StepProgressItemView, StepProgressItemModel> {
