@@ -133,10 +133,12 @@ class DIYWorld : public FtcWorld {
     if (!RunUntilDIY("PourIngredientState")) return nullptr;
     return Pour().CurrentIngredient();
   }
-  // Whether the step's list offers an ordered ingredient.
+  // Whether the step's list offers an ordered ingredient that can be picked
+  // (one that costs no ad, or any while a rewarded ad is ready).
   bool OffersOrdered() {
     for (DIYItemView* item : IngredientItems()) {
-      if (item->RightItem() && item->RightItem()->ActiveSelf()) return true;
+      const bool needsAd = item->AdsIcon() && item->AdsIcon()->ActiveSelf();
+      if (item->RightItem() && item->RightItem()->ActiveSelf() && (!needsAd || ads->rewardedReady)) return true;
     }
     return false;
   }

@@ -148,7 +148,7 @@ TEST_F(DIYCookingTest, BackAndOkReturnHomeAndClearTheRunWhileCancelStays) {
   ASSERT_NE(order, nullptr);
   Tap(*order->View()->StartOrderBtn());
   ASSERT_TRUE(RunUntilDIY("SelectIngredientState"));
-  ASSERT_NE(PickIngredient(true), nullptr);
+  ASSERT_NE(PickAny(), nullptr);
   ASSERT_TRUE(PourUntilFull());
   ASSERT_TRUE(RunUntilDIY("SelectIngredientState"));
   EXPECT_EQ(Pour().ViewCount(), 1u);
