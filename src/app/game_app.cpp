@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/coloring_bridge.h"
 #include "app/game_status.h"
 #include "frontend/terminal/terminal_front_end.h"
 #include "frontend/window/display.h"
@@ -130,13 +131,15 @@ int RunGame(const AppOptions& options) {
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
   std::shared_ptr<platform::PreferenceStore> prefs =
-      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
+      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                       : std::nullopt));
 
   // The coloring module's records, tables and content join the game's
   // before the game's containers are built.
   tintfold::RegisterTintfoldTypes();
   tintfold::RegisterTintfoldAssets(engine.assets);
   pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
+  BindColoringBridge(game.Container());
   GameStateReport gameStates(game.Container());
   GameStatus status(game.Container());
   LoadingBarReport loadingBar(engine.scenes);

@@ -6,10 +6,12 @@
 #include "platform/rendering/sorting_layer.h"
 #include "tintfold/blueprints/coloring_blueprints.h"
 #include "tintfold/content/coloring_content.h"
+#include "tintfold/content/coloring_ui_content.h"
 #include "tintfold/gameplay/level/level_part.h"
 #include "tintfold/models/mirravel_level_data_controller.h"
 #include "tintfold/models/mirravel_level_local_data.h"
 #include "tintfold/models/mirravel_user_local_data.h"
+#include "tintfold/scenes/mirravel_scene.h"
 
 namespace tintfold {
 
@@ -21,6 +23,10 @@ void RegisterTintfoldTypes() {
   platform::SortingLayer::Add(LevelPart::kExtraSortingLayer);
 }
 
-void RegisterTintfoldAssets(platform::AssetSystem& assets) { content::RegisterColoringContent(assets); }
+void RegisterTintfoldAssets(platform::AssetSystem& assets) {
+  content::RegisterColoringContent(assets);
+  content::RegisterColoringUiContent(assets);
+  RegisterMirravelScene(assets);
+}
 
 }  // namespace tintfold

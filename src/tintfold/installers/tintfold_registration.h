@@ -2,7 +2,8 @@
 // What the coloring module adds to the game before its containers are
 // built: its player-data records, its data controller, its blueprint tables
 // and its sorting layer (RegisterTintfoldTypes), and its content in the
-// asset catalog (RegisterTintfoldAssets). Both are idempotent.
+// asset catalog with its scene "2.MirravelScene" (RegisterTintfoldAssets).
+// Both are idempotent.
 
 #include "platform/assets/asset_system.h"
 

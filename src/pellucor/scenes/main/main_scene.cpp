@@ -10,6 +10,7 @@
 #include "pellucor/main/game_state/next_game_state_handler.h"
 #include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/scenes/main/ftc_scene_content.h"
+#include "pellucor/scenes/main/shop_scene_content.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -65,6 +66,8 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
   ftcRoom.cat->GetTransform().SetParent(&groups.homeView->GetTransform(), true);
   BuildDIYKitchen(*groups.diyHolder);
+  BuildSkinShopRoom(*groups.skinShopView.Get());
+  BuildDecorationRoom(*groups.decorationView.Get());
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;
@@ -78,6 +81,7 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
     if (extraInstall) extraInstall(context);
   });
   BuildFtcFoods(ftcItemHolder, ftcRoom);
+  BuildHomeCat(*gameEventHandler.GetComponent<NextGameStateHandler>()->homeView.Get());
 }
 
 }  // namespace

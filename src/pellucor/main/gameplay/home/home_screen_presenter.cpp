@@ -62,7 +62,7 @@ platform::Task<> HomeScreenPresenter::BindData() {
       const std::shared_ptr<CatData> cat = userLocalDataController_->GetCurrentCatData();
       name->SetText(cat ? cat->Id : std::string());
     }
-    if (pellucor::PiggyBankView* piggy = view->PiggyBankView()) piggy->BindData();
+    if (pellucor::PiggyBankView* piggy = view->PiggyBankView()) piggy->BindData().Forget();
   }
   co_await TovrelleStatScreenPresenter::BindData();
 }
