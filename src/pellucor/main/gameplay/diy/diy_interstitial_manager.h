@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "platform/di/inject.h"
 #include "platform/loop/clock.h"

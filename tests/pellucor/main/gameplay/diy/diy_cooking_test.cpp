@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "halvane/support/family_scan.h"
+#include "support/family_scan.h"
 #include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
 #include "pellucor/main/gameplay/diy/diy_state_family.h"
 #include "pellucor/main/gameplay/diy/diy_interstitial_manager.h"
@@ -23,7 +23,7 @@ namespace {
 TEST(DIYFamilyTest, EveryDIYStateIsListed) {
   std::set<std::string> states;
   DIYStates::ForEach([&]<class T>() { states.insert(platform::ShortTypeName(typeid(T))); });
-  EXPECT_EQ(states, halvane::testing::ClassesDerivingFrom("pellucor", "IDIYState"));
+  EXPECT_EQ(states, test_support::ClassesDerivingFrom("pellucor", "IDIYState"));
   EXPECT_EQ(DIYStates::kCount, 9u);
 }
 

@@ -7,14 +7,16 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/main/gameplay/diy/diy_interstitial_manager.h"
 #include "pellucor/signals/main_scene_signals.h"
-#include "pellucor/support/diy_world.h"
 #include "platform/di/type_name.h"
 #include "platform/loop/frame_loop.h"
 
@@ -130,14 +132,30 @@ TEST(DIYDataManagerEmptyCategoryTest, AnOrderWithoutRowsOfACategoryFails) {
 
 // [SECTION] The capped end-of-dish interstitial
 
+// The wrapper's own interstitial rules are its tests' business: here an ad is
+// shown exactly when the test says one is ready.
+class ScriptedInterstitialWrapper final : public halvane::HalvaneAdServiceWrapper {
+ public:
+  ScriptedInterstitialWrapper()
+      : HalvaneAdServiceWrapper(nullptr, nullptr, nullptr, nullptr, {}, nullptr, nullptr, {}, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr) {}
+  bool ShowInterstitialAd(const std::string& place, std::function<void(bool)> onShowInterstitialFinished,
+                          bool) override {
+    if (ready) interstitials.push_back(place);
+    if (onShowInterstitialFinished) onShowInterstitialFinished(ready);
+    return ready;
+  }
+
+  bool ready = false;
+  std::vector<std::string> interstitials;
+};
+
 struct DIYInterstitialManagerTest : ::testing::Test {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::FrameLoop loop{clock};
-  std::shared_ptr<testing::DIYScriptedAds> ads = std::make_shared<testing::DIYScriptedAds>();
+  std::shared_ptr<ScriptedInterstitialWrapper> ads = std::make_shared<ScriptedInterstitialWrapper>();
   DIYInterstitialManager manager{
-      std::make_shared<PellucorRemoteConfig>(std::make_shared<corbelin::FirebaseRemoteConfigDummyManager>()),
-      std::make_shared<halvane::HalvaneAdServiceWrapper>(ads, std::vector<std::shared_ptr<corbelin::IMRECAdService>>{},
-                                                         nullptr)};
+      std::make_shared<PellucorRemoteConfig>(std::make_shared<corbelin::FirebaseRemoteConfigDummyManager>()), ads};
   std::vector<bool> callbacks;
 
   bool Ask(bool force = false) {
@@ -148,15 +166,15 @@ struct DIYInterstitialManagerTest : ::testing::Test {
 
 TEST_F(DIYInterstitialManagerTest, OnlyAShownAdHoldsTheNextOneBackForTheCappingTime) {
   EXPECT_TRUE(Ask());  // refused by the network: nothing shown, nothing held back
-  ads->interstitialReady = true;
+  ads->ready = true;
   EXPECT_TRUE(Ask());  // the first ad shown
   Wait(14.0);
   EXPECT_FALSE(Ask());
   Wait(1.0);  // exactly the capping time counts as elapsed
-  ads->interstitialReady = false;
+  ads->ready = false;
   EXPECT_TRUE(Ask());
   Wait(1.0);
-  ads->interstitialReady = true;
+  ads->ready = true;
   // The refused ad did not count: 16 s after the last shown one.
   EXPECT_TRUE(Ask());
   EXPECT_TRUE(Ask(true));  // forced: no capping

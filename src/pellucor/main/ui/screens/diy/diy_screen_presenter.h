@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
 #include "pellucor/main/gameplay/diy/diy_data_manager.h"
 #include "pellucor/main/gameplay/diy/mix_controller.h"
