@@ -2,8 +2,9 @@
 // A component that runs callbacks for the pointer events that reach its
 // object, entry by entry: each entry names one kind of event and the
 // callback it runs with the event's data, and entries run in list order.
-// The event system delivers presses, releases, clicks, enters and exits;
-// drags are delivered through Execute by whatever routes them.
+// The event system delivers presses, releases, clicks, enters, exits and
+// drags (begin, drag, end); other kinds are delivered through Execute by
+// whatever routes them.
 
 #include <functional>
 #include <vector>

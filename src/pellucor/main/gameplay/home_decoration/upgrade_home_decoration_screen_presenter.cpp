@@ -9,11 +9,9 @@
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"
-#include "pellucor/main/game_state/states/home_state.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
-#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "pellucor/main/ui/shop/soft_currency_payment.h"
 #include "pellucor/main/ui/shop/unlock_type_dispatch.h"
-#include "pellucor/main/ui/transition/title_transition_presenter.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/tweens/tween_shortcuts.h"
 #include "platform/ui/rect_transform.h"
@@ -178,18 +176,17 @@ UpgradeHomeDecorationScreenPresenter::UpgradeHomeDecorationScreenPresenter(
     std::shared_ptr<UpgradeDecorationCategoryBlueprint> categoryBlueprint,
     std::shared_ptr<halvane::HalvaneItemBlueprint> itemBlueprint, std::shared_ptr<TransitionManager> transitionManager,
     std::shared_ptr<corbelin::IGameAssets> gameAssets)
-    : PellucorBaseScreenPresenter(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider),
-                                  container),
+    : QuitToHomeScreenPresenter(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider),
+                                container, std::move(transitionManager)),
       adServiceWrapper_(std::move(adServiceWrapper)),
       logService_(std::move(logService)),
       itemLevelBlueprint_(std::move(itemLevelBlueprint)),
       categoryBlueprint_(std::move(categoryBlueprint)),
       itemBlueprint_(std::move(itemBlueprint)),
-      transitionManager_(std::move(transitionManager)),
       gameAssets_(std::move(gameAssets)) {}
 
 void UpgradeHomeDecorationScreenPresenter::OnViewReady() {
-  PellucorBaseScreenPresenter::OnViewReady();
+  QuitToHomeScreenPresenter::OnViewReady();
   if (UpgradeDecorationScreenView* view = View()) {
     if (platform::Button* home = view->HomeButton()) homeClicked_ = home->OnClick().Subscribe([this] { OnClickHome(); });
   }
@@ -198,8 +195,8 @@ void UpgradeHomeDecorationScreenPresenter::OnViewReady() {
 
 platform::Task<> UpgradeHomeDecorationScreenPresenter::BindData() {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-  PellucorBaseScreenPresenter::BindData().Forget();
+  const std::shared_ptr<TransitionManager> transitions = Transitions();
+  QuitToHomeScreenPresenter::BindData().Forget();
   co_await ReloadAdapter();
   ShowCurrentItem();
   co_await transitions->HideTransition();
@@ -263,29 +260,19 @@ UpgradeDecorationItemModel UpgradeHomeDecorationScreenPresenter::GetMinLevelItem
 void UpgradeHomeDecorationScreenPresenter::OnBuyItem(const UpgradeDecorationItemModel& model) {
   const halvane::HalvaneShopRecord* shopRow = model.ShopRecord();
   if (!shopRow) return;
-  switch (DispatchUnlockType(shopRow->UnlockType)) {
-    case PurchaseKind::SoftCurrency:
-      OnBuyWithCoin(model);
-      break;
-    case PurchaseKind::Ads:
-      OnBuyWithAds(model);
-      break;
-    case PurchaseKind::Nothing:
-      break;
-  }
+  DispatchPurchase(shopRow->UnlockType, [this, &model] { OnBuyWithCoin(model); },
+                   [this, &model] { OnBuyWithAds(model); });
 }
 
 void UpgradeHomeDecorationScreenPresenter::OnBuyWithCoin(const UpgradeDecorationItemModel& model) {
-  const halvane::HalvaneShopRecord& shopRow = *model.ShopRecord();
-  const int balance = InventoryDataController()->GetCurrencyValue(shopRow.CurrencyID);
-  if (balance < shopRow.Price) {
-    logService_->Log(fmt::format("Not Enough {}\nCurrent: {}, Needed: {}", shopRow.CurrencyID, balance, shopRow.Price),
-                     corbelin::LogLevel::LOG);
-    Provider()->ShowNotify(std::string(NotifyId::DontHasEnoughCoin), true).Forget();
-    return;
-  }
-  InventoryDataController()->AddCurrency(-shopRow.Price, shopRow.CurrencyID).Forget();
-  OnBuyItemCompleted(model).Forget();
+  BuyWithCoinAsync(model).Forget();
+}
+
+platform::Task<> UpgradeHomeDecorationScreenPresenter::BuyWithCoinAsync(UpgradeDecorationItemModel model) {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
+  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(),
+                                                 SoftCurrencyPaymentOptions{logService_, true});
+  if (paid) OnBuyItemCompleted(model).Forget();
 }
 
 void UpgradeHomeDecorationScreenPresenter::OnBuyWithAds(const UpgradeDecorationItemModel& model) {
@@ -310,29 +297,6 @@ platform::Task<> UpgradeHomeDecorationScreenPresenter::OnBuyItemCompleted(Upgrad
     SignalBus().Fire(ShowDecorationItemSignal{row->Category, model.ItemData->Id});
   }
   co_await ReloadAdapter();
-}
-
-void UpgradeHomeDecorationScreenPresenter::OnClickHome() { HomeAsync().Forget(); }
-
-platform::Task<> UpgradeHomeDecorationScreenPresenter::HomeAsync() {
-  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  auto ok = [this] { QuitAsync().Forget(); };
-  quitNotice_ = co_await Provider()->ShowNotify(std::string(NotifyId::Quit), true, ok);
-}
-
-platform::Task<> UpgradeHomeDecorationScreenPresenter::QuitAsync() {
-  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-  if (std::shared_ptr<NotificationPopupPresenter> notice = std::exchange(quitNotice_, nullptr)) notice->CloseView();
-  co_await CloseViewAsync();
-  SignalBus().Fire(ChangeGameStateSignal{typeid(HomeState)});
-  co_await transitions->HideTransition();
-}
-
-platform::Task<> UpgradeHomeDecorationScreenPresenter::CloseViewAsync() {
-  const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-  PellucorBaseScreenPresenter::CloseViewAsync().Forget();
-  co_await transitions->ShowTransition<TitleTransitionPresenter>();
 }
 
 }  // namespace pellucor

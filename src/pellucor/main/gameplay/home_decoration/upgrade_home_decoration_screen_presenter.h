@@ -27,10 +27,9 @@
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "pellucor/blueprints/upgrade_decoration_category_blueprint.h"
 #include "pellucor/blueprints/upgrade_decoration_item_level_blueprint.h"
-#include "pellucor/main/ui/base/pellucor_base_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/items/ui_item_presenter.h"
-#include "pellucor/main/ui/transition/transition_manager.h"
+#include "pellucor/main/ui/shop/quit_to_home_screen_presenter.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "platform/reactive/subscription.h"
 #include "platform/tasks/alive_flag.h"
@@ -39,8 +38,6 @@
 #include "platform/ui/text.h"
 
 namespace pellucor {
-
-class NotificationPopupPresenter;
 
 struct UpgradeDecorationItemModel {
   const UpgradeDecorationItemLevelRecord* LevelRecord = nullptr;
@@ -152,7 +149,7 @@ class UpgradeDecorationScreenView : public platform::Cloneable<UpgradeDecoration
   void AwakeEngineEvent() override;
 };
 
-class UpgradeHomeDecorationScreenPresenter : public PellucorBaseScreenPresenter<UpgradeDecorationScreenView> {
+class UpgradeHomeDecorationScreenPresenter : public QuitToHomeScreenPresenter<UpgradeDecorationScreenView> {
  public:
   static constexpr corbelin::ScreenInfo<UpgradeHomeDecorationScreenPresenter> kScreenInfo{"UpgradeDecorationScreenView"};
   using Inject = platform::Inject<platform::SignalBus, halvane::HalvaneInventoryDataController, ScreenProvider,
@@ -170,9 +167,7 @@ class UpgradeHomeDecorationScreenPresenter : public PellucorBaseScreenPresenter<
       std::shared_ptr<corbelin::IGameAssets> gameAssets);
 
   platform::Task<> BindData() override;
-  platform::Task<> CloseViewAsync() override;
 
-  void OnClickHome();
   void ShowCurrentItem();
   void PrepareModel();
   platform::Task<> InitAdapter();
@@ -193,19 +188,16 @@ class UpgradeHomeDecorationScreenPresenter : public PellucorBaseScreenPresenter<
   void OnViewReady() override;
 
  private:
-  platform::Task<> HomeAsync();
-  platform::Task<> QuitAsync();
+  platform::Task<> BuyWithCoinAsync(UpgradeDecorationItemModel model);
 
   std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServiceWrapper_;
   std::shared_ptr<corbelin::ILogService> logService_;
   std::shared_ptr<UpgradeDecorationItemLevelBlueprint> itemLevelBlueprint_;
   std::shared_ptr<UpgradeDecorationCategoryBlueprint> categoryBlueprint_;
   std::shared_ptr<halvane::HalvaneItemBlueprint> itemBlueprint_;
-  std::shared_ptr<TransitionManager> transitionManager_;
   std::shared_ptr<corbelin::IGameAssets> gameAssets_;
   std::vector<UpgradeDecorationItemModel> upgradeDecorationItemModels_;
   std::string targetSceneName_;
-  std::shared_ptr<NotificationPopupPresenter> quitNotice_;
   platform::Subscription homeClicked_;
 };
 

@@ -6,11 +6,9 @@
 
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "pellucor/extensions/static_value/static_value.h"
-#include "pellucor/main/game_state/states/home_state.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
-#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "pellucor/main/ui/shop/soft_currency_payment.h"
 #include "pellucor/main/ui/shop/unlock_type_dispatch.h"
-#include "pellucor/main/ui/transition/title_transition_presenter.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/ui/image.h"
@@ -106,14 +104,13 @@ SkinShopScreenPresenter::SkinShopScreenPresenter(
     std::shared_ptr<ScreenProvider> screenProvider, platform::DiContainer& container,
     std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServices, std::shared_ptr<corbelin::ILogService> logService,
     std::shared_ptr<TransitionManager> transitionManager)
-    : PellucorBaseScreenPresenter(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider),
-                                  container),
+    : QuitToHomeScreenPresenter(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider),
+                                container, std::move(transitionManager)),
       adServices_(std::move(adServices)),
-      logService_(std::move(logService)),
-      transitionManager_(std::move(transitionManager)) {}
+      logService_(std::move(logService)) {}
 
 void SkinShopScreenPresenter::OnViewReady() {
-  PellucorBaseScreenPresenter::OnViewReady();
+  QuitToHomeScreenPresenter::OnViewReady();
   SkinShopScreenView* view = View();
   if (!view) return;
   if (std::shared_ptr<platform::DiContainer> container = SceneContainer()) {
@@ -145,7 +142,7 @@ void SkinShopScreenPresenter::SetTakesTouches(platform::Button* button, bool tak
 
 platform::Task<> SkinShopScreenPresenter::BindData() {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  PellucorBaseScreenPresenter::BindData().Forget();
+  QuitToHomeScreenPresenter::BindData().Forget();
   if (SkinShopScreenView* view = View()) {
     SetTakesTouches(view->nextButton.Get(), true);
     SetTakesTouches(view->prevButton.Get(), true);
@@ -153,7 +150,7 @@ platform::Task<> SkinShopScreenPresenter::BindData() {
   const std::optional<std::string> selected =
       InventoryDataController()->GetCurrentItemSelected(std::string(ShopCategoryId::CatSkin));
   co_await ShowItemById(selected.value_or(std::string()));
-  transitionManager_->HideTransition().Forget();
+  Transitions()->HideTransition().Forget();
 }
 
 platform::Task<> SkinShopScreenPresenter::ShowItemById(std::string itemId) {
@@ -207,29 +204,19 @@ void SkinShopScreenPresenter::OnSelectItem(const ShopBuyButtonModel& model) {
 void SkinShopScreenPresenter::OnClickBuy(const ShopBuyButtonModel& model) {
   const halvane::HalvaneShopRecord* shopRow = model.ShopRecord();
   if (!shopRow) return;
-  switch (DispatchUnlockType(shopRow->UnlockType)) {
-    case PurchaseKind::SoftCurrency:
-      OnBuyWithSoftCurrency(model);
-      break;
-    case PurchaseKind::Ads:
-      OnBuyWithAds(model);
-      break;
-    case PurchaseKind::Nothing:
-      break;
-  }
+  DispatchPurchase(shopRow->UnlockType, [this, &model] { OnBuyWithSoftCurrency(model); },
+                   [this, &model] { OnBuyWithAds(model); });
 }
 
 void SkinShopScreenPresenter::OnBuyWithSoftCurrency(const ShopBuyButtonModel& model) {
-  const halvane::HalvaneShopRecord& shopRow = *model.ShopRecord();
-  const int balance = InventoryDataController()->GetCurrencyValue(shopRow.CurrencyID);
-  if (balance < shopRow.Price) {
-    logService_->Log(fmt::format("Not Enough {}\nCurrent: {}, Needed: {}", shopRow.CurrencyID, balance, shopRow.Price),
-                     corbelin::LogLevel::LOG);
-    Provider()->ShowNotify(std::string(NotifyId::DontHasEnoughCoin), true).Forget();
-    return;
-  }
-  InventoryDataController()->AddCurrency(-shopRow.Price, shopRow.CurrencyID, nullptr, {}, 6, 10, 1.0F, 0.3F).Forget();
-  OnBuyItem(model);
+  BuyWithSoftCurrencyAsync(model).Forget();
+}
+
+platform::Task<> SkinShopScreenPresenter::BuyWithSoftCurrencyAsync(ShopBuyButtonModel model) {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
+  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(),
+                                                 SoftCurrencyPaymentOptions{logService_, true});
+  if (paid) OnBuyItem(model);
 }
 
 void SkinShopScreenPresenter::OnBuyWithAds(const ShopBuyButtonModel& model) {
@@ -254,29 +241,6 @@ platform::Task<> SkinShopScreenPresenter::GrantAsync(ShopBuyButtonModel model) {
   if (Provider() && row) {
     Provider()->ShowUnlockItem(row->Category + " Unlock", row->Name, std::string(PrefixId) + row->Id, true).Forget();
   }
-}
-
-void SkinShopScreenPresenter::OnClickHome() { HomeAsync().Forget(); }
-
-platform::Task<> SkinShopScreenPresenter::HomeAsync() {
-  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  auto quit = [this] { QuitAsync().Forget(); };
-  quitNotice_ = co_await Provider()->ShowNotify(std::string(NotifyId::Quit), true, quit);
-}
-
-platform::Task<> SkinShopScreenPresenter::QuitAsync() {
-  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-  if (std::shared_ptr<NotificationPopupPresenter> notice = std::exchange(quitNotice_, nullptr)) notice->CloseView();
-  co_await CloseViewAsync();
-  SignalBus().Fire(ChangeGameStateSignal{typeid(HomeState)});
-  co_await transitions->HideTransition();
-}
-
-platform::Task<> SkinShopScreenPresenter::CloseViewAsync() {
-  const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-  PellucorBaseScreenPresenter::CloseViewAsync().Forget();
-  co_await transitions->ShowTransition<TitleTransitionPresenter>();
 }
 
 }  // namespace pellucor

@@ -18,16 +18,13 @@
 #include "corbelin/utilities/log/i_log_service.h"
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
-#include "pellucor/main/ui/base/pellucor_base_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
-#include "pellucor/main/ui/transition/transition_manager.h"
+#include "pellucor/main/ui/shop/quit_to_home_screen_presenter.h"
 #include "platform/reactive/subscription.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace pellucor {
-
-class NotificationPopupPresenter;
 
 struct ShopBuyButtonModel {
   halvane::HalvaneInventoryDataController::ItemPtr ItemData;
@@ -105,7 +102,7 @@ class SkinShopScreenView : public platform::Cloneable<SkinShopScreenView, Pelluc
   void AwakeEngineEvent() override;
 };
 
-class SkinShopScreenPresenter : public PellucorBaseScreenPresenter<SkinShopScreenView> {
+class SkinShopScreenPresenter : public QuitToHomeScreenPresenter<SkinShopScreenView> {
  public:
   static constexpr corbelin::ScreenInfo<SkinShopScreenPresenter> kScreenInfo{"SkinShopScreenView"};
   static constexpr std::string_view PrefixId = "portrait_";
@@ -120,13 +117,11 @@ class SkinShopScreenPresenter : public PellucorBaseScreenPresenter<SkinShopScree
                           std::shared_ptr<TransitionManager> transitionManager);
 
   platform::Task<> BindData() override;
-  platform::Task<> CloseViewAsync() override;
 
   void PrepareModel();
   platform::Task<> BindCurrentItem();
   void FireSignalShowItem();
   platform::Task<> ShowItemById(std::string itemId);
-  void OnClickHome();
   void OnClickNext();
   void OnClickPrev();
   void OnSelectItem(const ShopBuyButtonModel& model);
@@ -148,17 +143,14 @@ class SkinShopScreenPresenter : public PellucorBaseScreenPresenter<SkinShopScree
  private:
   platform::Task<> PageAsync(int step);
   platform::Task<> GrantAsync(ShopBuyButtonModel model);
-  platform::Task<> HomeAsync();
-  platform::Task<> QuitAsync();
+  platform::Task<> BuyWithSoftCurrencyAsync(ShopBuyButtonModel model);
   static void SetTakesTouches(platform::Button* button, bool takes);
 
   std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServices_;
   std::shared_ptr<corbelin::ILogService> logService_;
-  std::shared_ptr<TransitionManager> transitionManager_;
   std::shared_ptr<ShopBuyButtonPresenter> shopBuyButtonPresenter_;
   std::vector<ShopBuyButtonModel> shopBuyButtonModels_;
   int currentItemIndex_ = 0;
-  std::shared_ptr<NotificationPopupPresenter> quitNotice_;
   platform::CompositeDisposable clicks_;
 };
 

@@ -36,4 +36,18 @@ PurchaseKind DispatchUnlockType(halvane::UnlockType type) {
   throw std::out_of_range("UnlockType " + std::to_string(value) + " cannot be bought or unlocked here");
 }
 
+void DispatchPurchase(halvane::UnlockType type, const std::function<void()>& bySoftCurrency,
+                      const std::function<void()>& byAds) {
+  switch (DispatchUnlockType(type)) {
+    case PurchaseKind::SoftCurrency:
+      if (bySoftCurrency) bySoftCurrency();
+      break;
+    case PurchaseKind::Ads:
+      if (byAds) byAds();
+      break;
+    case PurchaseKind::Nothing:
+      break;
+  }
+}
+
 }  // namespace pellucor

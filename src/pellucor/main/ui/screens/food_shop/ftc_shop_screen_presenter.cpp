@@ -9,6 +9,7 @@
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
+#include "pellucor/main/ui/shop/soft_currency_payment.h"
 #include "pellucor/main/ui/shop/unlock_type_dispatch.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/ui/scroll_rect.h"
@@ -308,16 +309,8 @@ void FtcShopScreenPresenter::OnBuyItem(const ShopItemModel& model) {
   if (!model.StackableItemData || !model.StackableItemData->IsLinked()) return;
   const halvane::HalvaneShopRecord* shopRow = model.StackableItemData->ItemData->ShopBlueprintRecord;
   if (!shopRow) return;
-  switch (DispatchUnlockType(shopRow->UnlockType)) {
-    case PurchaseKind::SoftCurrency:
-      OnBuyWithCoin(model);
-      break;
-    case PurchaseKind::Ads:
-      OnBuyItemWithAds(model);
-      break;
-    case PurchaseKind::Nothing:
-      break;
-  }
+  DispatchPurchase(shopRow->UnlockType, [this, &model] { OnBuyWithCoin(model); },
+                   [this, &model] { OnBuyItemWithAds(model); });
 }
 
 bool FtcShopScreenPresenter::IsFridgeFull(const ShopItemModel& model) const {
@@ -334,13 +327,11 @@ platform::Task<> FtcShopScreenPresenter::BuyWithCoinAsync(ShopItemModel model) {
     ShowNotify(NotifyId::FullFridge, false);
     co_return;
   }
-  const halvane::HalvaneShopRecord& shopRow = *model.StackableItemData->ItemData->ShopBlueprintRecord;
-  // The balance of the currency the row is paid in.
-  if (inventory->GetCurrencyValue(shopRow.CurrencyID) < shopRow.Price) {
-    ShowNotify(NotifyId::DontHasEnoughCoin, false);
-    co_return;
-  }
-  const bool paid = co_await inventory->AddCurrency(-shopRow.Price, shopRow.CurrencyID, nullptr, {}, 6, 10, 1.0F, 0.3F);
+  const std::shared_ptr<pellucor::ScreenProvider> screens = ScreenProvider;
+  // Checked and paid in the currency the row is priced in.
+  const bool paid = co_await PayWithSoftCurrency(*inventory, *screens,
+                                                 *model.StackableItemData->ItemData->ShopBlueprintRecord,
+                                                 SoftCurrencyPaymentOptions{nullptr, false});
   // Only a payment that went through buys the piece.
   if (paid) stackables->ChangeStackableItem(model.StackableItemData->Id, 1);
 }
