@@ -88,7 +88,6 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   });
   assets.Release(preview);
   BuildFtcFoods(ftcItemHolder, ftcRoom);
-  const NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
   BuildHomeCat(*groups.homeView.Get());
   BuildGiftBoxes(*groups.skinGiftItem.Get(), *groups.decorGiftItem.Get());
 }
