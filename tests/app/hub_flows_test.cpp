@@ -20,7 +20,7 @@
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "frontend/input/pointer_input.h"
 #include "frontend/view/object_points.h"
-#include "halvane/blueprints/halvane_daily_reward_blueprint.h"
+#include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -123,9 +124,11 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
+  const bool worldSpace = instantiateInWorldSpace || !parent;
+  const std::function<void()> keepLayout = copies.front()->transform_->KeepLayoutAcrossReparent(!worldSpace);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
-  if (instantiateInWorldSpace || !parent) {
+  if (worldSpace) {
     Transform& t = root.GetTransform();
     t.SetPositionAndRotation(worldPosition, worldRotation);
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
@@ -135,6 +138,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
     }
     t.SetLocalScale(local);
   }
+  if (keepLayout) keepLayout();
   manager.Refresh(root);
   return root;
 }
@@ -145,9 +149,11 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position,
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
+  const std::function<void()> keepLayout = copies.front()->transform_->KeepLayoutAcrossReparent(false);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
   root.GetTransform().SetPositionAndRotation(position, rotation);
+  if (keepLayout) keepLayout();
   manager.Refresh(root);
   return root;
 }

@@ -22,17 +22,26 @@ void CollectRectTree(RectTransform& root, std::vector<RectTransform*>& out) {
 
 template <class F>
 void RectTransform::KeepingAnchoredPositions(F&& change) {
+  const std::function<void()> restore = KeepLayoutAcrossReparent(true);
+  change();
+  restore();
+}
+
+std::function<void()> RectTransform::KeepLayoutAcrossReparent(bool keepOwnLocal) {
   std::vector<RectTransform*> tree;
   CollectRectTree(*this, tree);
+  if (!keepOwnLocal) tree.erase(tree.begin());
+  if (tree.empty()) return {};
   std::vector<glm::vec2> anchored;
   anchored.reserve(tree.size());
   for (RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
-  change();
-  for (std::size_t i = 0; i < tree.size(); ++i) {
-    RectTransform& rect = *tree[i];
-    const glm::vec2 local = rect.AnchorReference() + anchored[i];
-    rect.SetLocalPosition({local.x, local.y, rect.LocalPosition().z});
-  }
+  return [tree = std::move(tree), anchored = std::move(anchored)] {
+    for (std::size_t i = 0; i < tree.size(); ++i) {
+      RectTransform& rect = *tree[i];
+      const glm::vec2 local = rect.AnchorReference() + anchored[i];
+      rect.SetLocalPosition({local.x, local.y, rect.LocalPosition().z});
+    }
+  };
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {

@@ -119,5 +119,71 @@ TEST(RectTransformTest, InstantiateCopiesTheLayout) {
   EXPECT_EQ(copied->AnchoredPosition(), rect.AnchoredPosition());
 }
 
+
+// A view is built on a root with no parent (so of no size) and attached to
+// the screen later: its rectangles must take their places on the screen's
+// size, however it is attached.
+TEST(RectTransformTest, AViewBuiltOnAnEmptyRootIsLaidOutOnTheRectItIsAttachedTo) {
+  enum class Attach { InstantiateUnder, InstantiateAtWorldPoint, ParentKeepingLocal, ParentKeepingWorld };
+  const struct {
+    const char* name;
+    Attach attach;
+  } cases[] = {
+      {"instantiated under it", Attach::InstantiateUnder},
+      {"instantiated at a world point", Attach::InstantiateAtWorldPoint},
+      {"re-parented keeping local values", Attach::ParentKeepingLocal},
+      {"re-parented keeping the world position", Attach::ParentKeepingWorld},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UiFixture f;
+    Canvas& canvas = UiFixture::MakeCanvas("screen");
+    auto& screen = static_cast<RectTransform&>(canvas.GetTransform());
+
+    GameObject& view = GameObject::Create<RectTransform>("view");
+    auto& root = static_cast<RectTransform&>(view.GetTransform());
+    root.StretchToParent();
+    GameObject& panelObject = GameObject::Create<RectTransform>("panel");
+    auto& panel = static_cast<RectTransform&>(panelObject.GetTransform());
+    panel.SetParent(&root, false);
+    panel.SetAnchorMin({0.0F, 0.5F});
+    panel.SetAnchorMax({0.5F, 1.0F});
+    panel.SetSizeDelta({0, 0});
+    RectTransform& pinned = UiFixture::MakeRect("pinned", panel, 0, 0, 100, 50);
+    pinned.SetAnchorMin({1, 1});
+    pinned.SetAnchorMax({1, 1});
+    pinned.SetPivot({1, 1});
+    pinned.SetAnchoredPosition({-10, -20});
+
+    RectTransform* shown = &root;
+    switch (c.attach) {
+      case Attach::InstantiateUnder:
+        shown = dynamic_cast<RectTransform*>(&Instantiate(view, &screen, false).GetTransform());
+        break;
+      case Attach::InstantiateAtWorldPoint:
+        shown = dynamic_cast<RectTransform*>(
+            &Instantiate(view, screen.Position(), glm::quat(1, 0, 0, 0), &screen).GetTransform());
+        break;
+      case Attach::ParentKeepingLocal:
+        root.SetParent(&screen, false);
+        break;
+      case Attach::ParentKeepingWorld:
+        root.SetPosition(screen.Position());
+        root.SetParent(&screen, true);
+        break;
+    }
+    ASSERT_NE(shown, nullptr);
+    const Rect s = screen.WorldRect();
+    ASSERT_GT(s.width, 0.0F);
+    EXPECT_EQ(shown->WorldRect(), s);
+    auto& shownPanel = static_cast<RectTransform&>(shown->GetChild(0));
+    EXPECT_EQ(shownPanel.WorldRect(), (Rect{s.x, s.y + s.height / 2, s.width / 2, s.height / 2}));
+    EXPECT_EQ(shownPanel.AnchoredPosition(), glm::vec2(0, 0));
+    auto& shownPinned = static_cast<RectTransform&>(shownPanel.GetChild(0));
+    EXPECT_EQ(shownPinned.WorldRect(), (Rect{s.x + s.width / 2 - 110, s.y + s.height - 70, 100, 50}));
+    EXPECT_EQ(shownPinned.AnchoredPosition(), glm::vec2(-10, -20));
+  }
+}
+
 }  // namespace
 }  // namespace platform
