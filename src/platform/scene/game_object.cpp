@@ -125,7 +125,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
   const bool worldSpace = instantiateInWorldSpace || !parent;
-  const std::function<void()> keepLayout = copies.front()->transform_->KeepLayoutAcrossReparent(!worldSpace);
+  const std::function<void(Transform&)> copyLayout = original.transform_->CopyLayoutTo(!worldSpace);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
   if (worldSpace) {
@@ -138,7 +138,7 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
     }
     t.SetLocalScale(local);
   }
-  if (keepLayout) keepLayout();
+  if (copyLayout) copyLayout(root.GetTransform());
   manager.Refresh(root);
   return root;
 }
@@ -149,11 +149,11 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position,
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
-  const std::function<void()> keepLayout = copies.front()->transform_->KeepLayoutAcrossReparent(false);
+  const std::function<void(Transform&)> copyLayout = original.transform_->CopyLayoutTo(false);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
   root.GetTransform().SetPositionAndRotation(position, rotation);
-  if (keepLayout) keepLayout();
+  if (copyLayout) copyLayout(root.GetTransform());
   manager.Refresh(root);
   return root;
 }

@@ -74,6 +74,12 @@ class Transform : public Component {
     (void)keepOwnLocal;
     return {};
   }
+  // The same for a copy of this tree attached somewhere: the returned step
+  // gives the copy (passed as its root) this tree's layout.
+  virtual std::function<void(Transform&)> CopyLayoutTo(bool keepOwnLocal) const {
+    (void)keepOwnLocal;
+    return {};
+  }
 
  protected:
   // A copy keeps the local placement only: no parent, no children.

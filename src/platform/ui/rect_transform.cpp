@@ -11,10 +11,11 @@
 namespace platform {
 namespace {
 
-void CollectRectTree(RectTransform& root, std::vector<RectTransform*>& out) {
+template <class TRect>
+void CollectRectTree(TRect& root, std::vector<TRect*>& out) {
   out.push_back(&root);
   for (Transform* child : root.Children()) {
-    if (auto* rect = dynamic_cast<RectTransform*>(child)) CollectRectTree(*rect, out);
+    if (auto* rect = dynamic_cast<TRect*>(child)) CollectRectTree(*rect, out);
   }
 }
 
@@ -28,16 +29,23 @@ void RectTransform::KeepingAnchoredPositions(F&& change) {
 }
 
 std::function<void()> RectTransform::KeepLayoutAcrossReparent(bool keepOwnLocal) {
-  std::vector<RectTransform*> tree;
+  return [copy = CopyLayoutTo(keepOwnLocal), this] { copy(*this); };
+}
+
+std::function<void(Transform&)> RectTransform::CopyLayoutTo(bool keepOwnLocal) const {
+  std::vector<const RectTransform*> tree;
   CollectRectTree(*this, tree);
-  if (!keepOwnLocal) tree.erase(tree.begin());
-  if (tree.empty()) return {};
   std::vector<glm::vec2> anchored;
   anchored.reserve(tree.size());
-  for (RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
-  return [tree = std::move(tree), anchored = std::move(anchored)] {
-    for (std::size_t i = 0; i < tree.size(); ++i) {
-      RectTransform& rect = *tree[i];
+  for (const RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
+  return [anchored = std::move(anchored), keepOwnLocal](Transform& target) {
+    auto* root = dynamic_cast<RectTransform*>(&target);
+    if (!root) return;
+    std::vector<RectTransform*> copies;
+    CollectRectTree(*root, copies);
+    if (copies.size() != anchored.size()) return;  // not this tree's shape
+    for (std::size_t i = keepOwnLocal ? 0 : 1; i < copies.size(); ++i) {
+      RectTransform& rect = *copies[i];
       const glm::vec2 local = rect.AnchorReference() + anchored[i];
       rect.SetLocalPosition({local.x, local.y, rect.LocalPosition().z});
     }

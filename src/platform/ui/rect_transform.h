@@ -78,6 +78,7 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   // view built on an empty template root fills the screen it is shown on),
   // and so does this one when its local values are kept.
   std::function<void()> KeepLayoutAcrossReparent(bool keepOwnLocal) override;
+  std::function<void(Transform&)> CopyLayoutTo(bool keepOwnLocal) const override;
 
  private:
   // The point of the parent's space that the anchored position starts from.
