@@ -35,8 +35,9 @@
 #include "platform/loop/clock.h"
 #include "platform/scene/camera.h"
 #include "platform/storage/preference_store.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/storage/temp_dir.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
 #include "tintfold/gameplay/brush.h"
 #include "tintfold/gameplay/game_manager.h"
 #include "tintfold/gameplay/level/level.h"
@@ -112,11 +113,16 @@ class Launch {
           if (!engine.scenes.GetSceneByName("1.MainScene")) return false;
           home = std::dynamic_pointer_cast<pellucor::HomeScreenPresenter>(
               App<corbelin::IScreenManager>()->CurrentActiveScreen().Value());
-          return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened &&
-                 home->View()->ViewRoot()->BlocksRaycasts();
+          return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened && TakesTouches(*home);
         },
         1200);
-    return home && home->View()->ViewRoot()->BlocksRaycasts() ? home : nullptr;
+    return home && TakesTouches(*home) ? home : nullptr;
+  }
+  // The screen is opened before its intro plays, and the UI takes no touch
+  // until the intro has ended.
+  static bool TakesTouches(pellucor::HomeScreenPresenter& home) {
+    const platform::EventSystem* events = platform::EventSystem::Current();
+    return home.View()->ViewRoot()->BlocksRaycasts() && events && events->IsActiveAndEnabled();
   }
 
   // A tap where the player sees the object named `name`, as the front end
@@ -195,6 +201,17 @@ class ColoringPlayer {
     const auto current = launch_.InScene<tintfold::GameStateMachine>()->CurrentState();
     return current && halvane::StateTypeOf(*current) == halvane::StateTypeOf<TState>();
   }
+  // The coloring scene is loaded (its container is the one asked) and its
+  // page waits for the tap that starts the level.
+  bool IsWaitingForTheFirstTap() {
+    return launch_.engine.scenes.GetSceneByName(std::string(tintfold::kMirravelSceneName)) &&
+           IsIn<tintfold::GameWaitingStateState>();
+  }
+  // The machine's states are its own, not the scene container's.
+  template <class TState>
+  std::shared_ptr<TState> State() {
+    return std::dynamic_pointer_cast<TState>(launch_.InScene<tintfold::GameStateMachine>()->CurrentState());
+  }
 
   void PlayLevel() {
     TraceEveryPart();
@@ -211,7 +228,7 @@ class ColoringPlayer {
 
   void TraceEveryPart() {
     for (int guard = 0; guard < 40 && IsIn<tintfold::GameDrawingState>(); ++guard) {
-      const auto drawing = launch_.InScene<tintfold::GameDrawingState>();
+      const auto drawing = State<tintfold::GameDrawingState>();
       tintfold::LevelPart& part = drawing->CurrentPart();
       PressBrush();
       launch_.RunUntil([&] { return part.CorrectPercent() >= 1.0F; }, 1200);
@@ -223,7 +240,7 @@ class ColoringPlayer {
 
   void PaintEveryPart() {
     for (int guard = 0; guard < 40 && IsIn<tintfold::GamePaintingState>(); ++guard) {
-      const auto painting = launch_.InScene<tintfold::GamePaintingState>();
+      const auto painting = State<tintfold::GamePaintingState>();
       tintfold::LevelPart& part = painting->CurrentPart();
       launch_.Frames(45);  // the camera frames the part
       launch_.Tap("BtnColor1");
@@ -280,12 +297,7 @@ TEST_F(HubFlowsTest, TheHubsColoringButtonLeadsToTheColoringLevelsAndTheirEndBac
 
     launch.Tap("MirravelFeature");
     ColoringPlayer player(launch);
-    ASSERT_TRUE(launch.RunUntil(
-        [&] {
-          return launch.engine.scenes.GetSceneByName(std::string(tintfold::kMirravelSceneName)) &&
-                 player.IsIn<tintfold::GameWaitingStateState>();
-        },
-        600))
+    ASSERT_TRUE(launch.RunUntil([&] { return player.IsWaitingForTheFirstTap(); }, 600))
         << "the coloring page waits for the first tap\n"
         << ConsoleText();
     EXPECT_FALSE(launch.engine.scenes.GetSceneByName("1.MainScene"));
@@ -314,13 +326,13 @@ TEST_F(HubFlowsTest, TheHubsColoringButtonLeadsToTheColoringLevelsAndTheirEndBac
 
     // In again: the page is on the level the player is at.
     launch.Tap("MirravelFeature");
-    ASSERT_TRUE(launch.RunUntil([&] { return player.IsIn<tintfold::GameWaitingStateState>(); }, 600))
-        << ConsoleText();
+    ASSERT_TRUE(launch.RunUntil([&] { return player.IsWaitingForTheFirstTap(); }, 600)) << ConsoleText();
     EXPECT_EQ(launch.InScene<tintfold::GameManager>()->CurrentLevel()->GetGameObject().Name().find("level_02"), 0U);
   }
   // The progress outlives the run.
   Launch again(dir.Path());
-  ASSERT_TRUE(again.BootToHub()) << ConsoleText();
+  // (The daily reward skipped on the first run may open over the hub.)
+  ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
   EXPECT_EQ(again.App<tintfold::MirravelLevelDataController>()->CurrentLevel(), 2);
   EXPECT_EQ(again.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
   EXPECT_EQ(again.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins);
@@ -328,19 +340,22 @@ TEST_F(HubFlowsTest, TheHubsColoringButtonLeadsToTheColoringLevelsAndTheirEndBac
 
 // [SECTION] The daily reward and the home screen's queue
 
-// The daily-reward popup on top once it has opened.
+// The popup of type T on top once it has opened and its intro has ended.
+template <class T>
+std::shared_ptr<T> WaitForPopup(Launch& launch, int frames) {
+  std::shared_ptr<T> popup;
+  const auto opened = [&] {
+    popup = launch.Top<T>();
+    const platform::EventSystem* events = platform::EventSystem::Current();
+    return popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened && events && events->IsActiveAndEnabled();
+  };
+  return launch.RunUntil(opened, frames) ? popup : nullptr;
+}
 std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> WaitForDailyPopup(Launch& launch, int frames) {
-  std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> popup;
-  launch.RunUntil(
-      [&] {
-        popup = launch.Top<halvane::HalvaneDailyRewardPopupPresenter>();
-        return popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened;
-      },
-      frames);
-  return popup && popup->ScreenStatus() == corbelin::ScreenStatus::Opened ? popup : nullptr;
+  return WaitForPopup<halvane::HalvaneDailyRewardPopupPresenter>(launch, frames);
 }
 
-TEST_F(HubFlowsTest, ADayLaterTheHubOpensTheDailyRewardThenTheOtherPopupsQueuedOnIt) {
+TEST_F(HubFlowsTest, ADayLaterTheHubOpensTheDailyRewardAfterThePopupsQueuedOnItBefore) {
   const platform::SystemTime firstStart = platform::ManualClock().UtcNow();
   int coins = 0;
   {
@@ -354,29 +369,29 @@ TEST_F(HubFlowsTest, ADayLaterTheHubOpensTheDailyRewardThenTheOtherPopupsQueuedO
   {
     Launch second(dir.Path(), firstStart + std::chrono::hours(25));
     ASSERT_TRUE(second.BootToMainScene()) << ConsoleText();
-    // Another popup waits for the home screen, queued before it opens.
+    // Another popup for the home screen, queued before it opens, comes first.
     second.App<corbelin::GameQueueActionContext>()
         ->AddScreenToQueueAction<pellucor::PiggyBankPopupPresenter, pellucor::HomeScreenView>("piggy");
-    std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> daily = WaitForDailyPopup(second, 1200);
-    ASSERT_TRUE(daily) << "the hub queues the daily reward on a new day\n" << ConsoleText();
-    EXPECT_FALSE(second.Top<pellucor::PiggyBankPopupPresenter>()) << "one popup at a time";
-
-    auto calendar = second.App<halvane::HalvaneDailyRewardController>();
-    EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Unlocked);
+    auto piggy = WaitForPopup<pellucor::PiggyBankPopupPresenter>(second, 1200);
+    ASSERT_TRUE(piggy) << ConsoleText();
     second.Frames(60);
+    EXPECT_FALSE(second.Top<halvane::HalvaneDailyRewardPopupPresenter>()) << "one popup at a time";
+    second.Tap(piggy->View()->closeButton->GetGameObject());
+
+    std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> daily = WaitForDailyPopup(second, 1200);
+    ASSERT_TRUE(daily) << "the hub queues the daily reward on a new day, opened once the popup before it has closed\n"
+                       << ConsoleText();
+    auto calendar = second.App<halvane::HalvaneDailyRewardController>();
+    EXPECT_EQ(calendar->GetDateRewardStatus(1), halvane::RewardStatus::Unlocked) << "skipped on the first run";
+    EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Unlocked);
+    EXPECT_EQ(calendar->GetDateRewardStatus(3), halvane::RewardStatus::Locked);
     second.Tap(daily->View()->btnClaim->GetGameObject());
     const auto days = second.App<halvane::HalvaneDailyRewardBlueprint>();
     paid = days->GetDataById(1).Reward.begin()->second.RewardValue +
            days->GetDataById(2).Reward.begin()->second.RewardValue;
-    ASSERT_TRUE(second.RunUntil(
-        [&] {
-          auto next = second.Top<pellucor::PiggyBankPopupPresenter>();
-          return next && next->ScreenStatus() == corbelin::ScreenStatus::Opened;
-        },
-        1200))
-        << "the popup queued next opens once the daily reward has closed\n"
-        << ConsoleText();
     EXPECT_EQ(second.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
+    EXPECT_EQ(calendar->GetDateRewardStatus(2), halvane::RewardStatus::Claimed);
+    EXPECT_TRUE(second.WaitForHub()) << "the popup closes by itself after the claim\n" << ConsoleText();
     EXPECT_EQ(UnhandledErrors(), "");
     second.Save();
   }
