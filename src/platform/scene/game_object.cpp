@@ -4,7 +4,6 @@
 #include <fmt/format.h>
 
 #include <cstdlib>
-#include <functional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -124,11 +123,9 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
-  const bool worldSpace = instantiateInWorldSpace || !parent;
-  const std::function<void(Transform&)> copyLayout = original.transform_->CopyLayoutTo(!worldSpace);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
-  if (worldSpace) {
+  if (instantiateInWorldSpace || !parent) {
     Transform& t = root.GetTransform();
     t.SetPositionAndRotation(worldPosition, worldRotation);
     const glm::vec3 parentScale = parent ? parent->LossyScale() : glm::vec3(1.0f);
@@ -138,7 +135,6 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
     }
     t.SetLocalScale(local);
   }
-  if (copyLayout) copyLayout(root.GetTransform());
   manager.Refresh(root);
   return root;
 }
@@ -149,11 +145,9 @@ GameObject& Instantiate(const GameObject& original, const glm::vec3& position,
   std::vector<std::unique_ptr<GameObject>> copies;
   GameObject::CloneTree(original, nullptr, copies);
   copies.front()->name_ += "(Clone)";
-  const std::function<void(Transform&)> copyLayout = original.transform_->CopyLayoutTo(false);
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
   root.GetTransform().SetPositionAndRotation(position, rotation);
-  if (copyLayout) copyLayout(root.GetTransform());
   manager.Refresh(root);
   return root;
 }

@@ -29,7 +29,6 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
-  const std::function<void()> keepLayout = KeepLayoutAcrossReparent(!worldPositionStays);
 
   std::erase(SiblingList(), this);
   parent_ = parent;
@@ -46,7 +45,6 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
       if (parentScale[axis] != 0.0f) localScale_[axis] = worldScale[axis] / parentScale[axis];
     }
   }
-  if (keepLayout) keepLayout();
   if (self.manager_) self.manager_->Refresh(self);
   return true;
 }

@@ -5,7 +5,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
-#include <functional>
 #include <glm/vec3.hpp>
 #include <vector>
 
@@ -63,22 +62,6 @@ class Transform : public Component {
 
   std::unique_ptr<Component> Clone() const override {
     return std::unique_ptr<Component>(new Transform(*this));
-  }
-
-  // Taken just before this object is attached to another parent; the
-  // returned step (empty when there is nothing to do) runs once it is.
-  // A rect transform uses it to keep the layout of the rectangles below it
-  // on their new parents' sizes, and its own anchored position when
-  // `keepOwnLocal` (the local values are kept rather than the world ones).
-  virtual std::function<void()> KeepLayoutAcrossReparent(bool keepOwnLocal) {
-    (void)keepOwnLocal;
-    return {};
-  }
-  // The same for a copy of this tree attached somewhere: the returned step
-  // gives the copy (passed as its root) this tree's layout.
-  virtual std::function<void(Transform&)> CopyLayoutTo(bool keepOwnLocal) const {
-    (void)keepOwnLocal;
-    return {};
   }
 
  protected:

@@ -11,11 +11,10 @@
 namespace platform {
 namespace {
 
-template <class TRect>
-void CollectRectTree(TRect& root, std::vector<TRect*>& out) {
+void CollectRectTree(RectTransform& root, std::vector<RectTransform*>& out) {
   out.push_back(&root);
   for (Transform* child : root.Children()) {
-    if (auto* rect = dynamic_cast<TRect*>(child)) CollectRectTree(*rect, out);
+    if (auto* rect = dynamic_cast<RectTransform*>(child)) CollectRectTree(*rect, out);
   }
 }
 
@@ -23,33 +22,17 @@ void CollectRectTree(TRect& root, std::vector<TRect*>& out) {
 
 template <class F>
 void RectTransform::KeepingAnchoredPositions(F&& change) {
-  const std::function<void()> restore = KeepLayoutAcrossReparent(true);
-  change();
-  restore();
-}
-
-std::function<void()> RectTransform::KeepLayoutAcrossReparent(bool keepOwnLocal) {
-  return [copy = CopyLayoutTo(keepOwnLocal), this] { copy(*this); };
-}
-
-std::function<void(Transform&)> RectTransform::CopyLayoutTo(bool keepOwnLocal) const {
-  std::vector<const RectTransform*> tree;
+  std::vector<RectTransform*> tree;
   CollectRectTree(*this, tree);
   std::vector<glm::vec2> anchored;
   anchored.reserve(tree.size());
-  for (const RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
-  return [anchored = std::move(anchored), keepOwnLocal](Transform& target) {
-    auto* root = dynamic_cast<RectTransform*>(&target);
-    if (!root) return;
-    std::vector<RectTransform*> copies;
-    CollectRectTree(*root, copies);
-    if (copies.size() != anchored.size()) return;  // not this tree's shape
-    for (std::size_t i = keepOwnLocal ? 0 : 1; i < copies.size(); ++i) {
-      RectTransform& rect = *copies[i];
-      const glm::vec2 local = rect.AnchorReference() + anchored[i];
-      rect.SetLocalPosition({local.x, local.y, rect.LocalPosition().z});
-    }
-  };
+  for (RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
+  change();
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    RectTransform& rect = *tree[i];
+    const glm::vec2 local = rect.AnchorReference() + anchored[i];
+    rect.SetLocalPosition({local.x, local.y, rect.LocalPosition().z});
+  }
 }
 
 void RectTransform::SetAnchorMin(const glm::vec2& anchor) {

@@ -73,13 +73,6 @@ class RectTransform : public Cloneable<RectTransform, Transform> {
   // or a root).
   Rect ParentRect() const;
 
-  // Rectangles are laid out on their parents: moved under another parent,
-  // every rect transform below this one keeps its anchored position (so a
-  // view built on an empty template root fills the screen it is shown on),
-  // and so does this one when its local values are kept.
-  std::function<void()> KeepLayoutAcrossReparent(bool keepOwnLocal) override;
-  std::function<void(Transform&)> CopyLayoutTo(bool keepOwnLocal) const override;
-
  private:
   // The point of the parent's space that the anchored position starts from.
   glm::vec2 AnchorReference() const;
