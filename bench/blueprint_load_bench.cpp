@@ -3,28 +3,23 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
-#include "corbelin/blueprint/blueprint_services_installer.h"
 #include "corbelin/blueprint/loader/blueprint_config.h"
 #include "corbelin/blueprint/loader/blueprint_reader_manager.h"
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
-#include "corbelin/models/vardo_config.h"
 #include "corbelin/utilities/log/log_service.h"
-#include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/core/log_console.h"
 #include "platform/di/di_container.h"
-#include "platform/di/signal_bus_installer.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/blueprint_world.h"
 
 namespace bench_tables {
 using namespace corbelin::blueprint;
@@ -71,26 +66,14 @@ void BM_LoadSixteenTables(benchmark::State& state) {
   const int threads = static_cast<int>(state.range(0));
   platform::TempDir resources("bpbench");
   platform::TempDir data("bpbenchdata");
-  std::filesystem::create_directories(resources.Path() / "BlueprintData");
-  std::ofstream(resources.Path() / "BlueprintData" / "Synth.csv") << SynthCsv(20000);
+  test_support::WriteBlueprintResource(resources.Path(), "Synth", SynthCsv(20000));
   platform::Resources::SetRoot(resources.Path());
   BlueprintTableFamily::ClearForTests();
   BlueprintTableFamily::AddList<bench_tables::SixteenTables>();
 
   platform::FrameLoop loop(std::make_shared<platform::ManualClock>());
-  auto vardo = std::make_shared<VardoConfig>();
-  vardo->gameConfigs.push_back(std::make_shared<BlueprintConfig>());
-  vardo->RefreshData();
-  auto container = std::make_shared<platform::DiContainer>();
-  container->Install<platform::SignalBusInstaller>();
-  container->Bind<VardoConfig>().FromInstance(vardo).AsSingle();
-  container->Bind<ILogService>().To<LogService>().AsSingle();
-  container->Bind<platform::PreferenceStore>()
-      .FromInstance(std::make_shared<platform::PreferenceStore>(data.Path()))
-      .AsSingle();
-  container->Bind<IHandleUserDataServices>().To<HandleLocalUserDataServices>().AsCached();
-  container->Install<BlueprintServicesInstaller>();
-  container->FinishInstall();
+  auto container = test_support::MakeBlueprintContainer(BlueprintConfig{}, std::make_shared<LogService>(),
+                                                        std::make_shared<platform::PreferenceStore>(data.Path()));
   auto manager = container->Resolve<BlueprintReaderManager>();
   manager->SetReadConcurrency(threads);
 

@@ -1,9 +1,10 @@
 // The front ends' cost per frame, under an X server of the bench's own:
 //   - one frame of the window front end with the software renderer (events,
-//     drawing, present) at 540 x 960, on the game's main scene as it stands
-//     after boot and on a busy screen of 150 pictures, 40 panels and 50
-//     texts; goal: under 2 ms; and a frame of the busy screen at rest, which
-//     the window does not draw again;
+//     drawing, present) at 540 x 960, on the home hub of a player at level
+//     3 (goal: under 2 ms), on the game's main scene as it stands after a
+//     new player's boot and on a busy screen of 150 pictures, 40 panels and
+//     50 texts; and a frame of the busy screen at rest, which the window
+//     does not draw again;
 //   - one redraw of the terminal front end (the screen report built and
 //     formatted) on the same two screens.
 // The game's own frame (the loop's step) is not in these figures.
@@ -20,6 +21,7 @@
 #include "frontend/view/screen_report.h"
 #include "frontend/window/window_front_end.h"
 #include "pellucor/boot/game_boot.h"
+#include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
 #include "platform/core/application.h"
@@ -86,22 +88,38 @@ void BuildBusyScreen() {
   }
 }
 
-// The game booted to its main scene, or a busy screen, in a window.
+enum class Screen { NewPlayer, Hub, Busy };
+
+// The game booted to its main scene (a new player's, or the hub of a player
+// at level 3), or a busy screen, in a window.
 struct Scene {
-  explicit Scene(bool game) {
+  explicit Scene(Screen screen) {
     if (!Display().Available()) throw std::runtime_error(Display().Why());
     platform::Application::Instance().ResetForTests();
-    if (game) {
-      boot = std::make_unique<pellucor::GameBoot>(engine, std::make_shared<platform::PreferenceStore>(data.Path()),
-                                                  pellucor::GameBootOptions{true});
+    if (screen != Screen::Busy) {
+      auto prefs = std::make_shared<platform::PreferenceStore>(data.Path());
+      if (screen == Screen::Hub) {
+        prefs->SetString("LD-HalvaneUserLevelData", R"({"CurrentLevel":3})");
+        prefs->SetString("LD-CatLocalData",
+                         R"({"CharacterIdToCatData":{"Mochi":{"Id":"Mochi","FamilyData":{"Id":1,"Name":"Luna"},)"
+                         R"("CatStat":{"Months":6,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
+      }
+      boot = std::make_unique<pellucor::GameBoot>(engine, prefs, pellucor::GameBootOptions{true});
       boot->Start();
       const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-      while (!engine.scenes.GetSceneByName("1.MainScene")) {
-        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the main scene never came");
+      const auto ready = [&] {
+        if (!engine.scenes.GetSceneByName("1.MainScene")) return false;
+        if (screen != Screen::Hub) return true;
+        const auto* home = engine.scenes.FindFirstObjectOfType<pellucor::HomeScreenView>();
+        return home && home->PlayButton() && home->PlayButton()->IsActiveAndEnabled();
+      };
+      while (!ready()) {
+        if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the screen never came");
         while (platform::WorkerThreadsBusy() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
         Step();
       }
-      for (int i = 0; i < 30; ++i) Step();
+      // The screen's entrance plays out.
+      for (int i = 0; i < (screen == Screen::Hub ? 120 : 30); ++i) Step();
     } else {
       BuildBusyScreen();
       Step();
@@ -129,7 +147,7 @@ struct Scene {
 };
 
 // A frame drawn in full: events, drawing, present.
-void WindowFrame(benchmark::State& state, bool game) {
+void WindowFrame(benchmark::State& state, Screen game) {
   try {
     Scene scene(game);
     for (auto _ : state) {
@@ -143,7 +161,7 @@ void WindowFrame(benchmark::State& state, bool game) {
 }
 
 // A frame of a screen at rest: events, and the check that nothing changed.
-void WindowFrameAtRest(benchmark::State& state, bool game) {
+void WindowFrameAtRest(benchmark::State& state, Screen game) {
   try {
     Scene scene(game);
     scene.window->DrawIfChanged();
@@ -156,7 +174,7 @@ void WindowFrameAtRest(benchmark::State& state, bool game) {
   }
 }
 
-void TerminalRedraw(benchmark::State& state, bool game) {
+void TerminalRedraw(benchmark::State& state, Screen game) {
   try {
     Scene scene(game);
     for (auto _ : state) {
@@ -168,29 +186,33 @@ void TerminalRedraw(benchmark::State& state, bool game) {
   }
 }
 
-void DrawOnly(benchmark::State& state, bool game) {
+void DrawOnly(benchmark::State& state, Screen game) {
   Scene scene(game);
   for (auto _ : state) scene.window->Draw();
 }
-void PresentOnly(benchmark::State& state, bool game) {
+void PresentOnly(benchmark::State& state, Screen game) {
   Scene scene(game);
   for (auto _ : state) scene.window->Present();
 }
-void BM_DrawMain(benchmark::State& state) { DrawOnly(state, true); }
-void BM_DrawBusy(benchmark::State& state) { DrawOnly(state, false); }
-void BM_PresentMain(benchmark::State& state) { PresentOnly(state, true); }
+void BM_DrawMain(benchmark::State& state) { DrawOnly(state, Screen::NewPlayer); }
+void BM_DrawBusy(benchmark::State& state) { DrawOnly(state, Screen::Busy); }
+void BM_PresentMain(benchmark::State& state) { PresentOnly(state, Screen::NewPlayer); }
 BENCHMARK(BM_DrawMain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawBusy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentMain)->Unit(benchmark::kMillisecond)->UseRealTime();
-void BM_WindowFrameMainScene(benchmark::State& state) { WindowFrame(state, true); }
-void BM_WindowFrameBusyScreen(benchmark::State& state) { WindowFrame(state, false); }
-void BM_WindowFrameAtRestBusyScreen(benchmark::State& state) { WindowFrameAtRest(state, false); }
-void BM_TerminalRedrawMainScene(benchmark::State& state) { TerminalRedraw(state, true); }
-void BM_TerminalRedrawBusyScreen(benchmark::State& state) { TerminalRedraw(state, false); }
+void BM_WindowFrameHub(benchmark::State& state) { WindowFrame(state, Screen::Hub); }
+void BM_WindowFrameMainScene(benchmark::State& state) { WindowFrame(state, Screen::NewPlayer); }
+void BM_WindowFrameBusyScreen(benchmark::State& state) { WindowFrame(state, Screen::Busy); }
+void BM_WindowFrameAtRestBusyScreen(benchmark::State& state) { WindowFrameAtRest(state, Screen::Busy); }
+void BM_TerminalRedrawHub(benchmark::State& state) { TerminalRedraw(state, Screen::Hub); }
+void BM_TerminalRedrawMainScene(benchmark::State& state) { TerminalRedraw(state, Screen::NewPlayer); }
+void BM_TerminalRedrawBusyScreen(benchmark::State& state) { TerminalRedraw(state, Screen::Busy); }
 
+BENCHMARK(BM_WindowFrameHub)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowFrameMainScene)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowFrameBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WindowFrameAtRestBusyScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TerminalRedrawHub)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TerminalRedrawMainScene)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TerminalRedrawBusyScreen)->Unit(benchmark::kMicrosecond);
 

@@ -7,25 +7,17 @@
 #include <memory>
 #include <string>
 
-#include "corbelin/asset_library/game_assets.h"
-#include "corbelin/audio/i_audio_service.h"
 #include "corbelin/screenflow/mvp/base_popup_presenter.h"
 #include "corbelin/screenflow/mvp/base_screen_presenter.h"
 #include "corbelin/screenflow/mvp/base_view.h"
-#include "corbelin/screenflow/screen_flow_installer.h"
 #include "corbelin/screenflow/screen_manager/screen_manager.h"
 #include "corbelin/utilities/log/log_service.h"
 #include "platform/core/log_console.h"
-#include "platform/di/project_context.h"
-#include "platform/di/signal_bus_installer.h"
-#include "platform/engine.h"
-#include "platform/loop/clock.h"
 #include "platform/ui/button.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "support/screen_flow_world.h"
 
 namespace {
 
@@ -60,31 +52,6 @@ template <int N>
 struct PopupOf : WidePresenter<N, true> {
   static constexpr PopupInfo<PopupOf> kPopupInfo{kPopupKeys[N], true, true, N % 2 == 0};
   using WidePresenter<N, true>::WidePresenter;
-};
-
-class SilentAudio : public IAudioService {
- public:
-  using IAudioService::PlaySound;
-  void PlaySound(const std::string&, platform::ObjectRef<platform::AudioSource>) override {}
-  void PlaySound(const std::string&, bool, float, float) override {}
-  void StopAllSound() override {}
-  void StopAll() override {}
-  void PlayPlayList(const std::string&, bool, float, float, bool) override {}
-  void StopPlayList() override {}
-  void StopAllPlayList() override {}
-  void PauseEverything() override {}
-  void ResumeEverything() override {}
-};
-
-class BenchInstaller : public platform::Installer {
- public:
-  void InstallBindings() override {
-    Install<platform::SignalBusInstaller>();
-    Container().Bind<ILogService>().To<LogService>().AsSingle();
-    Container().Bind<IGameAssets>().To<GameAssets>().AsSingle();
-    Container().Bind<IAudioService>().To<SilentAudio>().AsSingle();
-    Install<ScreenFlowInstaller>();
-  }
 };
 
 platform::GameObject& TemplateChild(platform::Transform& parent, float x, float y, float w, float h) {
@@ -122,25 +89,11 @@ platform::GameObject& BuildWideView(const std::string& key, int rows) {
   return root;
 }
 
-struct World {
-  World() {
+struct World : test_support::ScreenFlowWorld {
+  World() : ScreenFlowWorld(0) {
     platform::LogConsole::Instance().Clear();
-    engine.loop.SetFixedDeltaTime(0);
-    engine.assets.SetLoadFrames(0);
-    platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
-    project.Install<BenchInstaller>();
-    project.FinishInstall();
-    manager = project.Container().Resolve<ScreenManager>().get();
-    platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
-    canvasObject.AddComponent<platform::Canvas>();
-    manager->SetCurrentRootScreen(&MakeRoot("Show", canvasObject));
-    manager->SetCurrentHiddenRoot(&MakeRoot("Closed", canvasObject));
-    manager->SetCurrentOverlayRoot(&MakeRoot("Overlay", canvasObject));
-  }
-  static platform::Transform& MakeRoot(const char* name, platform::GameObject& canvas) {
-    platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-    object.GetTransform().SetParent(&canvas.GetTransform(), false);
-    return object.GetTransform();
+    InstallScreenFlow(std::make_shared<LogService>(), std::make_shared<test_support::SilentAudioService>());
+    BuildRoots();
   }
   template <class P>
   void Register(int rows = 20) {
@@ -155,9 +108,6 @@ struct World {
     return task.Result();
   }
 
-  platform::Engine engine{std::make_shared<platform::ManualClock>(), "1.MainScene"};
-  platform::ProjectContext project;
-  ScreenManager* manager = nullptr;
 };
 
 using Clock = std::chrono::steady_clock;

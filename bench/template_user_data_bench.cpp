@@ -29,25 +29,16 @@
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace {
-
-class SilentLog : public corbelin::ILogService {
- public:
-  void Log(const std::string&, corbelin::LogLevel) override {}
-  void LogWithColor(const std::string&, std::optional<platform::Color>) override {}
-  void Warning(const std::string&) override {}
-  void Error(const std::string&) override {}
-  void Exception(const std::exception_ptr&) override {}
-  void Exception(const std::exception_ptr&, const std::string&) override {}
-};
 
 // One app start: the container with the template's records and controllers
 // over the store in `folder` (tables left empty: the load does not read them).
 struct Start {
   explicit Start(const std::filesystem::path& folder)
       : prefs(std::make_shared<platform::PreferenceStore>(folder)), container(std::make_shared<platform::DiContainer>()) {
-    auto log = std::make_shared<SilentLog>();
+    auto log = std::make_shared<test_support::SilentLogService>();
     auto& c = *container;
     c.Install<platform::SignalBusInstaller>();
     c.Bind<corbelin::ILogService>().FromInstance(log).AsSingle();

@@ -13,18 +13,9 @@
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace {
-
-class SilentLog : public corbelin::ILogService {
- public:
-  void Log(const std::string&, corbelin::LogLevel) override {}
-  void LogWithColor(const std::string&, std::optional<platform::Color>) override {}
-  void Warning(const std::string&) override {}
-  void Error(const std::string&) override {}
-  void Exception(const std::exception_ptr&) override {}
-  void Exception(const std::exception_ptr&, const std::string&) override {}
-};
 
 // One record class per slot, so 40 distinct keys.
 template <int N>
@@ -59,7 +50,7 @@ std::vector<corbelin::LocalDataType> Types() { return AllTypes(std::make_integer
 void BM_SaveAll40Records(benchmark::State& state) {
   platform::TempDir dir;
   auto prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
-  corbelin::HandleLocalUserDataServices store(std::make_shared<SilentLog>(), prefs);
+  corbelin::HandleLocalUserDataServices store(std::make_shared<test_support::SilentLogService>(), prefs);
   auto records = store.Load(Types()).Result();
   int round = 0;
   for (auto _ : state) {
@@ -105,14 +96,14 @@ void BM_Load40RecordsAtStartUp(benchmark::State& state) {
   platform::TempDir dir;
   {
     auto prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
-    corbelin::HandleLocalUserDataServices store(std::make_shared<SilentLog>(), prefs);
+    corbelin::HandleLocalUserDataServices store(std::make_shared<test_support::SilentLogService>(), prefs);
     store.Load(Types()).Result();
     store.SaveAll().Result();
   }
   const auto types = Types();
   for (auto _ : state) {
     auto prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
-    corbelin::HandleLocalUserDataServices store(std::make_shared<SilentLog>(), prefs);
+    corbelin::HandleLocalUserDataServices store(std::make_shared<test_support::SilentLogService>(), prefs);
     benchmark::DoNotOptimize(store.Load(types).Result());
   }
 }

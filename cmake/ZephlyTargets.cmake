@@ -7,6 +7,22 @@ target_compile_options(zephly_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
   -Wcast-align -Woverloaded-virtual -Wno-missing-field-initializers)
 
+# Precompiled headers: the standard and third-party headers that most sources
+# include are parsed once per library and test executable instead of once per
+# source. Off by default under ccache: a precompiled header holds absolute
+# paths, so objects built with one could no longer be shared between
+# checkouts through the cache.
+set(zephly_pch_default ON)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache")
+  set(zephly_pch_default OFF)
+endif()
+option(ZEPHLY_PRECOMPILE_HEADERS "Precompile the common standard and third-party headers" ${zephly_pch_default})
+set(ZEPHLY_PRECOMPILED_HEADERS
+  <algorithm> <atomic> <chrono> <coroutine> <exception> <filesystem> <functional> <map> <memory>
+  <mutex> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <variant>
+  <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
+
 add_library(zephly_sanitizers INTERFACE)
 if(ZEPHLY_SANITIZE)
   target_compile_options(zephly_sanitizers INTERFACE
@@ -14,14 +30,20 @@ if(ZEPHLY_SANITIZE)
   target_link_options(zephly_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
 
-# zephly_layer(<name> DIR <folder> [DEPS <targets...>])
+# zephly_layer(<name> DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# DEPS are what the layer's headers include; PRIVATE_DEPS only its sources
+# (their headers stay out of the layers above; the static library still
+# brings them to the final link).
 function(zephly_layer name)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;PRIVATE_DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_library(${name} STATIC ${srcs})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS} zephly_sanitizers PRIVATE zephly_warnings)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} zephly_sanitizers PRIVATE ${ARG_PRIVATE_DEPS} zephly_warnings)
   target_compile_definitions(${name} PUBLIC ZEPHLY_RESOURCES_DIR="${ZEPHLY_RESOURCES_DIR}")
+  if(ZEPHLY_PRECOMPILE_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${ZEPHLY_PRECOMPILED_HEADERS})
+  endif()
 endfunction()
 
 # zephly_layer_tests(<name> DIR <folder> DEPS <targets...>)
@@ -37,6 +59,9 @@ function(zephly_layer_tests name)
     zephly_warnings zephly_sanitizers)
   # Family tests scan the sources for classes missing from their lists.
   target_compile_definitions(${name} PRIVATE ZEPHLY_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ZEPHLY_PRECOMPILE_HEADERS)
+    target_precompile_headers(${name} PRIVATE ${ZEPHLY_PRECOMPILED_TEST_HEADERS})
+  endif()
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZEPHLY_RESOURCES=${ZEPHLY_RESOURCES_DIR}")
 endfunction()

@@ -29,13 +29,11 @@ AppOptions ParseOptions(int argc, char** argv) {
   AppOptions options;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
-    options.args.push_back(arg);
     if (arg == "--help" || arg == "-h") {
       options.help = true;
     } else if (arg == "--frames") {
       if (i + 1 >= argc) throw std::invalid_argument("--frames needs a number");
       const std::string value = argv[++i];
-      options.args.push_back(value);
       std::size_t used = 0;
       long frames = -1;
       try {
@@ -50,7 +48,6 @@ AppOptions ParseOptions(int argc, char** argv) {
     } else if (arg == "--until-scene") {
       if (i + 1 >= argc) throw std::invalid_argument("--until-scene needs a scene name");
       options.untilScene = argv[++i];
-      options.args.push_back(*options.untilScene);
     } else if (arg == "--no-app-open-wait") {
       options.noAppOpenWait = true;
     } else if (arg == "--simulated-sdks") {
@@ -60,7 +57,6 @@ AppOptions ParseOptions(int argc, char** argv) {
     } else if (arg == "--seed") {
       if (i + 1 >= argc) throw std::invalid_argument("--seed needs a number");
       const std::string value = argv[++i];
-      options.args.push_back(value);
       std::size_t used = 0;
       unsigned long long seed = 0;
       try {
@@ -73,8 +69,8 @@ AppOptions ParseOptions(int argc, char** argv) {
       }
       options.seed = seed;
     } else if (arg == "--data-dir") {
-      if (i + 1 >= argc) throw std::invalid_argument("--data-dir needs a folder");
-      options.args.push_back(argv[++i]);
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') throw std::invalid_argument("--data-dir needs a folder");
+      options.dataDir = argv[++i];
     } else {
       throw std::invalid_argument("unknown option '" + arg + "'");
     }

@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace app {
 
 struct AppOptions {
-  std::vector<std::string> args;     // everything, for the data-folder lookup
+  std::optional<std::string> dataDir;  // keep the player's data here
   std::optional<long> frames;        // stop after this many frames (for scripts and tests)
   std::optional<std::string> untilScene;  // stop after the first frame of this scene
   bool noAppOpenWait = false;        // simulated ads: no app-open ad to wait for

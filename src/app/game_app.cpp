@@ -129,7 +129,8 @@ int RunGame(const AppOptions& options) {
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
   std::shared_ptr<platform::PreferenceStore> prefs =
-      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.args));
+      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
+                                                       : std::nullopt));
 
   std::unique_ptr<pellucor::GameBoot> game =
       BootZephly(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});

@@ -4,11 +4,18 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <thread>
+#include <vector>
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/storage/temp_dir.h"
 
@@ -33,6 +40,55 @@ RunResult PlayCommands(const std::string& args, const std::string& commands, con
   const int status = pclose(pipe);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// Runs the game in the terminal with `commands` written to its input, which
+// stays open, until its output holds `marker`; then kills it outright (as a
+// crash or a phone's system would) and returns what it printed.
+std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
+                          const platform::TempDir& scratch) {
+  const auto log = scratch.Path() / "killed_run.txt";
+  int input[2];
+  if (pipe(input) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(input[0], STDIN_FILENO);
+    close(input[0]);
+    close(input[1]);
+    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(out, STDERR_FILENO);
+    const std::string command = std::string(ZEPHLY_APP_PATH) + " --terminal " + args;
+    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(input[0]);
+  const ssize_t written = write(input[1], commands.data(), commands.size());
+  std::string output;
+  // Polls the output for the marker; the deadline only guards against a
+  // game that never gets there.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+  while (written == static_cast<ssize_t>(commands.size()) && std::chrono::steady_clock::now() < deadline) {
+    std::ifstream in(log);
+    output.assign(std::istreambuf_iterator<char>(in), {});
+    if (output.find(marker) != std::string::npos) break;
+    if (waitpid(child, nullptr, WNOHANG) == child) return output + "\n(the game ended by itself)";
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  close(input[1]);
+  return output;
+}
+
+// The status lines printed, in order, each once where it repeats.
+std::vector<std::string> Statuses(const std::string& output) {
+  std::vector<std::string> lines;
+  for (std::size_t at = output.find("status: "); at != std::string::npos; at = output.find("status: ", at + 1)) {
+    const std::string line = output.substr(at + 8, output.find('\n', at) - at - 8);
+    if (lines.empty() || lines.back() != line) lines.push_back(line);
+  }
+  return lines;
 }
 
 // Every key and value the game stored in `folder`.
@@ -68,17 +124,41 @@ TEST(TerminalPlayTest, APipedCommandFilePlaysAndPrintsTheScreensWithTheStatus) {
   EXPECT_NE(run.output.find("Saved all data"), std::string::npos);
 }
 
+// A new player's first two levels from the terminal: the adoption (a
+// hiding place, a family, the name typed), feeding (the fish carried to the
+// bowl), then on the hub the popup of the new mode closed (its Next) and
+// Play.
+const std::string kFirstLevels =
+    "wait 30\n1\nwait 40\n1\nwait 30\ntext Tom\n1\nwait 20\n"
+    "drag Fish Bowl 3\nwait 20\n"
+    "2\n3\nwait 5\n";
+
 TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
   platform::TempDir first;
   platform::TempDir second;
-  const std::string commands = "wait 3\npause\nresume\nwait 1\nquit\n";
-  const RunResult a = PlayCommands("--seed 42 --data-dir " + first.Path().string(), commands, first);
-  const RunResult b = PlayCommands("--seed 42 --data-dir " + second.Path().string(), commands, second);
+  const std::string commands = kFirstLevels + "pause\nresume\nwait 1\nquit\n";
+  const RunResult a = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + first.Path().string(), commands, first);
+  const RunResult b = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + second.Path().string(), commands, second);
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
+  ASSERT_NE(a.output.find("status: level 3 | coins 0 | cat Tom | age 3"), std::string::npos) << a.output;
   const auto stored = StoredData(first.Path());
   ASSERT_GT(stored.size(), 5U);
   EXPECT_EQ(stored, StoredData(second.Path()));
+}
+
+TEST(TerminalPlayTest, AGameKilledInALevelResumesAtTheLastPassedLevelWithItsCoins) {
+  platform::TempDir data;
+  const std::string args = "--seed 7 --no-app-open-wait --data-dir " + data.Path().string();
+  // Killed while level 3's cut scene plays, long after level 2 was passed.
+  const std::string killed = PlayAndKillAt(args, kFirstLevels, "> wait 5", data);
+  ASSERT_NE(killed.find("Game state: CutSceneState (level 3)"), std::string::npos) << killed;
+
+  const RunResult again = PlayCommands(args, "wait 3\nquit\n", data);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  const auto main = again.output.find("Game state: HomeState (level 3)");
+  ASSERT_NE(main, std::string::npos) << again.output;
+  EXPECT_NE(again.output.find("status: level 3 | coins 0 | cat Tom | age 3", main), std::string::npos) << again.output;
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   const char* argv[] = {"zephly", "--data-dir", "/tmp/x", "--frames", "10"};
   app::AppOptions options = app::ParseOptions(5, const_cast<char**>(argv));
   EXPECT_EQ(options.frames, 10);
-  EXPECT_EQ(options.args, (std::vector<std::string>{"--data-dir", "/tmp/x", "--frames", "10"}));
+  EXPECT_EQ(options.dataDir, "/tmp/x");
   EXPECT_FALSE(options.untilScene);
   EXPECT_FALSE(options.noAppOpenWait);
 
@@ -127,6 +127,12 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(bad)), std::invalid_argument);
   const char* noScene[] = {"zephly", "--until-scene"};
   EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(noScene)), std::invalid_argument);
+  const char* noFolder[] = {"zephly", "--data-dir"};
+  EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(noFolder)), std::invalid_argument);
+  const char* emptyFolder[] = {"zephly", "--data-dir", ""};
+  EXPECT_THROW(app::ParseOptions(3, const_cast<char**>(emptyFolder)), std::invalid_argument);
+  const char* noChoice[] = {"zephly", "--frames", "1"};
+  EXPECT_FALSE(app::ParseOptions(3, const_cast<char**>(noChoice)).dataDir);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "corbelin/support/family_scan.h"
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin_services/ads/i_ad_revenue_tracker.h"
 #include "corbelin_services/analytics/trackers/base_tracker.h"
+#include "support/family_scan.h"
 
 namespace corbelin {
 namespace {
@@ -18,7 +18,7 @@ void ExpectEveryClassListed(const std::string& basePattern) {
   RegisterServiceTypes();
   const std::vector<std::string> names = TypeFamily<Base>::Names();
   const std::set<std::string> registered(names.begin(), names.end());
-  const std::set<std::string> declared = testing::ClassesDerivingFrom(basePattern);
+  const std::set<std::string> declared = test_support::ClassesDerivingFrom("", basePattern);
   ASSERT_FALSE(declared.empty()) << basePattern;
   for (const std::string& name : declared) {
     EXPECT_TRUE(registered.contains(name)) << name << " is missing from RegisterServiceTypes";

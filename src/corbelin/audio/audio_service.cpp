@@ -1,6 +1,7 @@
 #include "corbelin/audio/audio_service.h"
 
 #include <stdexcept>
+#include <vector>
 #include <utility>
 
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
@@ -15,7 +16,7 @@ AudioService* instance = nullptr;
 platform::AudioPlayback& Playback() { return platform::AudioPlayback::Require(); }
 }  // namespace
 
-AudioService::AudioService(std::shared_ptr<platform::SignalBus> signalBus,
+AudioService::AudioService(std::shared_ptr<platform::SignalSink> signalBus,
                            std::shared_ptr<SoundSetting> soundSetting, std::shared_ptr<IGameAssets> gameAssets,
                            std::shared_ptr<ObjectPoolManager> objectPoolManager,
                            std::shared_ptr<ILogService> logService)
@@ -103,9 +104,13 @@ platform::Task<> AudioService::PlayOnSender(std::string name, platform::ObjectRe
 platform::Task<> AudioService::PlayPooled(std::string name, bool isLoop, float volumeScale, float fadeSeconds) {
   const std::weak_ptr<int> alive = lifetime_;
   const std::uint64_t generation = soundGeneration_;
+  const std::uint64_t nameGeneration = NameGeneration(name);
   platform::ObjectRef<platform::AudioClip> clip = co_await LoadClip(name);
-  // A loop stopped by StopAllSound while its clip loaded does not start.
-  if (alive.expired() || (isLoop && generation != soundGeneration_)) co_return;
+  // A loop stopped by StopAllSound or StopSound while its clip loaded does
+  // not start.
+  if (alive.expired() || (isLoop && (generation != soundGeneration_ || nameGeneration != NameGeneration(name)))) {
+    co_return;
+  }
   platform::ObjectRef<platform::AudioSource> source = co_await TakeAudioSource();
   if (alive.expired()) co_return;
   if (!clip) {  // released (with its scene) while the source was taken
@@ -114,7 +119,7 @@ platform::Task<> AudioService::PlayPooled(std::string name, bool isLoop, float v
   }
 
   if (isLoop) {
-    if (generation != soundGeneration_) {
+    if (generation != soundGeneration_ || nameGeneration != NameGeneration(name)) {
       ReturnToPool(source);
       co_return;
     }
@@ -130,10 +135,19 @@ platform::Task<> AudioService::PlayPooled(std::string name, bool isLoop, float v
   }
 
   const double length = clip->Length();
+  const std::uint64_t oneShot = ++nextOneShot_;
+  oneShotSources_.emplace(oneShot, std::make_pair(name, source));
   Playback().PlayOnce(*source, clip);
   co_await platform::Delay(length, platform::TimeKind::Scaled);
   if (alive.expired()) co_return;
+  // StopSound has returned it already.
+  if (oneShotSources_.erase(oneShot) == 0) co_return;
   ReturnToPool(source);
+}
+
+std::uint64_t AudioService::NameGeneration(const std::string& name) const {
+  const auto found = soundNameGenerations_.find(name);
+  return found == soundNameGenerations_.end() ? 0 : found->second;
 }
 
 void AudioService::StopAllSound() {
@@ -143,6 +157,28 @@ void AudioService::StopAllSound() {
   // Taken out first: the map is empty whatever a recycle does.
   auto looping = std::exchange(loopingSoundNameToSources_, {});
   for (const auto& [name, source] : looping) ReturnToPool(source);
+}
+
+void AudioService::StopSound(const std::string& name) {
+  ++soundNameGenerations_[name];
+  std::vector<platform::ObjectRef<platform::AudioSource>> stopped;
+  if (auto looping = loopingSoundNameToSources_.find(name); looping != loopingSoundNameToSources_.end()) {
+    stopped.push_back(looping->second);
+    loopingSoundNameToSources_.erase(looping);
+  }
+  for (auto it = oneShotSources_.begin(); it != oneShotSources_.end();) {
+    if (it->second.first == name) {
+      stopped.push_back(it->second.second);
+      it = oneShotSources_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  // Stopped sources leave the playback package on its next update.
+  for (const auto& source : stopped) {
+    if (platform::AudioSource* live = source.Get()) live->Stop();
+    ReturnToPool(source);
+  }
 }
 
 void AudioService::StopAll() {

@@ -16,10 +16,12 @@
 // Instance(), for components outside injection.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/audio/i_audio_service.h"
@@ -38,13 +40,13 @@ namespace corbelin {
 
 class AudioService : public IAudioService, public platform::IInitializable, public platform::IDisposable {
  public:
-  using Inject = platform::Inject<platform::SignalBus, SoundSetting, IGameAssets, ObjectPoolManager, ILogService>;
+  using Inject = platform::Inject<platform::SignalSink, SoundSetting, IGameAssets, ObjectPoolManager, ILogService>;
   using Interfaces = platform::Contracts<IAudioService, platform::IInitializable, platform::IDisposable>;
 
   // The asset key of the audio-source template.
   static constexpr std::string_view AudioSourceKey = "AudioSource";
 
-  AudioService(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<SoundSetting> soundSetting,
+  AudioService(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<SoundSetting> soundSetting,
                std::shared_ptr<IGameAssets> gameAssets, std::shared_ptr<ObjectPoolManager> objectPoolManager,
                std::shared_ptr<ILogService> logService);
   ~AudioService() override;
@@ -64,6 +66,10 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   void PlaySound(const std::string& name, bool isLoop = false, float volumeScale = 1,
                  float fadeSeconds = 1) override;
   void StopAllSound() override;
+  // Stops the sound effects of the clip `name` only, looping or one-shot
+  // (a loop of that name still loading does not start); other sounds and
+  // the music go on.
+  void StopSound(const std::string& name) override;
   void StopAll() override;
   void PlayPlayList(const std::string& musicName, bool random = false, float volumeScale = 1,
                     float fadeSeconds = 1, bool persist = false) override;
@@ -84,11 +90,12 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   platform::Task<platform::ObjectRef<platform::AudioClip>> LoadClip(const std::string& name);
   platform::Task<platform::ObjectRef<platform::AudioSource>> TakeAudioSource();
   void ReturnToPool(const platform::ObjectRef<platform::AudioSource>& source);
+  std::uint64_t NameGeneration(const std::string& name) const;
   platform::Task<> PlayOnSender(std::string name, platform::ObjectRef<platform::AudioSource> sender);
   platform::Task<> PlayPooled(std::string name, bool isLoop, float volumeScale, float fadeSeconds);
   platform::Task<> PlayMusic(std::string musicName, float volumeScale, float fadeSeconds, bool persist);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<SoundSetting> soundSetting_;
   std::shared_ptr<IGameAssets> gameAssets_;
   std::shared_ptr<ObjectPoolManager> objectPoolManager_;
@@ -102,6 +109,11 @@ class AudioService : public IAudioService, public platform::IInitializable, publ
   std::uint64_t musicGeneration_ = 0;
   // Moved on by StopAllSound, for looping requests still in flight.
   std::uint64_t soundGeneration_ = 0;
+  // Moved on per name by StopSound, for looping requests still in flight.
+  std::unordered_map<std::string, std::uint64_t> soundNameGenerations_;
+  // One-shot sources playing, by request: the clip's name and the source.
+  std::map<std::uint64_t, std::pair<std::string, platform::ObjectRef<platform::AudioSource>>> oneShotSources_;
+  std::uint64_t nextOneShot_ = 0;
   // Expires with the service, so that requests in flight stop touching it.
   std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };

@@ -28,6 +28,12 @@ class IAudioService {
                          float fadeSeconds = 1) = 0;
   // Stops every sound effect, looping or not; the music goes on.
   virtual void StopAllSound() = 0;
+  // Stops the sound effects of the clip `name` only; the others and the
+  // music go on. A service that cannot tell its sounds apart stops them all.
+  virtual void StopSound(const std::string& name) {
+    (void)name;
+    StopAllSound();
+  }
   // Stops every sound effect and the music.
   virtual void StopAll() = 0;
   // Replaces the current music with the clip `musicName`, looping. `random`

@@ -7,23 +7,18 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json_enum.h"
-#include "platform/json/json_error.h"
+#include "platform/json/json_members.h"
 
 namespace corbelin {
 namespace {
 
-const nlohmann::json& RequireObject(const nlohmann::json& json, const char* what) {
-  if (!json.is_object()) {
-    throw platform::JsonError(std::string(what) + " must be a JSON object, not " + json.type_name());
-  }
-  return json;
-}
+using platform::RequireObject;
 
 // The text field `name`, or empty when it is missing or null.
 std::string OptionalText(const nlohmann::json& json, const char* name) {
-  const auto it = json.find(name);
-  if (it == json.end() || it->is_null()) return {};
-  return it->get<std::string>();
+  std::string text;
+  platform::ReadIfPresent(json, name, text);
+  return text;
 }
 
 std::string Trimmed(const std::string& text) {

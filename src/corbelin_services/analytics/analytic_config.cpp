@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corbelin_services/configs/config_json.h"
 #include "platform/core/application.h"
+#include "platform/json/json_members.h"
 
 namespace corbelin {
 
@@ -17,11 +17,11 @@ void to_json(nlohmann::json& json, const AnalyticConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, AnalyticConfig& value) {
-  config_json::RequireObject(json, "AnalyticConfig");
-  config_json::ReadOptional(json, "appsflyerDevKeyIos", value.appsflyerDevKeyIos);
-  config_json::ReadOptional(json, "appsflyerDevKeyAndroid", value.appsflyerDevKeyAndroid);
-  config_json::ReadOptional(json, "appsflyerAppIdIos", value.appsflyerAppIdIos);
-  config_json::ReadOptional(json, "appsflyerIsDebug", value.appsflyerIsDebug);
+  platform::RequireObject(json, "AnalyticConfig");
+  platform::ReadIfPresent(json, "appsflyerDevKeyIos", value.appsflyerDevKeyIos);
+  platform::ReadIfPresent(json, "appsflyerDevKeyAndroid", value.appsflyerDevKeyAndroid);
+  platform::ReadIfPresent(json, "appsflyerAppIdIos", value.appsflyerAppIdIos);
+  platform::ReadIfPresent(json, "appsflyerIsDebug", value.appsflyerIsDebug);
 }
 
 }  // namespace corbelin

@@ -1,10 +1,10 @@
 #include "corbelin_services/configs/ad_settings.h"
 
-#include "corbelin_services/configs/config_json.h"
+#include "platform/json/json_members.h"
 
 namespace corbelin {
 
-using config_json::ReadOptional;
+using platform::ReadIfPresent;
 
 void to_json(nlohmann::json& json, BannerLoadStrategy value) { json = platform::EnumToJson(value); }
 
@@ -13,20 +13,20 @@ void from_json(const nlohmann::json& json, BannerLoadStrategy& value) {
 }
 
 void from_json(const nlohmann::json& json, AdSettings& value) {
-  config_json::RequireObject(json, "AdSettings");
-  ReadOptional(json, "mBannerPosition", value.bannerPosition_);
-  ReadOptional(json, "mAOAThreshHold", value.aoaThreshHold_);
-  ReadOptional(json, "enableBreakAds", value.enableBreakAds_);
-  ReadOptional(json, "bannerLoadStrategy", value.bannerLoadStrategy_);
-  ReadOptional(json, "mEnableCollapsibleBanner", value.enableCollapsibleBanner_);
-  ReadOptional(json, "mCollapsibleRefreshOnScreenShow", value.collapsibleRefreshOnScreenShow_);
-  ReadOptional(json, "mCollapsibleIgnoreRefreshOnScreens", value.collapsibleIgnoreRefreshOnScreens_);
-  ReadOptional(json, "enableAdMob", value.enableAdMob_);
-  ReadOptional(json, "mAdMob", value.adMob_);
-  ReadOptional(json, "enableAppLovin", value.enableAppLovin_);
-  ReadOptional(json, "mAppLovin", value.appLovin_);
-  ReadOptional(json, "enableIronSource", value.enableIronSource_);
-  ReadOptional(json, "mIronSource", value.ironSource_);
+  platform::RequireObject(json, "AdSettings");
+  ReadIfPresent(json, "mBannerPosition", value.bannerPosition_);
+  ReadIfPresent(json, "mAOAThreshHold", value.aoaThreshHold_);
+  ReadIfPresent(json, "enableBreakAds", value.enableBreakAds_);
+  ReadIfPresent(json, "bannerLoadStrategy", value.bannerLoadStrategy_);
+  ReadIfPresent(json, "mEnableCollapsibleBanner", value.enableCollapsibleBanner_);
+  ReadIfPresent(json, "mCollapsibleRefreshOnScreenShow", value.collapsibleRefreshOnScreenShow_);
+  ReadIfPresent(json, "mCollapsibleIgnoreRefreshOnScreens", value.collapsibleIgnoreRefreshOnScreens_);
+  ReadIfPresent(json, "enableAdMob", value.enableAdMob_);
+  ReadIfPresent(json, "mAdMob", value.adMob_);
+  ReadIfPresent(json, "enableAppLovin", value.enableAppLovin_);
+  ReadIfPresent(json, "mAppLovin", value.appLovin_);
+  ReadIfPresent(json, "enableIronSource", value.enableIronSource_);
+  ReadIfPresent(json, "mIronSource", value.ironSource_);
 }
 
 }  // namespace corbelin

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "corbelin_services/configs/config_json.h"
 #include "platform/core/log_console.h"
+#include "platform/json/json_members.h"
 
 namespace corbelin {
 namespace {
@@ -53,10 +53,10 @@ void to_json(nlohmann::json& json, const RemoteConfig& value) {
 }
 
 void from_json(const nlohmann::json& json, RemoteConfig& value) {
-  config_json::RequireObject(json, "a remote config entry");
-  config_json::ReadOptional(json, "key", value.key);
-  config_json::ReadOptional(json, "mapping", value.mapping);
-  config_json::ReadOptional(json, "defaultValue", value.defaultValue);
+  platform::RequireObject(json, "a remote config entry");
+  platform::ReadIfPresent(json, "key", value.key);
+  platform::ReadIfPresent(json, "mapping", value.mapping);
+  platform::ReadIfPresent(json, "defaultValue", value.defaultValue);
 }
 
 RemoteConfigSetting::RemoteConfigSetting() : adsRemoteConfigs_(DefaultAdsRemoteConfigs()) {}
@@ -71,10 +71,10 @@ const RemoteConfig* RemoteConfigSetting::GetRemoteConfig(std::string_view key) c
 }
 
 void from_json(const nlohmann::json& json, RemoteConfigSetting& value) {
-  config_json::RequireObject(json, "RemoteConfigSetting");
-  config_json::ReadOptional(json, "mAdsRemoteConfigs", value.adsRemoteConfigs_);
-  config_json::ReadOptional(json, "mMiscRemoteConfigs", value.miscRemoteConfigs_);
-  config_json::ReadOptional(json, "mGameRemoteConfigs", value.gameRemoteConfigs_);
+  platform::RequireObject(json, "RemoteConfigSetting");
+  platform::ReadIfPresent(json, "mAdsRemoteConfigs", value.adsRemoteConfigs_);
+  platform::ReadIfPresent(json, "mMiscRemoteConfigs", value.miscRemoteConfigs_);
+  platform::ReadIfPresent(json, "mGameRemoteConfigs", value.gameRemoteConfigs_);
 }
 
 }  // namespace corbelin

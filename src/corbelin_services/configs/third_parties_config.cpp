@@ -1,13 +1,13 @@
 #include "corbelin_services/configs/third_parties_config.h"
 
-#include "corbelin_services/configs/config_json.h"
 #include "platform/di/di_container.h"
+#include "platform/json/json_members.h"
 
 namespace corbelin {
 
 void from_json(const nlohmann::json& json, ThirdPartiesConfig& value) {
-  config_json::RequireObject(json, "ThirdPartiesConfig");
-  config_json::ReadOptional(json, "mAdvertisingSettings", value.advertisingSettings_);
+  platform::RequireObject(json, "ThirdPartiesConfig");
+  platform::ReadIfPresent(json, "mAdvertisingSettings", value.advertisingSettings_);
 }
 
 }  // namespace corbelin

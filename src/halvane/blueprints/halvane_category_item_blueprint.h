@@ -24,6 +24,8 @@ struct HalvaneCategoryItemRecord {
 class HalvaneCategoryItemBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneCategoryItemRecord> {
  public:
+  HalvaneCategoryItemBlueprint();
+  ~HalvaneCategoryItemBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneCategoryItemBlueprint> kBlueprintReader{
       "HalvaneCategoryItem", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -28,6 +28,8 @@ struct HalvaneCurrencyRecord {
 class HalvaneCurrencyBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneCurrencyRecord> {
  public:
+  HalvaneCurrencyBlueprint();
+  ~HalvaneCurrencyBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneCurrencyBlueprint> kBlueprintReader{
       "HalvaneCurrency", true, corbelin::blueprint::BlueprintScope::Both};
 };

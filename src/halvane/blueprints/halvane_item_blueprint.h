@@ -30,6 +30,8 @@ struct HalvaneItemRecord {
 
 class HalvaneItemBlueprint : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneItemRecord> {
  public:
+  HalvaneItemBlueprint();
+  ~HalvaneItemBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneItemBlueprint> kBlueprintReader{
       "HalvaneItem", true, corbelin::blueprint::BlueprintScope::Both};
 };

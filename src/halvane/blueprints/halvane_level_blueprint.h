@@ -32,6 +32,8 @@ struct HalvaneLevelRecord {
 
 class HalvaneLevelBlueprint : public corbelin::blueprint::GenericBlueprintReaderByRow<int, HalvaneLevelRecord> {
  public:
+  HalvaneLevelBlueprint();
+  ~HalvaneLevelBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneLevelBlueprint> kBlueprintReader{
       "HalvaneLevel", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -11,6 +11,8 @@ namespace halvane {
 
 class HalvaneMiscParamBlueprint : public corbelin::blueprint::GenericBlueprintReaderByCol<HalvaneMiscParamBlueprint> {
  public:
+  HalvaneMiscParamBlueprint();
+  ~HalvaneMiscParamBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneMiscParamBlueprint> kBlueprintReader{
       "HalvaneMiscParam", true, corbelin::blueprint::BlueprintScope::Both};
 

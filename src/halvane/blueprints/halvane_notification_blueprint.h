@@ -35,6 +35,8 @@ struct HalvaneNotificationRecord {
 class HalvaneNotificationBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneNotificationRecord> {
  public:
+  HalvaneNotificationBlueprint();
+  ~HalvaneNotificationBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneNotificationBlueprint> kBlueprintReader{
       "HalvaneNotification", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -26,6 +26,8 @@ struct HalvaneNotificationDataRecord {
 class HalvaneNotificationDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneNotificationDataRecord> {
  public:
+  HalvaneNotificationDataBlueprint();
+  ~HalvaneNotificationDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneNotificationDataBlueprint> kBlueprintReader{
       "HalvaneNotificationData", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -27,6 +27,8 @@ struct HalvaneShopRecord {
 
 class HalvaneShopBlueprint : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, HalvaneShopRecord> {
  public:
+  HalvaneShopBlueprint();
+  ~HalvaneShopBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneShopBlueprint> kBlueprintReader{
       "HalvaneShop", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/configs/game_events/game_features_setting.h"
 #include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"

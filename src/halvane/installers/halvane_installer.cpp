@@ -1,16 +1,22 @@
 #include "halvane/installers/halvane_installer.h"
 
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/analytics/base_analytic_event_factory.h"
+#include "halvane/analytics/orvik_analytic_event_factory.h"
 #include "halvane/blueprints/template_blueprints.h"
 #include "halvane/daily_reward/halvane_daily_reward_installer.h"
 #include "halvane/daily_reward/halvane_daily_reward_service.h"
+#include "halvane/installers/halvane_ads_installer.h"
 #include "halvane/installers/halvane_declare_signal_installer.h"
 #include "halvane/installers/halvane_local_data_installer.h"
 #include "halvane/installers/halvane_services_installer.h"
 #include "halvane/installers/halvane_third_party_installer.h"
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/notification/notification_installer.h"
+#include "halvane/services/ads/app_tracking_services.h"
+#include "halvane/services/ads/break_ads/break_ads_view_helper.h"
+#include "halvane/services/ads/lock_input_service.h"
+#include "halvane/services/store_rating/store_rating_service_installer.h"
 #include "platform/loop/frame_loop.h"
 
 namespace halvane {
@@ -18,19 +24,24 @@ namespace halvane {
 void RegisterTemplateTypes() {
   RegisterTemplateLocalData();
   corbelin::blueprint::BlueprintTableFamily::AddList<HalvaneBlueprintTables>();
+  AnalyticEventFactoryFamily::Add<OrvikAnalyticEventFactory>();
 }
 
 void HalvaneInstaller::InstallBindings() {
   auto& container = Container();
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
   Install<HalvaneDailyRewardInstaller>();
+  container.Bind<BreakAdsViewHelper>().AsCached();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
   Install<HalvaneLocalDataInstaller>();
   Install<HalvaneThirdPartyInstaller>();
-  container.Bind<HalvaneAdServiceWrapper>().AsSingle();
+  Install<HalvaneAdsInstaller>();
   Install<NotificationInstaller>();
+  Install<StoreRatingServiceInstaller>();
   container.BindInterfacesAndSelfTo<HalvaneDailyRewardService>().AsCached().NonLazy();
+  container.BindInterfacesAndSelfTo<AppTrackingServices>().AsCached().NonLazy();
+  container.BindInterfacesAndSelfTo<LockInputService>().AsCached().NonLazy();
 }
 
 }  // namespace halvane

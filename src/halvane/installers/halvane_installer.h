@@ -1,7 +1,11 @@
 #pragma once
-// The template's root installer: the frame rate, the signals, the services,
-// the player data and the outside services, in a fixed order. Runs on the
-// project container after the foundation installer.
+// The template's root installer: the frame rate, the break-ads helper, the
+// signals, the services, the player data, the outside services, the
+// analytics handler and the ad wrapper, notifications and the store rating,
+// in a fixed order; last the app-tracking and input-lock services, made at
+// start-up. Runs on the project container after the foundation installer
+// and the UI event system; the asset catalog holds the template's objects
+// (RegisterTemplateServiceAssets).
 
 #include "platform/di/installer.h"
 

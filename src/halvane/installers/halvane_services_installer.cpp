@@ -2,10 +2,14 @@
 
 #include "halvane/extension/game_asset_util.h"
 #include "halvane/scenes/features_config/halvane_feature_config.h"
+#include "halvane/services/ads/halvane_handle_sound_when_open_ads_services.h"
 #include "halvane/services/halvane_flying_animation_controller.h"
 #include "halvane/services/halvane_screen_show_services.h"
 #include "halvane/services/halvane_sound_services.h"
 #include "halvane/services/internet_service.h"
+#include "halvane/services/toast/toast_controller.h"
+#include "halvane/services/vibration/halvane_vibration_service.h"
+#include "platform/glue/binding_sources.h"
 
 namespace halvane {
 
@@ -18,6 +22,12 @@ void HalvaneServicesInstaller::InstallBindings() {
   for (const auto& hook : ScreenShowFamily::Members()) hook.bindInterfacesAndSelf(container);
   container.Bind<HalvaneFlyingAnimationController>().AsCached().NonLazy();
   container.Bind<GameAssetUtil>().AsCached();
+  container.Bind<IVibrationService>().To<HalvaneVibrationService>().AsCached();
+  container.Bind<HalvaneHandleSoundWhenOpenAdsServices>().AsCached().NonLazy();
+  container.Bind<ToastController>()
+      .FromFactory(platform::ComponentOnNewTemplateInstance{ToastController::kTemplateKey})
+      .AsCached()
+      .NonLazy();
 }
 
 }  // namespace halvane

@@ -1,6 +1,8 @@
 #pragma once
-// Binds the template's services. Only the services that exist so far are
-// bound; the others join this installer as they are built.
+// Binds the template's services: feature switches, sound, internet, the
+// screen-show hooks, the flying reward, vibration, the sound pause around
+// full-screen ads and the toast (a copy of the toast template, which the
+// asset catalog must hold: RegisterTemplateServiceAssets).
 
 #include "platform/di/installer.h"
 

@@ -31,9 +31,9 @@ class HalvaneSoundServices {
 
   // Once: not looped, volume scale 1, fade 1 s.
   void PlaySound(const std::string& key) { audioService_->PlaySound(key, false, 1.0F, 1.0F); }
-  // Stops every sound effect playing, looping or one-shot; `key` does not
-  // narrow it.
-  void StopSound(const std::string& /*key*/) { audioService_->StopAllSound(); }
+  // Stops the sound effects of the clip `key`, looping or one-shot; other
+  // sounds and the music go on.
+  void StopSound(const std::string& key) { audioService_->StopSound(key); }
   // Starts the playlist (not random, volume scale 1, fade 1 s, not kept
   // across scenes) and remembers it.
   void PlayMusic(const std::string& playList) {

@@ -1,35 +1,41 @@
 #pragma once
-// A button that offers a rewarded ad: BindData(placement) disables it until
-// the ad wrapper reports a rewarded ad ready for that placement (tested once
-// a frame), then enables it. Dispose ends the wait; a button whose wait was
-// ended stays disabled. The owning screen hands it the wrapper
-// (OnViewReady, or the public field) and disposes it when it is disposed.
+// HalvaneAdsButton: a button that stays disabled until a rewarded ad is
+// ready for its placement. Binding it again (to the same or another
+// placement) ends the earlier wait, so only the placement bound last can
+// enable it; disposing it ends the wait and leaves it disabled.
 
 #include <memory>
 #include <string>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
 #include "platform/tasks/cancellation.h"
 #include "platform/ui/button.h"
 
 namespace halvane {
 
+class HalvaneAdServiceWrapper;
+
 class HalvaneAdsButton : public platform::Cloneable<HalvaneAdsButton, platform::Button> {
  public:
   HalvaneAdsButton() = default;
-  HalvaneAdsButton(const HalvaneAdsButton& other) : Cloneable(other), adServices(other.adServices) {}
+  // A copy starts without a wrapper and without a wait.
+  HalvaneAdsButton(const HalvaneAdsButton& other) : Cloneable(other) {}
 
-  void OnViewReady(std::shared_ptr<HalvaneAdServiceWrapper> adService) { adServices = std::move(adService); }
-  // Starts a new wait (an earlier one is replaced, not ended).
-  void BindData(std::string placement);
+  // Keeps the ad wrapper.
+  void OnViewReady(std::shared_ptr<HalvaneAdServiceWrapper> adService) { adService_ = std::move(adService); }
+  // Disables the button and tests once a frame whether a rewarded ad is
+  // ready for `placement`; enables it once one is.
+  void BindData(const std::string& placement);
+  // Ends the wait.
   void Dispose();
 
-  std::shared_ptr<HalvaneAdServiceWrapper> adServices;
-  // The source of the current wait.
-  platform::CancellationTokenSource cts;
+  bool IsWaiting() const { return cts_ != nullptr; }
 
  protected:
   void OnDestroy() override { Dispose(); }
+
+ private:
+  std::shared_ptr<HalvaneAdServiceWrapper> adService_;
+  std::shared_ptr<platform::CancellationTokenSource> cts_;
 };
 
 }  // namespace halvane

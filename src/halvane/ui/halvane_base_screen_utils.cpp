@@ -19,6 +19,17 @@ std::unique_ptr<HalvaneBaseScreenUtils>& Slot() {
 
 }  // namespace
 
+bool HalvaneBaseScreenUtils::FieldInfoComparer::operator()(const FieldDescriptor* a, const FieldDescriptor* b) const {
+  return a && b && a->Name == b->Name && a->DeclaringType == b->DeclaringType;
+}
+
+std::size_t HalvaneBaseScreenUtils::FieldInfoComparer::operator()(const FieldDescriptor* field) const {
+  if (!field) return 0;
+  std::size_t hash = std::hash<std::string>{}(field->Name);
+  if (field->DeclaringType) hash ^= std::hash<std::type_index>{}(*field->DeclaringType);
+  return hash;
+}
+
 HalvaneBaseScreenUtils* HalvaneBaseScreenUtils::Instance() { return Slot().get(); }
 
 void HalvaneBaseScreenUtils::Init() {

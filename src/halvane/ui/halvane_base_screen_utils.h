@@ -9,8 +9,11 @@
 // are looked up again whenever the ones found last have gone (a new project
 // container), and a click without them still reaches the other.
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/ui/button.h"
@@ -25,6 +28,19 @@ class HalvaneSoundServices;
 
 class HalvaneBaseScreenUtils {
  public:
+  // A member field as reflection would describe it: its name and, when
+  // known, the class that declares it.
+  struct FieldDescriptor {
+    std::string Name;
+    std::optional<std::type_index> DeclaringType;
+  };
+  // Equal when both are present with the same name and declaring type; the
+  // hash is the name's, xor the declaring type's when there is one.
+  struct FieldInfoComparer {
+    bool operator()(const FieldDescriptor* a, const FieldDescriptor* b) const;
+    std::size_t operator()(const FieldDescriptor* field) const;
+  };
+
   // The one instance; null until the first Init.
   static HalvaneBaseScreenUtils* Instance();
   // Creates the instance when there is none.

@@ -21,6 +21,8 @@ struct CatAgeSizeDataRecord {
 class CatAgeSizeDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::int32_t, CatAgeSizeDataRecord> {
  public:
+  CatAgeSizeDataBlueprint();
+  ~CatAgeSizeDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<CatAgeSizeDataBlueprint> kBlueprintReader{
       "CatAgeSizeData", true, corbelin::blueprint::BlueprintScope::Both};
 };

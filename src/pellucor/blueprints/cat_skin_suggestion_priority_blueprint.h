@@ -23,6 +23,8 @@ struct CatSkinSuggestionPriorityRecord {
 class CatSkinSuggestionPriorityBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, CatSkinSuggestionPriorityRecord> {
  public:
+  CatSkinSuggestionPriorityBlueprint();
+  ~CatSkinSuggestionPriorityBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<CatSkinSuggestionPriorityBlueprint> kBlueprintReader{
       "CatSkinSuggestionPriority", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -39,6 +39,8 @@ struct CharacterQuestionDataRecord {
 class CharacterQuestionDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, CharacterQuestionDataRecord> {
  public:
+  CharacterQuestionDataBlueprint();
+  ~CharacterQuestionDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<CharacterQuestionDataBlueprint> kBlueprintReader{
       "CharacterQuestionData", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -49,6 +49,8 @@ struct DailyRewardCustomViewDataRecord {
 class DailyRewardCustomViewDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::int32_t, DailyRewardCustomViewDataRecord> {
  public:
+  DailyRewardCustomViewDataBlueprint();
+  ~DailyRewardCustomViewDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<DailyRewardCustomViewDataBlueprint> kBlueprintReader{
       "DailyRewardCustomViewData", true, corbelin::blueprint::BlueprintScope::Both};
 };

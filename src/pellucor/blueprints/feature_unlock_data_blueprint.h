@@ -29,6 +29,8 @@ struct FeatureUnlockDataRecord {
 class FeatureUnlockDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<FeatureType, FeatureUnlockDataRecord> {
  public:
+  FeatureUnlockDataBlueprint();
+  ~FeatureUnlockDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<FeatureUnlockDataBlueprint> kBlueprintReader{
       "FeatureUnlockData", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -46,6 +46,8 @@ struct FtcLevelDataRecord {
 class FtcLevelDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::int32_t, FtcLevelDataRecord> {
  public:
+  FtcLevelDataBlueprint();
+  ~FtcLevelDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<FtcLevelDataBlueprint> kBlueprintReader{
       "FtcLevelData", true, corbelin::blueprint::BlueprintScope::Both};
 

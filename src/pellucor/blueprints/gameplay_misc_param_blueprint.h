@@ -14,6 +14,8 @@ namespace pellucor {
 
 class GameplayMiscParamBlueprint : public corbelin::blueprint::GenericBlueprintReaderByCol<GameplayMiscParamBlueprint> {
  public:
+  GameplayMiscParamBlueprint();
+  ~GameplayMiscParamBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<GameplayMiscParamBlueprint> kBlueprintReader{
       "GameplayMiscParam", true, corbelin::blueprint::BlueprintScope::Both};
   static constexpr std::string_view kCsvHeaderKey = "Id";

@@ -23,6 +23,8 @@ struct NotifyDataRecord {
 class PopupNotifyDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, NotifyDataRecord> {
  public:
+  PopupNotifyDataBlueprint();
+  ~PopupNotifyDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<PopupNotifyDataBlueprint> kBlueprintReader{
       "PopupNotifyData", true, corbelin::blueprint::BlueprintScope::Both};
 };

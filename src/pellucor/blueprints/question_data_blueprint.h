@@ -29,6 +29,8 @@ struct QuestionDataRecord {
 class QuestionDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, QuestionDataRecord> {
  public:
+  QuestionDataBlueprint();
+  ~QuestionDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<QuestionDataBlueprint> kBlueprintReader{
       "QuestionData", true, corbelin::blueprint::BlueprintScope::Both};
 };

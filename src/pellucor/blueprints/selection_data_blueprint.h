@@ -36,6 +36,8 @@ struct SelectionDataRecord {
 class SelectionDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, SelectionDataRecord> {
  public:
+  SelectionDataBlueprint();
+  ~SelectionDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<SelectionDataBlueprint> kBlueprintReader{
       "SelectionData", true, corbelin::blueprint::BlueprintScope::Both};
 };

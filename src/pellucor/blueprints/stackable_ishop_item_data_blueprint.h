@@ -27,6 +27,8 @@ struct StackableIShopItemDataRecord {
 class StackableIShopItemDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, StackableIShopItemDataRecord> {
  public:
+  StackableIShopItemDataBlueprint();
+  ~StackableIShopItemDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<StackableIShopItemDataBlueprint> kBlueprintReader{
       "StackableIShopItemData", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -28,6 +28,8 @@ struct StackableItemDataRecord {
 class StackableItemDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, StackableItemDataRecord> {
  public:
+  StackableItemDataBlueprint();
+  ~StackableItemDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<StackableItemDataBlueprint> kBlueprintReader{
       "StackableItemData", true, corbelin::blueprint::BlueprintScope::Both};
 };

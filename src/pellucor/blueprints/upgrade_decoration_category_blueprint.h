@@ -22,6 +22,8 @@ struct UpgradeDecorationCategoryRecord {
 class UpgradeDecorationCategoryBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, UpgradeDecorationCategoryRecord> {
  public:
+  UpgradeDecorationCategoryBlueprint();
+  ~UpgradeDecorationCategoryBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<UpgradeDecorationCategoryBlueprint> kBlueprintReader{
       "UpgradeDecorationCategory", true, corbelin::blueprint::BlueprintScope::Both};
 };

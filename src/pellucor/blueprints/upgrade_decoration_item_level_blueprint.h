@@ -23,6 +23,8 @@ struct UpgradeDecorationItemLevelRecord {
 class UpgradeDecorationItemLevelBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, UpgradeDecorationItemLevelRecord> {
  public:
+  UpgradeDecorationItemLevelBlueprint();
+  ~UpgradeDecorationItemLevelBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<UpgradeDecorationItemLevelBlueprint> kBlueprintReader{
       "UpgradeDecorationItemLevel", true, corbelin::blueprint::BlueprintScope::Both};
 };

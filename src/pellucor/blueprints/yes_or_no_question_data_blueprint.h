@@ -36,6 +36,8 @@ struct YesOrNoQuestionDataRecord {
 class YesOrNoQuestionDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, YesOrNoQuestionDataRecord> {
  public:
+  YesOrNoQuestionDataBlueprint();
+  ~YesOrNoQuestionDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<YesOrNoQuestionDataBlueprint> kBlueprintReader{
       "YesOrNoQuestionData", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -14,6 +14,8 @@ namespace pellucor {
 class ZephlyTemplateRemoteConfigBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByCol<ZephlyTemplateRemoteConfigBlueprint> {
  public:
+  ZephlyTemplateRemoteConfigBlueprint();
+  ~ZephlyTemplateRemoteConfigBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<ZephlyTemplateRemoteConfigBlueprint> kBlueprintReader{
       "ZephlyTemplateRemoteConfig", false, corbelin::blueprint::BlueprintScope::Both};
   static constexpr std::string_view kCsvHeaderKey = "Key";

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "corbelin_services/analytics/i_analytic_services.h"
 #include "corbelin_services/analytics/no_analytic_services.h"
 #include "corbelin_services/configs/third_parties_config.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/installers/zephly_project_context.h"
 #include "pellucor/scenes/app_tracking/app_tracking_controller.h"
 #include "pellucor/scenes/loading/loading_scene_assets.h"
@@ -65,9 +65,6 @@ GameBoot::GameBoot(platform::Engine& engine, std::shared_ptr<platform::Preferenc
         .AsSingle();
   }
   project_->FinishInstall();
-  // The template's analytics handler starts the analytics service once it
-  // is bound; until then the start-up does, so that tracked events go out.
-  container.Resolve<corbelin::IAnalyticServices>()->Start();
 }
 
 GameBoot::~GameBoot() = default;

@@ -1,6 +1,5 @@
 #include "pellucor/installers/main_scene_installer.h"
 
-#include "halvane/services/store_rating/halvane_store_rating_handler.h"
 #include "pellucor/installers/pellucor_installer.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_installer.h"
 #include "pellucor/main/gameplay/cut_scene/cut_scene_installer.h"
@@ -16,6 +15,8 @@
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/diy/diy_context_installer.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
+#include "pellucor/main/gameplay/home_decoration/home_decoration_installer.h"
+#include "pellucor/main/gameplay/skin_shop/skin_shop_installer.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
@@ -72,16 +73,13 @@ void MainSceneInstaller::InstallBindings() {
   GameStates::Bind(container);
   container.Bind<LevelCutsceneManager>().AsSingle().NonLazy();
   container.Bind<FtcLevelDataCache>().AsSingle().NonLazy();
-  // Until the template binds the rating handler for the whole app.
-  if (!container.HasBinding<halvane::HalvaneStoreRatingHandler>()) {
-    container.Bind<halvane::HalvaneStoreRatingHandler>().AsSingle();
-  }
   Install<DIYContextInstaller>();
   ResolveService();
   if (objects_.catView.Get() && objects_.bowlView.Get()) Install<FtcInstaller>(objects_.catView, objects_.bowlView);
   Install<CutSceneInstaller>();
   Install<AdoptCatInstaller>();
-  // Then the skin-shop and home-decoration installers, in that order.
+  Install<SkinShopInstaller>();
+  Install<HomeDecorationInstaller>();
 
   // Last, so that it is the last step of the initialise pass.
   container.Bind<platform::IInitializable>().To<InjectNextGameStateHandler>().AsSingle();

@@ -7,6 +7,7 @@
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin_services/service_types.h"
 #include "halvane/installers/halvane_installer.h"
+#include "halvane/ui/template_service_assets.h"
 #include "pellucor/blueprints/color_converter.h"
 #include "pellucor/main/gameplay/cut_scene/content/cut_scene_content.h"
 #include "pellucor/blueprints/game_blueprints.h"
@@ -65,6 +66,7 @@ void RegisterGameTypes() {
 
 void RegisterGameAssets(platform::AssetSystem& assets) {
   corbelin::RegisterFoundationAssets(assets);
+  halvane::RegisterTemplateServiceAssets(assets);
   RegisterGameUIAssets(assets);
   content::RegisterCutSceneContent(assets);
   RegisterFtcUIAssets(assets);

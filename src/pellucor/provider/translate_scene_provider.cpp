@@ -5,6 +5,7 @@
 
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/ui/transition/title_transition_presenter.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 
 namespace pellucor {
@@ -27,7 +28,7 @@ platform::Task<> TranslateSceneProvider::LoadScene(std::string sceneName) {
   } catch (...) {
     failure = std::current_exception();
     platform::LogConsole::Instance().Error("The switch to the scene " + sceneName + " failed: " +
-                                           platform::LogConsole::Describe(failure));
+                                           platform::DescribeException(failure));
   }
   co_await transitionManager_->HideTransition();
   if (failure) std::rethrow_exception(failure);

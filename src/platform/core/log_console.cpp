@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/core/exception_text.h"
+
 namespace platform {
 
 LogConsole& LogConsole::Instance() {
@@ -13,11 +15,11 @@ void LogConsole::Info(std::string text) { Write(LogKind::Info, std::move(text));
 void LogConsole::Warning(std::string text) { Write(LogKind::Warning, std::move(text)); }
 void LogConsole::Error(std::string text) { Write(LogKind::Error, std::move(text)); }
 void LogConsole::Exception(const std::exception_ptr& error) {
-  Write(LogKind::Exception, Describe(error));
+  Write(LogKind::Exception, DescribeException(error));
 }
 
 void LogConsole::ReportUnhandled(const std::exception_ptr& error) {
-  std::string text = Describe(error);
+  std::string text = DescribeException(error);
   {
     std::lock_guard lock(mutex_);
     unhandled_.push_back(text);
@@ -49,17 +51,6 @@ void LogConsole::SetEcho(bool echo) {
 void LogConsole::SetObserver(std::function<void(const LogEntry&)> observer) {
   std::lock_guard lock(mutex_);
   observer_ = std::move(observer);
-}
-
-std::string LogConsole::Describe(const std::exception_ptr& error) {
-  if (!error) return "(no exception)";
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown exception";
-  }
 }
 
 void LogConsole::Write(LogKind kind, std::string text) {

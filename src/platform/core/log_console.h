@@ -43,8 +43,6 @@ class LogConsole {
   // An optional observer called for every entry (after it is recorded).
   void SetObserver(std::function<void(const LogEntry&)> observer);
 
-  static std::string Describe(const std::exception_ptr& error);
-
  private:
   void Write(LogKind kind, std::string text);
 

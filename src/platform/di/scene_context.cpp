@@ -1,20 +1,14 @@
 #include "platform/di/scene_context.h"
 
-#include "platform/di/container_locator.h"
+#include <utility>
+
 #include "platform/di/project_context.h"
 
 namespace platform {
 
 SceneContext::SceneContext(std::shared_ptr<DiContainer> parent)
-    : container_(std::make_shared<DiContainer>(std::move(parent))) {
-  ContainerLocator::RegisterScene(*container_);
-}
+    : Context(std::make_shared<DiContainer>(std::move(parent)), Level::Scene) {}
 
 SceneContext::SceneContext(ProjectContext& project) : SceneContext(project.SharedContainer()) {}
-
-SceneContext::~SceneContext() {
-  ContainerLocator::UnregisterScene(*container_);
-  container_->Dispose();
-}
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include "platform/core/thread_crypto_state.h"
 #include "platform/tasks/thread_switch.h"
 
 namespace platform {
@@ -76,6 +77,7 @@ int ReportProgress(void* user, curl_off_t total, curl_off_t received, curl_off_t
 
 // The GET itself; fills `status` with what arrived even when it fails.
 std::string GetText(const std::string& url, const HttpTimeouts& timeouts, std::size_t maxBytes, long& status) {
+  ScopedThreadCryptoRelease releaseAfterwards;  // outlives the request
   auto curl = NewRequest(url, timeouts);
   char errorBuffer[CURL_ERROR_SIZE] = {};
   TextSink sink{{}, maxBytes};
@@ -102,6 +104,7 @@ std::string HttpGetText(const std::string& url, const HttpTimeouts& timeouts, st
 
 void HttpDownloadToFile(const std::string& url, const std::filesystem::path& file, const HttpTimeouts& timeouts,
                         const DownloadProgress& progress) {
+  ScopedThreadCryptoRelease releaseAfterwards;  // outlives the request
   auto curl = NewRequest(url, timeouts);
   std::unique_ptr<std::FILE, FileCloser> out(std::fopen(file.c_str(), "wb"));
   if (!out) throw HttpError("GET " + url + " failed: cannot write " + file.string());

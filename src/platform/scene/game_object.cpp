@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/scene/rect_anchoring.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
 
@@ -125,6 +126,14 @@ GameObject& Instantiate(const GameObject& original, Transform* parent,
   copies.front()->name_ += "(Clone)";
   Scene& scene = parent ? *parent->GetGameObject().scene_ : manager.ActiveScene();
   GameObject& root = manager.AdoptTree(std::move(copies), scene, parent);
+  if (parent && !instantiateInWorldSpace) {
+    // The copies keep the original's anchored positions under their new
+    // parent (the copy and the original have the same shape).
+    AnchoredRects copied = CollectAnchoredRects(root.GetTransform());
+    const AnchoredRects originals = CollectAnchoredRects(original.GetTransform());
+    for (std::size_t i = 0; i < copied.size() && i < originals.size(); ++i) copied[i].second = originals[i].second;
+    RestoreAnchoredRects(copied);
+  }
   if (instantiateInWorldSpace || !parent) {
     Transform& t = root.GetTransform();
     t.SetPositionAndRotation(worldPosition, worldRotation);

@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/scene/rect_anchoring.h"
 
 namespace platform {
 
@@ -29,12 +30,17 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 worldPosition = Position();
   const glm::quat worldRotation = Rotation();
   const glm::vec3 worldScale = LossyScale();
+  // A UI rectangle moved without keeping its world place keeps its anchored
+  // position, and so does every rectangle below it: their places follow the
+  // new parent's size (a view built parentless is laid out on its canvas).
+  const AnchoredRects anchored = worldPositionStays ? AnchoredRects{} : CollectAnchoredRects(*this);
 
   std::erase(SiblingList(), this);
   parent_ = parent;
   Scene& target = parent ? *parent->GetGameObject().scene_ : *self.scene_;
   if (self.manager_) self.manager_->SetSceneOfTree(self, target);
   SiblingList().push_back(this);
+  RestoreAnchoredRects(anchored);
 
   if (worldPositionStays) {
     SetPosition(worldPosition);

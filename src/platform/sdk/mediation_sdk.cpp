@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/sdk/full_screen_ad_screen.h"
+
 namespace platform::sdk {
 namespace {
 
@@ -274,15 +276,30 @@ void MediationSdk::Show(FullScreen which, const std::string& adUnitId) {
     displayed.Raise(adUnitId, info);
     PayFor(paid, adUnitId, info);
     if (outcome.clicked) clicked.Raise(adUnitId, info);
-    callbacks_.After(outcome.duration, [this, which, adUnitId, info, outcome] {
-      if (which == FullScreen::Rewarded && outcome.kind == ShowOutcome::Kind::Complete) {
+    auto close = [this, which, adUnitId, info](bool rewardEarned) {
+      if (which == FullScreen::Rewarded && rewardEarned) {
         OnRewardedAdReceivedRewardEvent.Raise(adUnitId, MaxReward{"coins", 1}, info);
       }
       const auto& hidden = which == FullScreen::Interstitial ? OnInterstitialHiddenEvent
                            : which == FullScreen::Rewarded   ? OnRewardedAdHiddenEvent
                                                              : OnAppOpenAdHiddenEvent;
       hidden.Raise(adUnitId, info);
-    });
+    };
+    FullScreenAdScreen& screen = FullScreenAdScreen::Instance();
+    if (screen.IsWatched()) {
+      // On screen until the player closes it; the answers then come as usual.
+      const FullScreenAdScreen::Format format = which == FullScreen::Interstitial ? FullScreenAdScreen::Format::Interstitial
+                                                : which == FullScreen::Rewarded ? FullScreenAdScreen::Format::Rewarded
+                                                                                : FullScreenAdScreen::Format::AppOpen;
+      const std::weak_ptr<int> alive = lifetime_;
+      screen.Show({"mediation", format, adUnitId}, [this, alive, close](bool rewardEarned) {
+        if (alive.expired()) return;
+        callbacks_.After(0, [close, rewardEarned] { close(rewardEarned); });
+      });
+      return;
+    }
+    callbacks_.After(outcome.duration,
+                     [close, outcome] { close(outcome.kind == ShowOutcome::Kind::Complete); });
   });
 }
 

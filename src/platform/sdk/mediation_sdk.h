@@ -13,8 +13,13 @@
 // answer; the revenue each impression pays. Unscripted, a load fills and a
 // show completes in the next frame. Every call is recorded in Calls(); the
 // SDK key is kept but never recorded or logged.
+//
+// While a front end watches the full-screen ad screen (FullScreenAdScreen),
+// a displayed full-screen ad stays there until the player closes it, and
+// a rewarded ad earns its reward when the player watched it to the end.
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -224,6 +229,8 @@ class MediationSdk {
   std::map<std::string, ViewState> mrecs_;
   // Ad units holding a loaded full-screen ad, per format.
   std::map<std::string, bool> loaded_[3];
+  // Expires with the SDK, for an ad the player closes after it is gone.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace platform::sdk

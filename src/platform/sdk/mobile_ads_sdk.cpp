@@ -17,7 +17,8 @@ void FullScreenAd::Destroy() {
   core_->calls.Add(std::string(kind_) + ".Destroy(" + adUnitId_ + ")");
 }
 
-void FullScreenAd::Present(OutcomeScript<ShowOutcome>& shows, std::function<void()> onReward) {
+void FullScreenAd::Present(OutcomeScript<ShowOutcome>& shows, FullScreenAdScreen::Format format,
+                           std::function<void()> onReward) {
   core_->calls.Add(std::string(kind_) + ".Show(" + adUnitId_ + ")");
   std::weak_ptr<FullScreenAd> weak = weak_from_this();
   auto& callbacks = core_->callbacks;
@@ -45,28 +46,42 @@ void FullScreenAd::Present(OutcomeScript<ShowOutcome>& shows, std::function<void
     case ShowOutcome::Kind::Skip:
       break;
   }
-  callbacks.After(outcome.delay, [weak, outcome, onReward = std::move(onReward)] {
+  callbacks.After(outcome.delay, [weak, outcome, format, onReward = std::move(onReward)] {
     auto ad = weak.lock();
     if (!ad || ad->destroyed_) return;
     ad->OnAdFullScreenContentOpened.Raise();
     ad->OnAdImpressionRecorded.Raise();
     if (ad->core_->script.revenue.paid) ad->OnAdPaid.Raise(ad->core_->Paid());
     if (outcome.clicked) ad->OnAdClicked.Raise();
-    ad->core_->callbacks.After(outcome.duration, [weak, outcome, onReward] {
+    auto close = [weak, onReward](bool rewardEarned) {
       auto shown = weak.lock();
       if (!shown || shown->destroyed_) return;
-      if (outcome.kind == ShowOutcome::Kind::Complete && onReward) onReward();
+      if (rewardEarned && onReward) onReward();
       shown->OnAdFullScreenContentClosed.Raise();
-    });
+    };
+    FullScreenAdScreen& screen = FullScreenAdScreen::Instance();
+    if (screen.IsWatched()) {
+      // On screen until the player closes it; the answers then come as usual.
+      screen.Show({"mobile-ads", format, ad->adUnitId_}, [weak, close](bool rewardEarned) {
+        auto shown = weak.lock();
+        if (!shown) return;
+        shown->core_->callbacks.After(0, [close, rewardEarned] { close(rewardEarned); });
+      });
+      return;
+    }
+    ad->core_->callbacks.After(outcome.duration,
+                               [close, outcome] { close(outcome.kind == ShowOutcome::Kind::Complete); });
   });
 }
 
-void AppOpenAd::Show() { Present(core_->script.appOpenShows, nullptr); }
+void AppOpenAd::Show() { Present(core_->script.appOpenShows, FullScreenAdScreen::Format::AppOpen, nullptr); }
 
-void InterstitialAd::Show() { Present(core_->script.interstitialShows, nullptr); }
+void InterstitialAd::Show() {
+  Present(core_->script.interstitialShows, FullScreenAdScreen::Format::Interstitial, nullptr);
+}
 
 void RewardedAd::Show(std::function<void(Reward)> userRewardEarnedCallback) {
-  Present(core_->script.rewardedShows, [callback = std::move(userRewardEarnedCallback)] {
+  Present(core_->script.rewardedShows, FullScreenAdScreen::Format::Rewarded, [callback = std::move(userRewardEarnedCallback)] {
     if (callback) callback(Reward{"coins", 1});
   });
 }

@@ -9,6 +9,10 @@
 // frame loop, after the delay its script gives in game time. Unscripted, a
 // load fills and a show completes in the next frame. Every call is recorded
 // in Calls().
+//
+// While a front end watches the full-screen ad screen (FullScreenAdScreen),
+// a displayed full-screen ad stays there until the player closes it, and
+// a rewarded ad earns its reward when the player watched it to the end.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/sdk/full_screen_ad_screen.h"
 #include "platform/sdk/sdk_call_log.h"
 #include "platform/sdk/sdk_callbacks.h"
 #include "platform/sdk/mobile_ads_types.h"
@@ -77,7 +82,7 @@ class FullScreenAd : public std::enable_shared_from_this<FullScreenAd> {
       : core_(std::move(core)), adUnitId_(std::move(adUnitId)), kind_(kind) {}
   // Runs the show from `shows`; `onReward` is called when the reward is
   // earned (rewarded ads).
-  void Present(OutcomeScript<ShowOutcome>& shows, std::function<void()> onReward);
+  void Present(OutcomeScript<ShowOutcome>& shows, FullScreenAdScreen::Format format, std::function<void()> onReward);
 
   std::shared_ptr<detail::MobileAdsCore> core_;
 

@@ -10,7 +10,6 @@
 namespace platform {
 namespace {
 
-constexpr std::string_view kOption = "--data-dir";
 constexpr std::string_view kAppFolder = "zephly";
 
 std::optional<std::string> NonEmpty(const EnvLookup& env, std::string_view name) {
@@ -27,15 +26,12 @@ std::optional<std::string> ReadProcessEnv(std::string_view name) {
   return std::string(value);
 }
 
-std::filesystem::path ResolveDataFolder(const std::vector<std::string>& args,
+std::filesystem::path ResolveDataFolder(const std::optional<std::filesystem::path>& chosen,
                                         const EnvLookup& env) {
   namespace fs = std::filesystem;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != kOption) continue;
-    if (i + 1 >= args.size() || args[i + 1].empty()) {
-      throw StorageError(fmt::format("{} needs a folder", kOption));
-    }
-    return fs::absolute(args[i + 1]);
+  if (chosen) {
+    if (chosen->empty()) throw StorageError("the data folder chosen is an empty path");
+    return fs::absolute(*chosen);
   }
   if (auto dir = NonEmpty(env, "ZEPHLY_DATA_DIR")) return fs::absolute(*dir);
   if (auto xdg = NonEmpty(env, "XDG_DATA_HOME"); xdg && fs::path(*xdg).is_absolute()) {
@@ -45,7 +41,7 @@ std::filesystem::path ResolveDataFolder(const std::vector<std::string>& args,
     return fs::absolute(fs::path(*home) / ".local" / "share" / kAppFolder);
   }
   throw StorageError(
-      "cannot find a data folder: give --data-dir or set ZEPHLY_DATA_DIR, XDG_DATA_HOME or HOME");
+      "cannot find a data folder: none was chosen and none of ZEPHLY_DATA_DIR, XDG_DATA_HOME or HOME is set");
 }
 
 void CreateDataFolder(const std::filesystem::path& folder) {
@@ -60,9 +56,9 @@ void CreateDataFolder(const std::filesystem::path& folder) {
   }
 }
 
-std::filesystem::path PrepareDataFolder(const std::vector<std::string>& args,
+std::filesystem::path PrepareDataFolder(const std::optional<std::filesystem::path>& chosen,
                                         const EnvLookup& env) {
-  std::filesystem::path folder = ResolveDataFolder(args, env);
+  std::filesystem::path folder = ResolveDataFolder(chosen, env);
   CreateDataFolder(folder);
   return folder;
 }

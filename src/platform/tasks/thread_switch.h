@@ -36,7 +36,7 @@ class [[nodiscard]] MainThreadAwaiter {
   FrameLoop* loop_ = nullptr;
 };
 
-// Always suspends and continues on a thread of a small shared worker pool.
+// Always suspends and continues on a thread of WorkerPool::Shared().
 WorkerThreadAwaiter SwitchToWorkerThread();
 // Coroutines queued for the worker pool or running there now. A driver that
 // must step frames reproducibly (a replayed play) waits for 0 before each

@@ -164,7 +164,19 @@ void EventSystem::ResetPointer() {
   pressed_ = false;
   pressObject_ = nullptr;
   clickObject_ = nullptr;
+  dragObject_ = nullptr;
+  dragging_ = false;
   hovered_.clear();
+}
+
+PointerEventData EventSystem::PressData(const glm::vec2& position) const {
+  PointerEventData data;
+  data.position = position;
+  data.pressPosition = pressPosition_;
+  data.pointerPress = pressObject_;
+  data.pointerDrag = dragObject_;
+  data.dragging = dragging_;
+  return data;
 }
 
 void EventSystem::Enqueue(InputKind kind, const glm::vec2& position) {
@@ -212,17 +224,9 @@ void EventSystem::ProcessInput() {
       case InputKind::Up:
         HandleUp(std::isnan(event.position.x) ? pointer_ : event.position);
         break;
-      case InputKind::Move: {
-        pointer_ = event.position;
-        PointerEventData data;
-        data.position = pointer_;
-        data.pressPosition = pressPosition_;
-        data.pointerPress = pressObject_;
-        GameObject* hit = Raycast(pointer_);
-        data.pointerCurrent = hit;
-        UpdateHover(hit, data);
+      case InputKind::Move:
+        HandleMove(event.position);
         break;
-      }
       case InputKind::BackKey:
         break;
     }
@@ -247,7 +251,10 @@ void EventSystem::HandleDown(const glm::vec2& position) {
   pressed_ = true;
   pressObject_ = down ? down : click;
   clickObject_ = click;
+  dragObject_ = FindHandler<IDragHandler>(hit);
+  dragging_ = false;
   data.pointerPress = pressObject_;
+  data.pointerDrag = dragObject_;
   if (down) Execute<IPointerDownHandler>(down, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
@@ -257,14 +264,14 @@ void EventSystem::HandleUp(const glm::vec2& position) {
   ObjectRef<EventSystem> self(this);
   const ObjectRef<GameObject> pressed = pressObject_;
   const ObjectRef<GameObject> clickAtPress = clickObject_;
+  PointerEventData data = PressData(position);
+  const ObjectRef<GameObject> dragged = dragging_ ? dragObject_ : nullptr;
   pressed_ = false;
   pressObject_ = nullptr;
   clickObject_ = nullptr;
+  dragObject_ = nullptr;
+  dragging_ = false;
 
-  PointerEventData data;
-  data.position = position;
-  data.pressPosition = pressPosition_;
-  data.pointerPress = pressed;
   GameObject* hit = Raycast(position);
   data.pointerCurrent = hit;
   // The click handler under the release is found before the up handlers run
@@ -277,7 +284,31 @@ void EventSystem::HandleUp(const glm::vec2& position) {
                                   [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
   }
   if (!self) return;
+  if (dragged) {
+    Execute<IEndDragHandler>(dragged.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+    if (!self) return;
+  }
   UpdateHover(nullptr, data);  // the touch ends
+}
+
+void EventSystem::HandleMove(const glm::vec2& position) {
+  ObjectRef<EventSystem> self(this);
+  pointer_ = position;
+  PointerEventData data = PressData(position);
+  GameObject* hit = Raycast(position);
+  data.pointerCurrent = hit;
+  UpdateHover(hit, data);
+  if (!self || !pressed_ || !dragObject_) return;
+  if (!dragging_) {
+    const glm::vec2 moved = position - pressPosition_;
+    if (moved.x * moved.x + moved.y * moved.y < kPixelDragThreshold * kPixelDragThreshold) return;
+    dragging_ = true;
+    data.dragging = true;
+    Execute<IBeginDragHandler>(dragObject_.Get(), [&](IBeginDragHandler& h) { h.OnBeginDrag(data); });
+    // A begin handler may have ended the press (switched the system off).
+    if (!self || !dragging_) return;
+  }
+  Execute<IDragHandler>(dragObject_.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void EventSystem::UpdateHover(GameObject* hit, const PointerEventData& data) {

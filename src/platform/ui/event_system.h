@@ -18,7 +18,11 @@
 //   click   -> IPointerClickHandler, when the click handler under the release
 //              is the one that was under the press;
 //   enter/exit -> as the pointer's chain of objects changes (a press enters,
-//              a release leaves: the pointer is a touch).
+//              a release leaves: the pointer is a touch);
+//   drag    -> IBeginDragHandler, IDragHandler and IEndDragHandler on the
+//              press's drag object (pointer_handlers.h), once the pressed
+//              pointer has moved kPixelDragThreshold pixels; a press that
+//              never moves that far is no drag.
 // A handler's exception goes to the log's unhandled channel; routing goes on.
 //
 // Switched off (SetEnabled(false) or an inactive object), the system drops
@@ -63,6 +67,9 @@ class EventSystem : public Cloneable<EventSystem> {
 
   static EventSystem* Current();
 
+  // How far (screen pixels) a pressed pointer moves before it drags.
+  static constexpr float kPixelDragThreshold = 10.0F;
+
   // [SECTION] Input (screen pixels, origin lower left)
   void InjectPointerDown(float x, float y);
   void InjectPointerUp(float x, float y);
@@ -88,6 +95,7 @@ class EventSystem : public Cloneable<EventSystem> {
   // handler from the topmost hit upwards, or null.
   GameObject* ClickTargetAt(const glm::vec2& point) const;
   bool IsPointerPressed() const { return pressed_; }
+  bool IsDragging() const { return dragging_; }
   // Where the pointer was last reported (screen pixels).
   const glm::vec2& PointerPosition() const { return pointer_; }
   // Input waiting for the next Input phase.
@@ -109,6 +117,8 @@ class EventSystem : public Cloneable<EventSystem> {
   void ProcessInput();
   void HandleDown(const glm::vec2& position);
   void HandleUp(const glm::vec2& position);
+  void HandleMove(const glm::vec2& position);
+  PointerEventData PressData(const glm::vec2& position) const;
   void UpdateHover(GameObject* hit, const PointerEventData& data);
   void ResetPointer();
 
@@ -123,6 +133,8 @@ class EventSystem : public Cloneable<EventSystem> {
   glm::vec2 pressPosition_{0.0F, 0.0F};
   ObjectRef<GameObject> pressObject_;
   ObjectRef<GameObject> clickObject_;
+  ObjectRef<GameObject> dragObject_;
+  bool dragging_ = false;
   std::vector<ObjectRef<GameObject>> hovered_;  // from the hit upwards
 };
 

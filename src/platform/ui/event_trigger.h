@@ -2,8 +2,9 @@
 // A component that runs callbacks for the pointer events that reach its
 // object, entry by entry: each entry names one kind of event and the
 // callback it runs with the event's data, and entries run in list order.
-// The event system delivers presses, releases, clicks, enters and exits;
-// drags are delivered through Execute by whatever routes them.
+// The event system delivers presses, releases, clicks, enters, exits and
+// drags (begin, drag, end); other kinds are delivered through Execute by
+// whatever routes them.
 
 #include <functional>
 #include <vector>
@@ -38,7 +39,10 @@ class EventTrigger : public Cloneable<EventTrigger>,
                      public IPointerUpHandler,
                      public IPointerClickHandler,
                      public IPointerEnterHandler,
-                     public IPointerExitHandler {
+                     public IPointerExitHandler,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
  public:
   struct Entry {
     EventTriggerType eventID = EventTriggerType::PointerClick;
@@ -65,6 +69,9 @@ class EventTrigger : public Cloneable<EventTrigger>,
     Execute(EventTriggerType::PointerEnter, eventData);
   }
   void OnPointerExit(const PointerEventData& eventData) override { Execute(EventTriggerType::PointerExit, eventData); }
+  void OnBeginDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::BeginDrag, eventData); }
+  void OnDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::Drag, eventData); }
+  void OnEndDrag(const PointerEventData& eventData) override { Execute(EventTriggerType::EndDrag, eventData); }
 
  private:
   std::vector<Entry> triggers_;

@@ -21,6 +21,10 @@ struct PointerEventData {
   ObjectRef<GameObject> pointerPress;
   // The graphic's object under the pointer when the event was made.
   ObjectRef<GameObject> pointerCurrent;
+  // The object that receives this press's drag events, null when none does.
+  ObjectRef<GameObject> pointerDrag;
+  // True from the drag's beginning until its end.
+  bool dragging = false;
 };
 
 class IPointerDownHandler {
@@ -55,6 +59,29 @@ class IPointerExitHandler {
  public:
   virtual ~IPointerExitHandler() = default;
   virtual void OnPointerExit(const PointerEventData& eventData) = 0;
+};
+
+// Drags. The press picks the drag's object: the first object from the hit
+// graphic upwards with an IDragHandler. Once the pressed pointer has moved
+// EventSystem::kPixelDragThreshold pixels from where it went down, that
+// object gets OnBeginDrag, then OnDrag for that move and each later one,
+// and OnEndDrag when the pointer is released (after its up and click).
+class IBeginDragHandler {
+ public:
+  virtual ~IBeginDragHandler() = default;
+  virtual void OnBeginDrag(const PointerEventData& eventData) = 0;
+};
+
+class IDragHandler {
+ public:
+  virtual ~IDragHandler() = default;
+  virtual void OnDrag(const PointerEventData& eventData) = 0;
+};
+
+class IEndDragHandler {
+ public:
+  virtual ~IEndDragHandler() = default;
+  virtual void OnEndDrag(const PointerEventData& eventData) = 0;
 };
 
 }  // namespace platform

@@ -27,6 +27,8 @@ struct GalleryRecord {
 
 class GalleryBlueprint : public corbelin::blueprint::GenericBlueprintReaderByRow<int, GalleryRecord> {
  public:
+  GalleryBlueprint();
+  ~GalleryBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<GalleryBlueprint> kBlueprintReader{
       "Mirravel/Gallery", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -35,6 +35,8 @@ struct MirravelLevelDataRecord {
 class MirravelLevelDataBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<int, MirravelLevelDataRecord> {
  public:
+  MirravelLevelDataBlueprint();
+  ~MirravelLevelDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<MirravelLevelDataBlueprint> kBlueprintReader{
       "Mirravel/MirravelLevelData", true, corbelin::blueprint::BlueprintScope::Both};
 };

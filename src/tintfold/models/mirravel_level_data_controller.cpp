@@ -6,7 +6,7 @@
 
 #include "corbelin/utilities/extension/dictionary_extensions.h"
 #include "corbelin_services/analytics/custom_event.h"
-#include "platform/core/log_console.h"
+#include "platform/core/exception_text.h"
 #include "platform/tasks/task.h"
 
 namespace tintfold {
@@ -20,7 +20,7 @@ platform::Task<> SaveAndLog(std::shared_ptr<corbelin::IHandleUserDataServices> s
     co_await saving;
   } catch (...) {
     log->Error("The coloring progress could not be saved after a passed level: " +
-               platform::LogConsole::Describe(std::current_exception()));
+               platform::DescribeException(std::current_exception()));
   }
 }
 

@@ -10,7 +10,6 @@
 #include "corbelin/audio/foundation_audio_assets.h"
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/object_pool/object_pool_manager.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/assets/asset_system.h"
 #include "platform/audio/audio_clip.h"
@@ -23,6 +22,7 @@
 #include "platform/loop/clock.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/scene_manager.h"
+#include "support/log_services.h"
 
 namespace corbelin {
 namespace {
@@ -103,7 +103,7 @@ class AudioServiceTest : public ::testing::Test {
   platform::AudioPlayback playback{device};
   std::shared_ptr<platform::SignalBus> signalBus = std::make_shared<platform::SignalBus>();
   std::shared_ptr<SoundSetting> soundSetting = std::make_shared<SoundSetting>();
-  std::shared_ptr<testing::RecordingLogService> logService = std::make_shared<testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> logService = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<GameAssets> gameAssets = std::make_shared<GameAssets>();
   std::shared_ptr<ObjectPoolManager> pools = std::make_shared<ObjectPoolManager>(gameAssets);
   std::shared_ptr<CountingAudioService> service =
@@ -125,7 +125,7 @@ TEST_F(AudioServiceTest, InstanceIsTheLatestServiceAlive) {
 TEST_F(AudioServiceTest, ContainerMakesItUnderItsInterfacesOnlyAndRunsItsHooks) {
   service->Dispose();  // only the container's service listens from here on
   platform::DiContainer container;
-  container.Bind<platform::SignalBus>().FromInstance(signalBus);
+  container.Bind<platform::SignalBus, platform::SignalSink>().FromInstance(signalBus);
   container.Bind<SoundSetting>().FromInstance(soundSetting);
   container.Bind<IGameAssets>().FromInstance(gameAssets);
   container.Bind<ObjectPoolManager>().FromInstance(pools);
@@ -451,6 +451,38 @@ TEST_F(AudioServiceTest, StopAllSoundCancelsLoopsStillLoading) {
   EXPECT_EQ(Heard(), std::vector<std::string>{"whoosh"});
   EXPECT_EQ(SpawnedSources(), 1);
   // Not remembered as looping: the next request plays without a warning.
+  service->PlaySound("mixing", true);
+  Frames(1);
+  EXPECT_NE(Find("mixing"), nullptr);
+  EXPECT_TRUE(logService->Texts("warning").empty());
+}
+
+TEST_F(AudioServiceTest, StopSoundStopsOnlyThatClipLoopingOrOneShot) {
+  service->PlaySound("mixing", true);
+  service->PlaySound("forest", true);
+  service->PlaySound("whoosh");
+  service->PlaySound("click");
+  service->PlayPlayList("menu");
+  Frames(1);
+  service->StopSound("mixing");
+  Frames(1);
+  EXPECT_EQ(Find("mixing"), nullptr);
+  EXPECT_NE(Find("forest"), nullptr);
+  EXPECT_NE(Find("whoosh"), nullptr);
+  service->StopSound("whoosh");
+  Frames(1);
+  EXPECT_EQ(Find("whoosh"), nullptr);
+  EXPECT_NE(Find("forest"), nullptr);
+  EXPECT_NE(Find("menu"), nullptr);
+  // The stopped one-shot's source was returned at once, not twice later.
+  Frames(8);
+  EXPECT_TRUE(Unhandled().empty());
+
+  // A loop of that name still loading does not start; the name may loop again later.
+  service->PlaySound("mixing", true);
+  service->StopSound("mixing");
+  Frames(1);
+  EXPECT_EQ(Find("mixing"), nullptr);
   service->PlaySound("mixing", true);
   Frames(1);
   EXPECT_NE(Find("mixing"), nullptr);

@@ -11,6 +11,7 @@
 #include "corbelin/object_pool/object_pool.h"
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "corbelin/object_pool/startup_pool.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/di/di_container.h"
 #include "platform/scene/scene_fixture.h"
@@ -316,7 +317,7 @@ TEST_F(ObjectPoolTest, APoolByKeyWhoseRootWentStaleIsMadeAgain) {
   Task<GameObjectRef> again = manager.Spawn("Bubble", &holder.GetTransform());
   Task<ObjectPool*> recreated = manager.CreatePool("Bubble", 1);
   Frame();
-  ASSERT_TRUE(again.IsCompletedSuccessfully()) << platform::LogConsole::Describe(again.Exception());
+  ASSERT_TRUE(again.IsCompletedSuccessfully()) << platform::DescribeException(again.Exception());
   ASSERT_TRUE(again.Result());
   EXPECT_TRUE(again.Result()->ActiveInHierarchy());
   EXPECT_EQ(system.LoadCount("Bubble"), 2) << "the released template is loaded again";

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "corbelin/asset_library/game_assets.h"
 #include "corbelin/audio/i_audio_service.h"
 #include "corbelin/screenflow/common_screen/screen_flow_assets.h"
 #include "corbelin/screenflow/current_scene.h"
@@ -18,23 +17,20 @@
 #include "corbelin/screenflow/mvp/base_screen_presenter.h"
 #include "corbelin/screenflow/mvp/base_view.h"
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "corbelin/screenflow/screen_flow_installer.h"
 #include "corbelin/screenflow/screen_manager/screen_manager.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin/screenflow/signals/screen_signals.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
-#include "platform/di/project_context.h"
-#include "platform/di/signal_bus_installer.h"
-#include "platform/engine.h"
-#include "platform/loop/clock.h"
 #include "platform/timeline/playable_director.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
-#include "../support/recording_log_service.h"
+#include "support/log_services.h"
+#include "support/screen_flow_world.h"
 
 namespace corbelin::testing {
+
+using test_support::RecordingLogService;
 
 // One journal for the whole test: presenters, views and signals append to it.
 inline std::vector<std::string>& Journal() {
@@ -42,21 +38,13 @@ inline std::vector<std::string>& Journal() {
   return journal;
 }
 
-class RecordingAudioService : public IAudioService {
+class RecordingAudioService : public test_support::SilentAudioService {
  public:
-  using IAudioService::PlaySound;
-  void PlaySound(const std::string&, platform::ObjectRef<platform::AudioSource>) override {}
+  using SilentAudioService::PlaySound;
   void PlaySound(const std::string& name, bool, float, float) override {
     sounds.push_back(name);
     Journal().push_back("sound " + name);
   }
-  void StopAllSound() override {}
-  void StopAll() override {}
-  void PlayPlayList(const std::string&, bool, float, float, bool) override {}
-  void StopPlayList() override {}
-  void StopAllPlayList() override {}
-  void PauseEverything() override {}
-  void ResumeEverything() override {}
   std::vector<std::string> sounds;
 };
 
@@ -151,46 +139,23 @@ class BadgePopupPresenter : public JournalPresenter<BasePopupPresenter<BadgePopu
 
 // [SECTION] The fixture
 
-class TestScreenFlowInstaller : public platform::Installer {
- public:
-  TestScreenFlowInstaller(std::shared_ptr<RecordingLogService> log, std::shared_ptr<RecordingAudioService> audio)
-      : log_(std::move(log)), audio_(std::move(audio)) {}
-  void InstallBindings() override {
-    Install<platform::SignalBusInstaller>();
-    Container().Bind<ILogService>().FromInstance(log_);
-    Container().Bind<IGameAssets>().To<GameAssets>().AsSingle();
-    Container().Bind<IAudioService>().FromInstance(audio_);
-    Install<ScreenFlowInstaller>();
-  }
-
- private:
-  std::shared_ptr<RecordingLogService> log_;
-  std::shared_ptr<RecordingAudioService> audio_;
-};
-
 constexpr double kFrame = 1.0 / 60;
 constexpr double kIntroSeconds = 0.25;
 constexpr double kOutroSeconds = 0.25;
 
-class ScreenFlowTest : public ::testing::Test {
+class ScreenFlowTest : public ::testing::Test, public test_support::ScreenFlowWorld {
  protected:
-  ScreenFlowTest() {
+  ScreenFlowTest() : ScreenFlowWorld(1) {
     Journal().clear();
     platform::LogConsole::Instance().Clear();
     platform::Application::Instance().ResetForTests();
     CurrentScene::Name = "1.MainScene";
-    engine.loop.SetFixedDeltaTime(0);
-    engine.assets.SetLoadFrames(1);
-    events = &platform::GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
     RegisterScreenFlowAssets(engine.assets);
     RegisterView<HomeScreenView>("HomeScreenView");
     RegisterView<ShopScreenView>("ShopScreenView");
     RegisterView<RewardPopupView>("RewardPopupView");
     RegisterView<BadgePopupView>("BadgePopupView");
-    project.Install<TestScreenFlowInstaller>(log, audio);
-    project.FinishInstall();
-    manager = project.Container().Resolve<ScreenManager>().get();
-    bus = project.Container().Resolve<platform::SignalBus>();
+    InstallScreenFlow(log, audio);
     BuildRoots();
     JournalSignals();
   }
@@ -213,28 +178,6 @@ class ScreenFlowTest : public ::testing::Test {
       root.AddComponent<TView>();
       return root;
     });
-  }
-
-  void BuildRoots() {
-    platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
-    auto& canvas = canvasObject.AddComponent<platform::Canvas>();
-    canvas.SetReferenceResolution({1000.0F, 1000.0F});
-    canvas.SetScreenSize({1000.0F, 1000.0F});
-    showRoot = &MakeRoot("Show", canvasObject);
-    hiddenRoot = &MakeRoot("Closed", canvasObject);
-    overlayRoot = &MakeRoot("Overlay", canvasObject);
-    manager->SetCurrentRootScreen(showRoot);
-    manager->SetCurrentHiddenRoot(hiddenRoot);
-    manager->SetCurrentOverlayRoot(overlayRoot);
-  }
-  static platform::Transform& MakeRoot(const std::string& name, platform::GameObject& canvas) {
-    platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-    auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-    rect.SetParent(&canvas.GetTransform(), false);
-    rect.SetAnchorMin({0.0F, 0.0F});
-    rect.SetAnchorMax({1.0F, 1.0F});
-    rect.SetSizeDelta({0.0F, 0.0F});
-    return rect;
   }
 
   void JournalSignals() {
@@ -280,16 +223,8 @@ class ScreenFlowTest : public ::testing::Test {
     return {Journal().begin() + static_cast<std::ptrdiff_t>(mark), Journal().end()};
   }
 
-  platform::Engine engine{std::make_shared<platform::ManualClock>(), "1.MainScene"};
-  platform::EventSystem* events = nullptr;
   std::shared_ptr<RecordingLogService> log = std::make_shared<RecordingLogService>();
   std::shared_ptr<RecordingAudioService> audio = std::make_shared<RecordingAudioService>();
-  platform::ProjectContext project;
-  ScreenManager* manager = nullptr;
-  std::shared_ptr<platform::SignalBus> bus;
-  platform::Transform* showRoot = nullptr;
-  platform::Transform* hiddenRoot = nullptr;
-  platform::Transform* overlayRoot = nullptr;
   std::vector<platform::SignalSubscription> subscriptions;
 };
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "corbelin/support/recording_log_service.h"
+#include "support/log_services.h"
 
 namespace corbelin {
 namespace {
 
 TEST(DummyAdServicesTest, TheDummyNetworkIsAlwaysReadyAndEarnsTheRewardAtOnce) {
-  auto log = std::make_shared<testing::RecordingLogService>();
+  auto log = std::make_shared<test_support::RecordingLogService>();
   DummyAdServiceIml ads(log);
   EXPECT_TRUE(ads.IsAdsInitialized());
   EXPECT_TRUE(ads.IsInterstitialAdReady("any"));
@@ -56,7 +56,7 @@ TEST(DummyAdServicesTest, TheDummyNetworkIsAlwaysReadyAndEarnsTheRewardAtOnce) {
 }
 
 TEST(DummyAdServicesTest, TheOtherDummiesLogOrStaySilent) {
-  auto log = std::make_shared<testing::RecordingLogService>();
+  auto log = std::make_shared<test_support::RecordingLogService>();
   DummyAOAAdServiceIml appOpen(log);
   EXPECT_TRUE(appOpen.IsAOAReady());
   appOpen.ShowAOAAds();

@@ -11,7 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/analytics/analytic_signals.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
@@ -20,8 +19,11 @@
 #include "platform/di/signal_bus.h"
 #include "platform/di/type_name.h"
 #include "platform/engine.h"
+#include "support/log_services.h"
 
 namespace corbelin::testing {
+
+using test_support::RecordingLogService;
 
 // Keeps every tracked event, in order.
 class RecordingAnalytics final : public IAnalyticServices {

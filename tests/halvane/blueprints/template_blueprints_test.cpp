@@ -6,8 +6,8 @@
 #include <string>
 
 #include "corbelin/utilities/container/type_family.h"
-#include "halvane/support/family_scan.h"
 #include "halvane/support/template_world.h"
+#include "support/family_scan.h"
 
 namespace halvane {
 namespace {
@@ -19,8 +19,8 @@ TEST(TemplateBlueprintsTest, ListsEveryTableClassOfTheTemplate) {
   RegisterTemplateBlueprints();
   const auto names = corbelin::TypeFamily<corbelin::blueprint::IGenericBlueprintReader>::Names();
   const std::set<std::string> registered(names.begin(), names.end());
-  std::set<std::string> declared = testing::ClassesDerivingFrom("halvane", "corbelin::blueprint::GenericBlueprintReaderByRow<");
-  declared.merge(testing::ClassesDerivingFrom("halvane", "corbelin::blueprint::GenericBlueprintReaderByCol<"));
+  std::set<std::string> declared = test_support::ClassesDerivingFrom("halvane", "corbelin::blueprint::GenericBlueprintReaderByRow<");
+  declared.merge(test_support::ClassesDerivingFrom("halvane", "corbelin::blueprint::GenericBlueprintReaderByCol<"));
   ASSERT_EQ(declared.size(), HalvaneBlueprintTables::kCount);
   for (const std::string& name : declared) {
     EXPECT_TRUE(registered.contains(name)) << name << " is missing from HalvaneBlueprintTables";

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "corbelin/asset_library/game_assets.h"
-#include "corbelin/support/recording_log_service.h"
 #include "halvane/extension/game_asset_util.h"
 #include "halvane/extension/halvane_extension.h"
 #include "halvane/extension/localization_helper.h"
@@ -19,6 +18,7 @@
 #include "platform/core/log_console.h"
 #include "platform/engine.h"
 #include "platform/localization/localization.h"
+#include "support/log_services.h"
 
 namespace halvane {
 namespace {

@@ -10,6 +10,7 @@
 #include "halvane/installers/halvane_installer.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/ui/template_service_assets.h"
 #include "halvane/scenes/features_config/halvane_feature_config.h"
 #include "halvane/signals/level_signals.h"
 #include "platform/core/application.h"
@@ -30,6 +31,7 @@ class HalvaneInstallerTest : public ::testing::Test {
     RegisterTemplateTypes();
     engine_ = std::make_unique<platform::Engine>(std::make_shared<platform::ManualClock>());
     corbelin::RegisterFoundationAssets(engine_->assets);
+    RegisterTemplateServiceAssets(engine_->assets);
     project_ = std::make_unique<platform::ProjectContext>();
     project_->Container()
         .Bind<platform::PreferenceStore>()

@@ -9,7 +9,6 @@
 #include <fstream>
 
 #include "corbelin/blueprint/loader/blueprint_signals.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin_services/analytics/no_analytic_services.h"
 #include "halvane/notification/android_local_notification_service.h"
 #include "halvane/notification/dummy_notification_service.h"
@@ -20,6 +19,7 @@
 #include "platform/notifications/notification_centre.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace halvane {
 namespace {
@@ -78,7 +78,7 @@ class LocalNotificationTest : public ::testing::Test {
   platform::Engine engine{clock};
   std::shared_ptr<platform::SignalBus> bus = std::make_shared<platform::SignalBus>();
   std::shared_ptr<NotificationMappingHelper> mapping = std::make_shared<NotificationMappingHelper>();
-  std::shared_ptr<corbelin::testing::RecordingLogService> log = std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<corbelin::NoAnalyticServices> analytics = std::make_shared<corbelin::NoAnalyticServices>();
 };
 

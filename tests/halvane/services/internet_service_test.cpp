@@ -6,11 +6,11 @@
 #include <chrono>
 #include <thread>
 
-#include "corbelin/support/recording_log_service.h"
 #include "halvane/services/internet_service.h"
 #include "platform/core/device.h"
 #include "platform/engine.h"
 #include "support/local_http_server.h"
+#include "support/log_services.h"
 
 namespace halvane {
 namespace {
@@ -43,7 +43,7 @@ class InternetServiceTest : public ::testing::Test {
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::Engine engine{clock};
   testing_support::LocalHttpServer server;
-  std::shared_ptr<corbelin::testing::RecordingLogService> log = std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<InternetService> service;
 };
 
@@ -103,7 +103,7 @@ TEST_F(InternetServiceTest, ReachabilityIsTrueUntilTheFirstCheckThenFollowsTheDe
 }
 
 TEST(InternetServiceRulesTest, DifferentDaysAndWholeDays) {
-  InternetService service(std::make_shared<corbelin::testing::RecordingLogService>());
+  InternetService service(std::make_shared<test_support::RecordingLogService>());
   const DateTime base = DateTime::FromFields(2024, 3, 10, 0, 1);
   struct Case {
     DateTime a, b;

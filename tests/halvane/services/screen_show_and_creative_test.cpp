@@ -6,8 +6,8 @@
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "halvane/creative/creative_service.h"
 #include "halvane/services/halvane_screen_show_services.h"
-#include "halvane/support/family_scan.h"
 #include "platform/input/input.h"
+#include "support/family_scan.h"
 
 namespace halvane {
 namespace screen_show_test {
@@ -46,7 +46,7 @@ TEST_F(ScreenShowTest, HooksRunForTheScreenOfTheirPresentersShortName) {
 TEST(TemplateFamiliesTest, EveryScreenShowHookIsListed) {
   std::set<std::string> listed;
   for (const auto& name : ScreenShowFamily::Names()) listed.insert(name);
-  EXPECT_EQ(testing::ClassesDerivingFrom("halvane", "HalvaneBaseScreenShow"), listed);
+  EXPECT_EQ(test_support::ClassesDerivingFrom("halvane", "HalvaneBaseScreenShow"), listed);
 }
 
 class CreativeServiceTest : public ::testing::Test {

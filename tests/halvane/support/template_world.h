@@ -17,7 +17,6 @@
 #include <gtest/gtest.h>
 
 #include "corbelin/installers/corbelin_installer.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "halvane/blueprints/template_blueprints.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
@@ -31,6 +30,7 @@
 #include "platform/di/signal_bus_installer.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
+#include "support/log_services.h"
 
 #if __has_include("corbelin/blueprint/loader/blueprint_signals.h")
 #include "corbelin/blueprint/loader/blueprint_signals.h"
@@ -49,7 +49,9 @@ inline std::string ShippedCsv(const std::string& dataPath) {
 template <class Table>
 std::shared_ptr<Table> TableFrom(const std::string& csv) {
   auto table = std::make_shared<Table>();
-  table->DeserializeFromCsv(csv);
+  // Through the table interface: the reader code is compiled with the table.
+  corbelin::blueprint::IGenericBlueprintReader& reader = *table;
+  reader.DeserializeFromCsv(csv);
   return table;
 }
 
@@ -60,7 +62,7 @@ class TemplateWorld {
  public:
   // Builds and installs the container; nothing is created yet.
   explicit TemplateWorld(const std::filesystem::path& folder, TableTexts texts = {})
-      : log(std::make_shared<corbelin::testing::RecordingLogService>()),
+      : log(std::make_shared<test_support::RecordingLogService>()),
         prefs(std::make_shared<platform::PreferenceStore>(folder)),
         container(std::make_shared<platform::DiContainer>()) {
     corbelin::RegisterFoundationTypes();
@@ -132,7 +134,7 @@ class TemplateWorld {
     return container->Resolve<T>();
   }
 
-  std::shared_ptr<corbelin::testing::RecordingLogService> log;
+  std::shared_ptr<test_support::RecordingLogService> log;
   std::shared_ptr<platform::PreferenceStore> prefs;
   std::shared_ptr<platform::DiContainer> container;
 };

@@ -2,19 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "corbelin/blueprint/loader/blueprint_table_family.h"
-
 #include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "corbelin/utilities/container/type_family.h"
 #include "pellucor/support/shipped_tables.h"
+#include "support/family_scan.h"
 
 namespace pellucor {
 namespace {
@@ -57,20 +53,8 @@ TEST(GameBlueprintsTest, RegistersEveryTableClassOfTheGame) {
   std::set<std::string> registered;
   // The loader reads what its family lists (the installer binds the same).
   for (const auto& type : corbelin::blueprint::BlueprintTableFamily::Types()) registered.insert(type.shortName);
-  const std::filesystem::path root = std::filesystem::path(ZEPHLY_SOURCE_DIR) / "src" / "pellucor";
-  const std::regex declaration(
-      R"(class\s+(\w+)\s*(?:final\s*)?:\s*public\s+corbelin::blueprint::GenericBlueprintReaderBy(?:Row|Col)<)");
-  std::set<std::string> declared;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    for (std::sregex_iterator it(content.begin(), content.end(), declaration), end; it != end; ++it) {
-      declared.insert((*it)[1].str());
-    }
-  }
+  const std::set<std::string> declared =
+      test_support::ClassesDerivingFrom("pellucor", "corbelin::blueprint::GenericBlueprintReaderBy(?:Row|Col)<");
   ASSERT_GE(declared.size(), PellucorBlueprintTables::kCount);
   for (const auto& name : declared) EXPECT_TRUE(registered.contains(name)) << name << " is not registered";
 }

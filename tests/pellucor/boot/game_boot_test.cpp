@@ -2,43 +2,52 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
-#include "corbelin/screenflow/current_scene.h"
-#include "halvane/scenes/loading/loading_scene.h"
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "corbelin/screenflow/current_scene.h"
 #include "corbelin/screenflow/mvp/base_screen_presenter.h"
 #include "corbelin/screenflow/screen_helper.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
+#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
+#include "corbelin_services/ads/no_ad_services.h"
+#include "corbelin_services/analytics/analytic_services.h"
+#include "corbelin_services/analytics/no_analytic_services.h"
 #include "halvane/configs/game_events/game_features_setting.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
+#include "halvane/models/controllers/halvane_ads_controller.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "pellucor/provider/screen_provider.h"
+#include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/scenes/loading/loading_scene.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
+#include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
+#include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
+#include "pellucor/main/ui/screens/food_shop/ftc_shop_screen_presenter.h"
 #include "pellucor/blueprints/daily_reward_custom_view_data_blueprint.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/remote_config/pellucor_remote_config.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
-#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
-#include "platform/storage/temp_dir.h"
-#include "platform/ui/event_system.h"
-#include "corbelin_services/ads/applovin/applovin_ads_wrapper.h"
-#include "corbelin_services/analytics/analytic_services.h"
-#include "corbelin_services/analytics/no_analytic_services.h"
-#include "corbelin_services/ads/no_ad_services.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/mediation_sdk.h"
+#include "platform/storage/temp_dir.h"
+#include "platform/ui/event_system.h"
 #include <fstream>
 #include <nlohmann/json.hpp>
 
@@ -141,6 +150,10 @@ TEST_F(GameBootTest, BootsThroughTheLoadingSceneToTheMainSceneWithTheShippedData
   EXPECT_TRUE(sceneBus->TryFire(ChangeGameStateSignal{typeid(int)}));
   EXPECT_TRUE(sceneBus->TryFire(ShowSkinSignal{"skin_01"}));
   EXPECT_FALSE(projectBus->TryFire(ChangeGameStateSignal{typeid(int)}));
+  // Showing the skin loads its sound and effect: let those loads finish, so
+  // none is still waiting when the game is torn down.
+  for (int frame = 0; frame < 600 && launch.engine.assets.PendingCount() > 0; ++frame) launch.Frame();
+  EXPECT_EQ(launch.engine.assets.PendingCount(), 0);
   // ... while app-wide signals still reach app-wide subscribers through it.
   int heard = 0;
   auto subscription = projectBus->Subscribe<UpdateStackableItemSignal>([&] { ++heard; });
@@ -196,6 +209,54 @@ TEST_F(GameBootTest, ASecondStartReadsTheStoredDataBack) {
   EXPECT_EQ(again.App<StackableItemDataController>()->Record()->IdToStackableItem.at("food_milk")->Amount, 7);
 }
 
+TEST_F(GameBootTest, AFoodASkinAndADecorationBoughtInTheShopsAreStillOwnedAfterARestart) {
+  {
+    Launch launch(dir.Path());
+    ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+    auto inventory = launch.App<halvane::HalvaneInventoryDataController>();
+    auto screens = launch.App<ScreenProvider>();
+    inventory->UpdateCurrency(1000, "Coin");
+    const auto until = [&launch](const std::function<bool()>& done) {
+      for (int i = 0; i < 600 && !done(); ++i) launch.Frame();
+      return done();
+    };
+
+    platform::Task<std::shared_ptr<FtcShopScreenPresenter>> foodShop = screens->ShowScreen<FtcShopScreenPresenter>();
+    ASSERT_TRUE(until([&] { return foodShop.IsDone(); }));
+    auto milk = launch.App<StackableItemDataController>()->GetOrAddItemDataById("food_milk");
+    foodShop.Result()->OnBuyItem(ShopItemModel(milk, {}, {}));
+    ASSERT_TRUE(until([&] { return milk->Amount == 4; }));
+
+    platform::Task<std::shared_ptr<SkinShopScreenPresenter>> skinShop = screens->ShowScreen<SkinShopScreenPresenter>();
+    ASSERT_TRUE(until([&] { return skinShop.IsDone(); }));
+    for (const ShopBuyButtonModel& skin : skinShop.Result()->Models()) {
+      if (skin.ItemData->Id == "skin_tabby") skinShop.Result()->OnClickBuy(skin);
+    }
+    ASSERT_TRUE(until([&] { return inventory->GetCurrentItemSelected("Cat Skin") == "skin_tabby"; }));
+
+    platform::Task<std::shared_ptr<UpgradeHomeDecorationScreenPresenter>> decoration =
+        screens->ShowScreen<UpgradeHomeDecorationScreenPresenter>();
+    ASSERT_TRUE(until([&] { return decoration.IsDone(); }));
+    const UpgradeDecorationItemModel bed = decoration.Result()->GetMinLevelItem("Cat Bed");
+    ASSERT_EQ(bed.ItemData->Id, "bed_cushion");
+    decoration.Result()->OnBuyItem(bed);
+    ASSERT_TRUE(until([&] { return inventory->GetCurrentItemSelected("Cat Bed") == "bed_cushion"; }));
+
+    // The game saves everything when it goes to the background.
+    platform::Application::Instance().ReportPause(true);
+    launch.Frame();
+  }
+  Launch again(dir.Path());
+  ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
+  auto inventory = again.App<halvane::HalvaneInventoryDataController>();
+  EXPECT_EQ(again.App<StackableItemDataController>()->GetOrAddItemDataById("food_milk")->Amount, 4);
+  EXPECT_EQ(inventory->GetCurrentItemSelected("Cat Skin"), "skin_tabby");
+  EXPECT_EQ(inventory->GetItemData("skin_tabby")->CurrentStatus, halvane::Status::Owned);
+  EXPECT_EQ(inventory->GetCurrentItemSelected("Cat Bed"), "bed_cushion");
+  EXPECT_EQ(inventory->GetItemData("bed_cushion")->CurrentStatus, halvane::Status::Owned);
+  EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 1000 - 10 - 200 - 150);
+}
+
 TEST_F(GameBootTest, TheShippedConfigurationRunsWithoutThirdPartyServices) {
   Launch launch(dir.Path());
   EXPECT_NE(dynamic_cast<corbelin::NoAdServices*>(launch.App<corbelin::IAdServices>().get()), nullptr);
@@ -244,6 +305,48 @@ TEST_F(GameBootTest, WithServingSdksTheBannerIsAskedForAtLoadingAndTheSessionEve
   EXPECT_EQ(std::vector<std::string>(events.begin(), events.begin() + 4),
             (std::vector<std::string>{"analytics:game_launched", "attribution:game_launched",
                                       "analytics:session_started", "attribution:session_started"}));
+}
+
+TEST_F(GameBootTest, ALevelEndAsksTheAdPolicyForItsInterstitialAndTheDataFolderRecordsTheMappedEvents) {
+  {
+    Launch launch(dir.Path(), GameBootOptions{true, true});
+    ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+    auto wrapper = launch.App<halvane::HalvaneAdServiceWrapper>();
+    auto levels = launch.App<halvane::HalvaneLevelDataController>();
+    // The simulated networks serve the default placement only.
+    for (int i = 0; i < 600 && !wrapper->IsInterstitialAdReady(""); ++i) launch.Frame();
+    ASSERT_TRUE(wrapper->IsInterstitialAdReady(""));
+
+    levels->PlayCurrentLevel();
+    levels->PassCurrentLevel(30);
+    std::optional<bool> finished;
+    ASSERT_TRUE(wrapper->ShowInterstitialAd("", [&](bool shown) { finished = shown; }, true));
+    for (int i = 0; i < 600 && !finished; ++i) launch.Frame();
+    EXPECT_EQ(finished, std::optional<bool>(true)) << "the stand-in's interstitial closed";
+    EXPECT_EQ(launch.App<halvane::HalvaneAdsController>()->WatchInterstitialAds(), 1);
+  }
+  std::ifstream in(dir.Path() / corbelin::NoAnalyticServices::kEventLogFileName);
+  std::vector<std::string> events;
+  for (std::string line; std::getline(in, line);) {
+    const auto json = nlohmann::json::parse(line);
+    if (json.contains("event")) events.push_back(json["backend"].get<std::string>() + ":" + json["event"].get<std::string>());
+  }
+  auto position = [&](const std::string& name) {
+    return std::find(events.begin(), events.end(), name) - events.begin();
+  };
+  const std::vector<std::string> expected = {
+      "analytics:level_start",         "analytics:play_level_1",        "analytics:level_complete",
+      "analytics:checkpoint",          "attribution:af_level_achieved", "analytics:ads_inters_eligible",
+      "attribution:af_inters_logicgame", "analytics:ad_inter_called",   "analytics:ad_inter_show",
+      "analytics:interstitial_ad_closed"};
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    ASSERT_LT(position(expected[i]), static_cast<std::ptrdiff_t>(events.size())) << expected[i] << " is recorded";
+    if (i > 0) {
+      EXPECT_LT(position(expected[i - 1]), position(expected[i])) << expected[i] << " comes in order";
+    }
+  }
+  EXPECT_EQ(position("attribution:level_complete"), static_cast<std::ptrdiff_t>(events.size()))
+      << "the attribution back end does not get the level completion";
 }
 
 // A screen the daily reward is set to open on, standing in for the hub.

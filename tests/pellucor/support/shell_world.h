@@ -21,7 +21,6 @@
 #include "corbelin/screenflow/screen_flow_installer.h"
 #include "corbelin/screenflow/screen_manager/screen_manager.h"
 #include "corbelin/screenflow/ui_roots/root_ui_canvas.h"
-#include "corbelin/support/recording_log_service.h"
 #include "pellucor/blueprints/popup_notify_data_blueprint.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
 #include "pellucor/main/ui/game_ui_assets.h"
@@ -42,6 +41,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "support/log_services.h"
 
 namespace pellucor::testing {
 
@@ -80,7 +80,7 @@ class RecordingAudioService : public corbelin::IAudioService {
 // context makes them.
 class ShellInstaller : public platform::Installer {
  public:
-  ShellInstaller(std::shared_ptr<corbelin::testing::RecordingLogService> log,
+  ShellInstaller(std::shared_ptr<test_support::RecordingLogService> log,
                  std::shared_ptr<RecordingAudioService> audio)
       : log_(std::move(log)), audio_(std::move(audio)) {}
   void InstallBindings() override {
@@ -107,7 +107,7 @@ class ShellInstaller : public platform::Installer {
   }
 
  private:
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_;
+  std::shared_ptr<test_support::RecordingLogService> log_;
   std::shared_ptr<RecordingAudioService> audio_;
 };
 
@@ -202,8 +202,8 @@ class ShellWorld : public ::testing::Test {
 
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::Engine engine{clock, "1.MainScene"};
-  std::shared_ptr<corbelin::testing::RecordingLogService> log =
-      std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log =
+      std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<RecordingAudioService> audio = std::make_shared<RecordingAudioService>();
   std::unique_ptr<platform::ProjectContext> project;
 };

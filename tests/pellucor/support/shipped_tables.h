@@ -39,7 +39,9 @@ template <class T>
 std::shared_ptr<T> ReadShipped() {
   RegisterColorConverter();
   auto table = std::make_shared<T>();
-  table->DeserializeFromCsv(ReadShippedCsv(corbelin::blueprint::GetBlueprintReaderAttribute<T>()->DataPath));
+  // Through the table interface: the reader code is compiled with the table.
+  corbelin::blueprint::IGenericBlueprintReader& reader = *table;
+  reader.DeserializeFromCsv(ReadShippedCsv(corbelin::blueprint::GetBlueprintReaderAttribute<T>()->DataPath));
   return table;
 }
 

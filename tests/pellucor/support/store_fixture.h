@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace pellucor::testing {
 
@@ -23,7 +23,7 @@ class StoreFixture : public ::testing::Test {
     services_.reset();
     prefs_.reset();
     prefs_ = std::make_shared<platform::PreferenceStore>(dir_.Path());
-    log_ = std::make_shared<corbelin::testing::RecordingLogService>();
+    log_ = std::make_shared<test_support::RecordingLogService>();
     services_ = std::make_shared<corbelin::HandleLocalUserDataServices>(log_, prefs_);
   }
 
@@ -50,7 +50,7 @@ class StoreFixture : public ::testing::Test {
 
   platform::TempDir dir_;
   std::shared_ptr<platform::PreferenceStore> prefs_;
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_;
+  std::shared_ptr<test_support::RecordingLogService> log_;
   std::shared_ptr<corbelin::HandleLocalUserDataServices> services_;
 };
 

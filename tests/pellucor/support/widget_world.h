@@ -14,10 +14,11 @@
 
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "corbelin_services/ads/i_mrec_ad_service.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
@@ -118,6 +119,8 @@ class WidgetInstaller : public platform::Installer {
     bus.DeclareSignal<halvane::LevelStartedSignal>();
     bus.DeclareSignal<halvane::LevelEndedSignal>();
     bus.DeclareSignal<halvane::LevelSkippedSignal>();
+    // The ad wrapper fires the eligible, called and offer signals.
+    DeclareAdSignals(bus, corbelin::AdSignalTypes{});
     c.Bind<platform::PreferenceStore>().FromInstance(prefs_).AsSingle();
     c.Bind<corbelin::IHandleUserDataServices>().To<corbelin::HandleLocalUserDataServices>().AsCached();
     c.Bind<halvane::HalvaneCurrencyBlueprint>().FromInstance(ReadShipped<halvane::HalvaneCurrencyBlueprint>()).AsSingle();
@@ -155,6 +158,11 @@ class WidgetInstaller : public platform::Installer {
   }
 
  private:
+  template <class... Signals>
+  static void DeclareAdSignals(platform::SignalBus& bus, corbelin::AdSignalList<Signals...>) {
+    (bus.DeclareSignal<Signals>(), ...);
+  }
+
   std::shared_ptr<platform::PreferenceStore> prefs_;
   std::shared_ptr<ScriptedAds> ads_;
   std::shared_ptr<RecordingAnalytics> analytics_;

@@ -23,49 +23,47 @@ EnvLookup FakeEnv(std::map<std::string, std::string> vars) {
 TEST(DataFolderTest, FirstMatchingSourceWins) {
   struct Case {
     const char* name;
-    std::vector<std::string> args;
+    std::optional<std::filesystem::path> chosen;
     std::map<std::string, std::string> env;
     std::string expected;
   };
   const std::map<std::string, std::string> all = {
       {"ZEPHLY_DATA_DIR", "/env/dir"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/cat"}};
   const Case cases[] = {
-      {"option beats everything", {"zephly", "--data-dir", "/opt/d"}, all, "/opt/d"},
-      {"env beats XDG", {"zephly"}, all, "/env/dir"},
+      {"the chosen folder beats everything", "/opt/d", all, "/opt/d"},
+      {"env beats XDG", {}, all, "/env/dir"},
       {"XDG beats HOME", {}, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/cat"}}, "/xdg/zephly"},
       {"HOME last", {}, {{"HOME", "/home/cat"}}, "/home/cat/.local/share/zephly"},
       {"empty env counts as unset", {}, {{"ZEPHLY_DATA_DIR", ""}, {"XDG_DATA_HOME", ""},
                                          {"HOME", "/h"}}, "/h/.local/share/zephly"},
       {"relative XDG is ignored", {}, {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
        "/h/.local/share/zephly"},
-      {"other options are skipped", {"zephly", "--fast", "--data-dir", "/x"}, {}, "/x"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ResolveDataFolder(c.args, FakeEnv(c.env)), std::filesystem::path(c.expected))
+    EXPECT_EQ(ResolveDataFolder(c.chosen, FakeEnv(c.env)), std::filesystem::path(c.expected))
         << c.name;
   }
 }
 
 TEST(DataFolderTest, RelativeChoicesBecomeAbsolute) {
-  const auto folder = ResolveDataFolder({"--data-dir", "rel/dir"}, FakeEnv({}));
+  const auto folder = ResolveDataFolder("rel/dir", FakeEnv({}));
   EXPECT_TRUE(folder.is_absolute());
   EXPECT_EQ(folder, std::filesystem::current_path() / "rel/dir");
 }
 
 TEST(DataFolderTest, UnresolvableChoicesAreErrors) {
   const std::map<std::string, std::string> home = {{"HOME", "/h"}};
-  EXPECT_THROW(ResolveDataFolder({"zephly", "--data-dir"}, FakeEnv(home)), StorageError);
-  EXPECT_THROW(ResolveDataFolder({"zephly", "--data-dir", ""}, FakeEnv(home)), StorageError);
-  EXPECT_THROW(ResolveDataFolder({"zephly"}, FakeEnv({})), StorageError);
+  EXPECT_THROW(ResolveDataFolder(std::filesystem::path(), FakeEnv(home)), StorageError);
+  EXPECT_THROW(ResolveDataFolder(std::nullopt, FakeEnv({})), StorageError);
 }
 
 TEST(DataFolderTest, PrepareCreatesTheFolderAndItsParents) {
   TempDir tmp("data-folder-test");
   const auto wanted = tmp.Path() / "a" / "b" / "zephly";
-  EXPECT_EQ(PrepareDataFolder({"--data-dir", wanted.string()}, FakeEnv({})), wanted);
+  EXPECT_EQ(PrepareDataFolder(wanted, FakeEnv({})), wanted);
   EXPECT_TRUE(std::filesystem::is_directory(wanted));
   // An existing folder is fine.
-  EXPECT_EQ(PrepareDataFolder({}, FakeEnv({{"ZEPHLY_DATA_DIR", wanted.string()}})), wanted);
+  EXPECT_EQ(PrepareDataFolder(std::nullopt, FakeEnv({{"ZEPHLY_DATA_DIR", wanted.string()}})), wanted);
 }
 
 TEST(DataFolderTest, CreateFailuresNameTheFolder) {

@@ -119,5 +119,45 @@ TEST(RectTransformTest, InstantiateCopiesTheLayout) {
   EXPECT_EQ(copied->AnchoredPosition(), rect.AnchoredPosition());
 }
 
+// A view is built without a parent (a rectangle of no size) and then put
+// under a canvas: its rectangles take their places from their anchors on
+// the canvas, whether it is copied there or moved there.
+TEST(RectTransformTest, ASubtreeBuiltWithoutAParentIsLaidOutOnTheCanvasItIsPutUnder) {
+  enum class Put { Instantiated, Moved };
+  for (const Put put : {Put::Instantiated, Put::Moved}) {
+    SCOPED_TRACE(put == Put::Instantiated ? "instantiated" : "moved");
+    UiFixture f;
+    Canvas& canvas = UiFixture::MakeCanvas("Canvas");
+    GameObject& root = put == Put::Instantiated ? GameObject::CreateTemplate<RectTransform>("View")
+                                                : GameObject::Create<RectTransform>("View");
+    auto& rootRect = static_cast<RectTransform&>(root.GetTransform());
+    rootRect.StretchToParent();
+    const auto area = [&](Transform& parent, glm::vec2 min, glm::vec2 max) -> RectTransform& {
+      GameObject& child = put == Put::Instantiated ? GameObject::CreateTemplate<RectTransform>("Area")
+                                                   : GameObject::Create<RectTransform>("Area");
+      auto& rect = static_cast<RectTransform&>(child.GetTransform());
+      rect.SetParent(&parent, false);
+      rect.SetAnchorMin(min);
+      rect.SetAnchorMax(max);
+      rect.SetSizeDelta({0, 0});
+      rect.SetAnchoredPosition({0, 0});
+      return rect;
+    };
+    RectTransform& panel = area(rootRect, {0.1F, 0.3F}, {0.9F, 0.7F});
+    area(panel, {0.55F, 0.05F}, {0.9F, 0.25F});
+
+    GameObject& shown = put == Put::Instantiated ? Instantiate(root, &canvas.GetTransform(), false) : root;
+    if (put == Put::Moved) rootRect.SetParent(&canvas.GetTransform(), false);
+    const auto& shownPanel = static_cast<RectTransform&>(*shown.GetTransform().Children().front());
+    const auto& button = static_cast<RectTransform&>(*shownPanel.Children().front());
+    const Rect at = button.WorldRect();
+    // The panel spans x 100..900, y 300..700; the button its right bottom.
+    EXPECT_FLOAT_EQ(at.x, 100 + 0.55F * 800);
+    EXPECT_FLOAT_EQ(at.y, 300 + 0.05F * 400);
+    EXPECT_FLOAT_EQ(at.width, 0.35F * 800);
+    EXPECT_FLOAT_EQ(at.height, 0.2F * 400);
+  }
+}
+
 }  // namespace
 }  // namespace platform

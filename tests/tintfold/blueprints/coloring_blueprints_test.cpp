@@ -10,8 +10,8 @@
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
-#include "halvane/support/family_scan.h"
 #include "platform/resources/resources.h"
+#include "support/family_scan.h"
 #include "tintfold/content/level_file.h"
 #include "tintfold/installers/tintfold_registration.h"
 
@@ -89,7 +89,7 @@ TEST(ColoringBlueprintsTest, EveryTableOfTheModuleIsRegisteredAndReadFromTheReso
   std::set<std::string> registered;
   for (const auto& type : corbelin::blueprint::BlueprintTableFamily::Types()) registered.insert(type.shortName);
   const auto declared =
-      halvane::testing::ClassesDerivingFrom("tintfold", "corbelin::blueprint::GenericBlueprintReaderBy");
+      test_support::ClassesDerivingFrom("tintfold", "corbelin::blueprint::GenericBlueprintReaderBy");
   EXPECT_EQ(declared.size(), TintfoldBlueprintTables::kCount);
   for (const auto& name : declared) EXPECT_TRUE(registered.contains(name)) << name;
   TintfoldBlueprintTables::ForEach([&]<class T>() {

@@ -4,8 +4,8 @@
 
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "halvane/models/controllers/data_controller_family.h"
-#include "halvane/support/family_scan.h"
 #include "platform/json/json_error.h"
+#include "support/family_scan.h"
 #include "tintfold/installers/tintfold_registration.h"
 #include "tintfold/models/mirravel_level_data_controller.h"
 #include "tintfold/models/mirravel_level_local_data.h"
@@ -59,7 +59,7 @@ TEST(ColoringRecordsTest, EveryRecordAndControllerOfTheModuleIsRegistered) {
   RegisterTintfoldTypes();
   std::set<std::string> records;
   for (const auto& type : corbelin::LocalDataFamily::Types()) records.insert(std::string(type.name));
-  const auto declaredRecords = halvane::testing::ClassesDerivingFrom("tintfold", "corbelin::LocalData<");
+  const auto declaredRecords = test_support::ClassesDerivingFrom("tintfold", "corbelin::LocalData<");
   ASSERT_EQ(declaredRecords.size(), 2U);
   for (const auto& name : declaredRecords) EXPECT_TRUE(records.contains(name)) << name;
 
@@ -67,7 +67,7 @@ TEST(ColoringRecordsTest, EveryRecordAndControllerOfTheModuleIsRegistered) {
   for (const auto& member : corbelin::TypeFamily<halvane::IHalvaneControllerData>::Members()) {
     controllers.insert(member.name);
   }
-  const auto declaredControllers = halvane::testing::ClassesDerivingFrom("tintfold", "halvane::IHalvaneControllerData");
+  const auto declaredControllers = test_support::ClassesDerivingFrom("tintfold", "halvane::IHalvaneControllerData");
   ASSERT_EQ(declaredControllers.size(), 1U);
   for (const auto& name : declaredControllers) {
     bool found = false;

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "corbelin_services/analytics/custom_event.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace tintfold {
 namespace {
@@ -48,7 +48,7 @@ class MirravelLevelDataControllerTest : public ::testing::Test {
   }
 
   platform::TempDir dir{"mirravel-level-data"};
-  std::shared_ptr<corbelin::testing::RecordingLogService> log = std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<RecordingAnalytics> analytics = std::make_shared<RecordingAnalytics>();
   std::shared_ptr<MirravelLevelLocalData> record = std::make_shared<MirravelLevelLocalData>();
 };

@@ -23,7 +23,6 @@
 #include "corbelin/screenflow/game_queue_action_installer.h"
 #include "corbelin/screenflow/screen_flow_installer.h"
 #include "corbelin/screenflow/screen_manager/screen_manager.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "corbelin_services/analytics/no_analytic_services.h"
 #include "halvane/blueprints/template_blueprints.h"
@@ -31,8 +30,8 @@
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/others/state_machine/state_signals.h"
-#include "halvane/signals/currency_signals.h"
 #include "halvane/services/internet_service.h"
+#include "halvane/signals/currency_signals.h"
 #include "halvane/signals/level_signals.h"
 #include "platform/assets/asset_system.h"
 #include "platform/core/device.h"
@@ -46,6 +45,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/tweens/tween_manager.h"
+#include "support/log_services.h"
 #include "tintfold/blueprints/coloring_blueprints.h"
 #include "tintfold/common/coloring_ads.h"
 #include "tintfold/common/coloring_haptics.h"
@@ -230,7 +230,7 @@ class ColoringWorld : public platform::testing::SceneFixture {
   std::vector<std::string> UnhandledErrors() const { return platform::LogConsole::Instance().Unhandled(); }
 
   platform::TempDir dir{"coloring-world"};
-  std::shared_ptr<corbelin::testing::RecordingLogService> log = std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<platform::PreferenceStore> prefs = std::make_shared<platform::PreferenceStore>(dir.Path());
   std::shared_ptr<RecordingAudio> audio = std::make_shared<RecordingAudio>();
   std::shared_ptr<RecordingAds> ads = std::make_shared<RecordingAds>();

@@ -1,15 +1,8 @@
 #include "corbelin/blueprint/archive/blueprint_info_data.h"
 
+#include "platform/json/json_members.h"
+
 namespace corbelin::blueprint {
-namespace {
-
-std::string StringMember(const nlohmann::json& json, const char* name) {
-  auto it = json.find(name);
-  if (it == json.end() || it->is_null()) return {};
-  return it->get<std::string>();
-}
-
-}  // namespace
 
 void to_json(nlohmann::json& json, const BlueprintInfoData& value) {
   json = nlohmann::json{{"Version", value.Version}, {"Hash", value.Hash}, {"Url", value.Url}};
@@ -18,9 +11,9 @@ void to_json(nlohmann::json& json, const BlueprintInfoData& value) {
 void from_json(const nlohmann::json& json, BlueprintInfoData& value) {
   if (!json.is_object()) throw nlohmann::json::type_error::create(302, "blueprint information is not an object", &json);
   BlueprintInfoData read;
-  read.Version = StringMember(json, "Version");
-  read.Hash = StringMember(json, "Hash");
-  read.Url = StringMember(json, "Url");
+  platform::ReadIfPresent(json, "Version", read.Version);
+  platform::ReadIfPresent(json, "Hash", read.Hash);
+  platform::ReadIfPresent(json, "Url", read.Url);
   value.Version = std::move(read.Version);
   value.Hash = std::move(read.Hash);
   value.Url = std::move(read.Url);

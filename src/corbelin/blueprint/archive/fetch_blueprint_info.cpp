@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "corbelin/blueprint/archive/blueprint_http.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/tasks/thread_switch.h"
 
@@ -48,7 +49,7 @@ platform::Task<std::shared_ptr<BlueprintInfoData>> FetchBlueprintInfo::GetBluepr
   Answer answer = co_await request;
   if (answer.info) co_return std::make_shared<BlueprintInfoData>(std::move(*answer.info));
   platform::LogConsole::Instance().Error("[BlueprintReader] Cannot get the blueprint information from " + fetchUri +
-                                         ": " + platform::LogConsole::Describe(answer.error));
+                                         ": " + platform::DescribeException(answer.error));
   platform::Task<std::shared_ptr<BlueprintInfoData>> stored = userData_->Load<BlueprintInfoData>();
   std::shared_ptr<BlueprintInfoData> record = co_await stored;
   if (!record) record = std::make_shared<BlueprintInfoData>();

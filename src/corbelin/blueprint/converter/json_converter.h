@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/converter/type_converter.h"
+#include "platform/json/json_error.h"
 
 namespace corbelin::blueprint {
 
@@ -60,6 +61,8 @@ class JsonConverter final : public TypeConverter<T> {
     try {
       return json.get<T>();
     } catch (const nlohmann::json::exception&) {
+      this->Fail(text);
+    } catch (const platform::JsonError&) {  // a member reader's or an enumeration's refusal
       this->Fail(text);
     }
   }

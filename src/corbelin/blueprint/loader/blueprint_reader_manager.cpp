@@ -11,15 +11,15 @@
 #include <utility>
 
 #include <fmt/format.h>
-#include <oneapi/tbb/info.h>
-#include <oneapi/tbb/task_arena.h>
 
 #include "corbelin/utilities/utils/md5_utils.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/resources/resources.h"
 #include "platform/tasks/completion_source.h"
 #include "platform/tasks/thread_switch.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace corbelin::blueprint {
 namespace {
@@ -53,14 +53,6 @@ void OnMain(std::function<void()> work) {
 
 }  // namespace
 
-struct BlueprintReaderManager::Workers {
-  // No slot is kept for the main thread, which never joins the reads; by
-  // default as many workers as oneTBB keeps besides the main thread.
-  explicit Workers(int threads)
-      : arena(threads > 0 ? threads : std::max(1, tbb::info::default_concurrency() - 1), /*reserved_for_masters=*/0) {}
-  tbb::task_arena arena;
-};
-
 BlueprintReaderManager::BlueprintReaderManager(std::shared_ptr<platform::SignalBus> signalBus,
                                                std::shared_ptr<ILogService> logService,
                                                platform::DiContainer& container,
@@ -85,8 +77,9 @@ void BlueprintReaderManager::SetReadConcurrency(int threads) {
   workers_.reset();
 }
 
-BlueprintReaderManager::Workers& BlueprintReaderManager::ReadWorkers() {
-  if (!workers_) workers_ = std::make_unique<Workers>(concurrency_);
+platform::WorkerPool& BlueprintReaderManager::ReadWorkers() {
+  // By default as many workers as there are cores besides the main thread's.
+  if (!workers_) workers_ = std::make_unique<platform::WorkerPool>(concurrency_);
   return *workers_;
 }
 
@@ -238,7 +231,7 @@ platform::Task<> BlueprintReaderManager::ReadOnWorker(std::shared_ptr<IGenericBl
       Job{{}, std::move(reader), std::move(table), std::move(text), readState_, signalBus_});
   platform::Task<> finished = job->done.GetTask();
   platform::BeginBackgroundWork();
-  ReadWorkers().arena.enqueue([job] {
+  ReadWorkers().Post([job] {
     // Ends last, once the result below has been handed back.
     struct Counted {
       ~Counted() { platform::EndBackgroundWork(); }
@@ -308,7 +301,7 @@ void BlueprintReaderManager::RefuseArchive(const std::exception_ptr& refusal) {
   const std::string path = config_->BlueprintZipFilepath();
   logService_->Error(fmt::format("{}The blueprint archive {} is refused: {}. It is deleted and the stored "
                                  "blueprint information is forgotten",
-                                 kTag, path, platform::LogConsole::Describe(refusal)));
+                                 kTag, path, platform::DescribeException(refusal)));
   std::error_code error;
   std::filesystem::remove(path, error);
   if (error) logService_->Error(fmt::format("{}Cannot delete {}: {}", kTag, path, error.message()));

@@ -6,8 +6,8 @@
 // Threads: LoadBlueprint is called, and resumes, on the main thread. Logging,
 // resource reads, the archive checks and the player-data store run there;
 // the information request, the download and the unpacking run on the
-// platform's worker threads; the table reads run in parallel on a oneTBB
-// arena, one task per table. See blueprint_signals.h for where each signal
+// shared worker pool; the table reads run in parallel on a worker pool of
+// this manager, one job per table. See blueprint_signals.h for where each signal
 // fires.
 
 #include <cstdint>
@@ -28,6 +28,7 @@
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
 #include "platform/tasks/task.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace corbelin::blueprint {
 
@@ -81,8 +82,8 @@ class BlueprintReaderManager {
 
   // The one read-progress object, reused for every report.
   const ReadBlueprintProgressSignal& ReadProgress() const;
-  // How many threads read tables at once; 0 (the default) lets oneTBB
-  // decide. Not while a load runs.
+  // How many threads read tables at once; 0 (the default): one per core
+  // besides the main thread's. Not while a load runs.
   void SetReadConcurrency(int threads);
 
  private:
@@ -107,8 +108,7 @@ class BlueprintReaderManager {
   std::string ResourceText(const BlueprintReaderInfo& info);
   platform::Task<> ReadOnWorker(std::shared_ptr<IGenericBlueprintReader> reader, std::string table,
                                 std::string text);
-  struct Workers;
-  Workers& ReadWorkers();
+  platform::WorkerPool& ReadWorkers();
   void LogFailures();
 
   std::shared_ptr<platform::SignalBus> signalBus_;
@@ -119,7 +119,7 @@ class BlueprintReaderManager {
   std::shared_ptr<FetchBlueprintInfo> fetchInfo_;
   std::shared_ptr<BlueprintDownloader> downloader_;
   std::shared_ptr<ReadState> readState_ = std::make_shared<ReadState>();
-  std::unique_ptr<Workers> workers_;
+  std::unique_ptr<platform::WorkerPool> workers_;
   int concurrency_ = 0;
 };
 

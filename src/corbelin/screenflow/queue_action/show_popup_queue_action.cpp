@@ -2,13 +2,14 @@
 
 #include <stdexcept>
 
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 
 namespace corbelin::detail {
 
 void ReportPopupActionFailure(const std::string& actionId, const std::exception_ptr& error) {
   platform::LogConsole::Instance().Error("ShowPopupQueueAction " + actionId + ": " +
-                                         platform::LogConsole::Describe(error));
+                                         platform::DescribeException(error));
 }
 
 void ThrowNoPopupPresenter(const std::string& presenterType) {

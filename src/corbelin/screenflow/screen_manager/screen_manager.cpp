@@ -25,7 +25,7 @@ void ReportMissingScreen(const ScreenType& type) {
 
 ScreenManager::~ScreenManager() { Dispose(); }
 
-void ScreenManager::Init(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILogService> logService,
+void ScreenManager::Init(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<ILogService> logService,
                          std::shared_ptr<IGameAssets> gameAssets) {
   Dispose();
   signalBus_ = std::move(signalBus);
@@ -34,7 +34,7 @@ void ScreenManager::Init(std::shared_ptr<platform::SignalBus> signalBus, std::sh
   activeScreens_.clear();
   typeToLoadedScreenPresenter_.clear();
   typeToPendingScreen_.clear();
-  platform::SignalBus& bus = *signalBus_;
+  platform::SignalSink& bus = *signalBus_;
   subscriptions_.push_back(bus.Subscribe<StartLoadingNewSceneSignal>([this] { CleanUpAllScreen(); }));
   subscriptions_.push_back(
       bus.Subscribe<ScreenShowSignal>([this](const ScreenShowSignal& signal) { OnShowScreen(signal); }));

@@ -32,18 +32,18 @@ namespace corbelin {
 class ScreenManager : public platform::Behaviour, public IScreenManager, public platform::IDisposable {
  public:
   using Interfaces = platform::Contracts<IScreenManager, platform::IDisposable>;
-  using InjectMethod = platform::Inject<platform::SignalBus, ILogService, IGameAssets>;
+  using InjectMethod = platform::Inject<platform::SignalSink, ILogService, IGameAssets>;
 
   ScreenManager() = default;
   ~ScreenManager() override;
 
-  void Construct(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILogService> logService,
+  void Construct(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<ILogService> logService,
                  std::shared_ptr<IGameAssets> gameAssets) {
     Init(std::move(signalBus), std::move(logService), std::move(gameAssets));
   }
   // Keeps the services and subscribes to the scene-start, show, close,
   // manual-init, self-destroyed and blur signals, in that order.
-  void Init(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILogService> logService,
+  void Init(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<ILogService> logService,
             std::shared_ptr<IGameAssets> gameAssets);
   // Ends the six subscriptions.
   void Dispose() override;
@@ -108,7 +108,7 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
   // being left neither land in the new cache nor place views.
   std::uint64_t sceneGeneration_ = 0;
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<ILogService> logService_;
   std::shared_ptr<IGameAssets> gameAssets_;
   std::vector<platform::SignalSubscription> subscriptions_;

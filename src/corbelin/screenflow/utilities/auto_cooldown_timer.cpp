@@ -17,7 +17,7 @@ bool CooldownHandle::IsActive() const {
   return timer && timer->generation_ == generation_ && timer->counting_;
 }
 
-AutoCooldownTimer::AutoCooldownTimer(std::shared_ptr<platform::SignalBus> signalBus)
+AutoCooldownTimer::AutoCooldownTimer(std::shared_ptr<platform::SignalSink> signalBus)
     : signalBus_(std::move(signalBus)) {}
 
 AutoCooldownTimer::~AutoCooldownTimer() {

@@ -50,10 +50,10 @@ class CooldownHandle {
 
 class AutoCooldownTimer : public std::enable_shared_from_this<AutoCooldownTimer> {
  public:
-  using Inject = platform::Inject<platform::SignalBus>;
+  using Inject = platform::Inject<platform::SignalSink>;
   using CycleCallback = std::function<void(std::int64_t secondsLeft)>;
 
-  explicit AutoCooldownTimer(std::shared_ptr<platform::SignalBus> signalBus);
+  explicit AutoCooldownTimer(std::shared_ptr<platform::SignalSink> signalBus);
   ~AutoCooldownTimer();
   AutoCooldownTimer(const AutoCooldownTimer&) = delete;
   AutoCooldownTimer& operator=(const AutoCooldownTimer&) = delete;
@@ -101,7 +101,7 @@ class AutoCooldownTimer : public std::enable_shared_from_this<AutoCooldownTimer>
   platform::Subscription observableTimer_;
   CycleCallback onEveryCycle_;
   std::function<void()> onComplete_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   IMemoryPool<AutoCooldownTimer>* pool_ = nullptr;
   platform::SignalSubscription focusSubscription_;
 };

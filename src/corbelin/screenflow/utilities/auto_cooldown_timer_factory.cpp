@@ -4,7 +4,7 @@
 
 namespace corbelin {
 
-AutoCooldownTimerFactory::AutoCooldownTimerFactory(std::shared_ptr<platform::SignalBus> signalBus)
+AutoCooldownTimerFactory::AutoCooldownTimerFactory(std::shared_ptr<platform::SignalSink> signalBus)
     : signalBus_(std::move(signalBus)),
       pool_([this] { return std::make_shared<AutoCooldownTimer>(signalBus_); }) {}
 

@@ -14,10 +14,10 @@ namespace corbelin {
 
 class AutoCooldownTimerFactory : public IFactory<AutoCooldownTimer> {
  public:
-  using Inject = platform::Inject<platform::SignalBus>;
+  using Inject = platform::Inject<platform::SignalSink>;
   using Interfaces = platform::Contracts<IFactory<AutoCooldownTimer>>;
 
-  explicit AutoCooldownTimerFactory(std::shared_ptr<platform::SignalBus> signalBus);
+  explicit AutoCooldownTimerFactory(std::shared_ptr<platform::SignalSink> signalBus);
 
   // A spawned timer, ready for CountDown.
   std::shared_ptr<AutoCooldownTimer> Create() override;
@@ -25,7 +25,7 @@ class AutoCooldownTimerFactory : public IFactory<AutoCooldownTimer> {
   const MemoryPool<AutoCooldownTimer>& Pool() const { return pool_; }
 
  private:
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   MemoryPool<AutoCooldownTimer> pool_;
 };
 

@@ -1,5 +1,6 @@
 #include "corbelin/screenflow/utilities/ui_extension_method.h"
 
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/ui/button.h"
 
@@ -7,7 +8,7 @@ namespace corbelin::ui {
 
 void detail::ReportAddFailure(const std::string& presenter, const std::exception_ptr& error) {
   platform::LogConsole::Instance().Error("ExtensionMethod.Add " + presenter + ": " +
-                                         platform::LogConsole::Describe(error));
+                                         platform::DescribeException(error));
 }
 
 void ExtensionMethod::OnRemoveButtonListener(const platform::Component& view) {

@@ -6,21 +6,9 @@
 #include <fmt/format.h>
 
 #include "platform/core/color.h"
+#include "platform/core/exception_text.h"
 
 namespace corbelin {
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
 
 BaseHandleUserDataServices::BaseHandleUserDataServices(std::shared_ptr<ILogService> log)
     : logService(std::move(log)) {}
@@ -78,7 +66,7 @@ std::shared_ptr<ILocalData> BaseHandleUserDataServices::ReadRecord(
     return record;
   } catch (...) {
     // Keep what was stored, start this record fresh, and go on with the others.
-    unreadable.push_back(Unreadable{key, text, Describe(std::current_exception())});
+    unreadable.push_back(Unreadable{key, text, platform::DescribeException(std::current_exception())});
     std::shared_ptr<ILocalData> fresh = type.create();
     fresh->Init();
     return fresh;
@@ -176,7 +164,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
     } catch (...) {
       // One record that cannot be written does not hold back the others.
       logService->Error(
-          fmt::format("Failed to save data {}: {}", key, Describe(std::current_exception())));
+          fmt::format("Failed to save data {}: {}", key, platform::DescribeException(std::current_exception())));
     }
   }
   std::vector<std::string> written;
@@ -185,7 +173,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
   try {
     co_await SaveJsons(std::move(pairs));
   } catch (...) {
-    logService->Error("Failed to save all data: " + Describe(std::current_exception()));
+    logService->Error("Failed to save all data: " + platform::DescribeException(std::current_exception()));
     throw;
   }
   for (const std::string& key : written) LogSaved(key);

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "platform/core/log_console.h"
+#include "platform/core/thread_crypto_state.h"
 
 namespace corbelin {
 namespace {
@@ -26,6 +27,7 @@ std::string Md5OfFile(const std::string& fileName) {
   std::ifstream file(fileName, std::ios::binary);
   if (!file) throw std::runtime_error("Could not find file '" + fileName + "'");
 
+  platform::ScopedThreadCryptoRelease releaseAfterwards;  // outlives the digest context
   std::unique_ptr<EVP_MD_CTX, DigestContextDeleter> context(EVP_MD_CTX_new());
   if (!context || EVP_DigestInit_ex(context.get(), EVP_md5(), nullptr) != 1) {
     throw std::runtime_error("Could not start an MD5 digest");

@@ -5,6 +5,7 @@
 
 #include "corbelin/utilities/utils/string_extension.h"
 #include "corbelin_services/analytics/custom_event.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 
 namespace corbelin {
@@ -22,7 +23,7 @@ platform::Task<> Init(BaseTracker* tracker, std::weak_ptr<bool> alive) {
   if (!failure) co_return;
   const std::shared_ptr<bool> stillAlive = alive.lock();
   if (!stillAlive || !*stillAlive) co_return;
-  platform::LogConsole::Instance().Error(platform::LogConsole::Describe(failure));
+  platform::LogConsole::Instance().Error(platform::DescribeException(failure));
   tracker->TrackerReady().TrySetException(failure);
   // Logged here: the waiting events that see it need not report it again.
   (void)tracker->TrackerReady().GetTask().Exception();

@@ -7,7 +7,7 @@
 namespace halvane {
 
 HalvaneGameSessionDataController::HalvaneGameSessionDataController(std::shared_ptr<HalvaneGameSessionData> record,
-                                                                   std::shared_ptr<platform::SignalBus> signalBus)
+                                                                   std::shared_ptr<platform::SignalSink> signalBus)
     : record_(std::move(record)), signalBus_(std::move(signalBus)) {}
 
 void HalvaneGameSessionDataController::Initialize() {

@@ -17,10 +17,10 @@ namespace halvane {
 class HalvaneGameSessionDataController : public IHalvaneControllerData, public platform::IInitializable {
  public:
   using Interfaces = platform::Contracts<IHalvaneControllerData, platform::IInitializable>;
-  using Inject = platform::Inject<HalvaneGameSessionData, platform::SignalBus>;
+  using Inject = platform::Inject<HalvaneGameSessionData, platform::SignalSink>;
 
   HalvaneGameSessionDataController(std::shared_ptr<HalvaneGameSessionData> record,
-                                   std::shared_ptr<platform::SignalBus> signalBus);
+                                   std::shared_ptr<platform::SignalSink> signalBus);
 
   std::shared_ptr<HalvaneGameSessionData> Record() const { return record_; }
 
@@ -33,7 +33,7 @@ class HalvaneGameSessionDataController : public IHalvaneControllerData, public p
 
  private:
   std::shared_ptr<HalvaneGameSessionData> record_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::SignalSubscription userDataLoaded_;
 };
 

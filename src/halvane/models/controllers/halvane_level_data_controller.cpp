@@ -6,7 +6,7 @@
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/signals/level_signals.h"
-#include "platform/core/log_console.h"
+#include "platform/core/exception_text.h"
 
 namespace halvane {
 namespace {
@@ -18,7 +18,7 @@ platform::Task<> SaveAllAndLog(std::shared_ptr<corbelin::IHandleUserDataServices
     co_await saving;
   } catch (...) {
     log->Error("The player data could not be saved after a level change: " +
-               platform::LogConsole::Describe(std::current_exception()));
+               platform::DescribeException(std::current_exception()));
   }
 }
 

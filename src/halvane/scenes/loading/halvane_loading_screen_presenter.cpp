@@ -10,6 +10,7 @@
 #include "corbelin/screenflow/current_scene.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin_services/ads/ad_signals.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
 #include "platform/scene/scene_manager.h"
@@ -18,20 +19,6 @@
 #include "platform/tasks/when_all.h"
 
 namespace halvane {
-
-namespace {
-
-std::string Describe(const std::exception_ptr& error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
-
-}  // namespace
 
 HalvaneLoadingScreenPresenter::HalvaneLoadingScreenPresenter(
     std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<ILoadingScreenAds> ads,
@@ -238,7 +225,7 @@ platform::Task<> HalvaneLoadingScreenPresenter::Guarded(std::string what, platfo
 }
 
 void HalvaneLoadingScreenPresenter::LogFailure(const std::string& what, const std::exception_ptr& error) const {
-  const std::string line = "[Loading] " + what + " failed: " + Describe(error);
+  const std::string line = "[Loading] " + what + " failed: " + platform::DescribeException(error);
   if (const auto& logger = Logger()) {
     logger->Error(line);
   } else {

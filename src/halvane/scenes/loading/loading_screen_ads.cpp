@@ -1,36 +1,19 @@
 #include "halvane/scenes/loading/loading_screen_ads.h"
 
-#include <utility>
-
-#include "corbelin_services/ads/ad_signals.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 
 namespace halvane {
 
-LoadingScreenAds::LoadingScreenAds(std::shared_ptr<platform::SignalBus> signalBus,
-                                   std::shared_ptr<corbelin::IAdServices> adServices,
-                                   std::shared_ptr<corbelin::ThirdPartiesConfig> config)
-    : adServices_(std::move(adServices)), config_(std::move(config)) {
-  if (signalBus && signalBus->IsDeclared<corbelin::AppOpenFullScreenContentOpenedSignal>()) {
-    opened_ = signalBus->Subscribe<corbelin::AppOpenFullScreenContentOpenedSignal>([this] {
-      openedFirst_ = true;
-      opened_.Unsubscribe();
-    });
-  }
-}
+bool LoadingScreenAds::IsOpenedAOAFirstOpen() const { return adServiceWrapper_->IsOpenedAOAFirstOpen; }
 
 corbelin::BannerLoadStrategy LoadingScreenAds::BannerLoadStrategy() const {
-  return config_ ? config_->AdSettings().BannerLoadStrategy() : corbelin::BannerLoadStrategy::Instantiate;
+  return adServiceWrapper_->BannerLoadStrategy();
 }
 
 float LoadingScreenAds::LoadingTimeToShowAOA() const {
-  return config_ ? config_->AdSettings().AOAThreshHold() : corbelin::AdSettings().AOAThreshHold();
+  return static_cast<float>(adServiceWrapper_->LoadingTimeToShowAOA());
 }
 
-void LoadingScreenAds::ShowBannerAd(int width, int height) {
-  if (!adServices_) return;
-  const corbelin::BannerAdsPosition position =
-      config_ ? config_->AdSettings().BannerPosition() : corbelin::AdSettings().BannerPosition();
-  adServices_->ShowBannerAd(position, width, height);
-}
+void LoadingScreenAds::ShowBannerAd(int width, int height) { adServiceWrapper_->ShowBannerAd(width, height); }
 
 }  // namespace halvane

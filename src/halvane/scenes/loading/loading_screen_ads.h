@@ -1,19 +1,18 @@
 #pragma once
 // What the loading screen asks of the ads: whether the first-open app-open
 // ad has opened, when the first banner is wanted, how long to wait for an
-// app-open ad, and the banner request itself. The template's ad wrapper
-// answers these once it exists; LoadingScreenAds answers them from the ad
-// services and the third-party configuration until then.
+// app-open ad, and the banner request itself. LoadingScreenAds answers them
+// from the template's ad wrapper.
 
 #include <memory>
+#include <utility>
 
-#include "corbelin_services/ads/i_ad_services.h"
 #include "corbelin_services/configs/ad_settings.h"
-#include "corbelin_services/configs/third_parties_config.h"
 #include "platform/di/inject.h"
-#include "platform/di/signal_bus.h"
 
 namespace halvane {
+
+class HalvaneAdServiceWrapper;
 
 class ILoadingScreenAds {
  public:
@@ -28,24 +27,20 @@ class ILoadingScreenAds {
   virtual void ShowBannerAd(int width, int height) = 0;
 };
 
-// Over IAdServices and ThirdPartiesConfig's advertising settings; the first
-// AppOpenFullScreenContentOpenedSignal marks the first-open ad as opened.
+// The ad wrapper's answers.
 class LoadingScreenAds final : public ILoadingScreenAds {
  public:
-  using Inject = platform::Inject<platform::SignalBus, corbelin::IAdServices, corbelin::ThirdPartiesConfig>;
-  LoadingScreenAds(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<corbelin::IAdServices> adServices,
-                   std::shared_ptr<corbelin::ThirdPartiesConfig> config);
+  using Inject = platform::Inject<HalvaneAdServiceWrapper>;
+  explicit LoadingScreenAds(std::shared_ptr<HalvaneAdServiceWrapper> adServiceWrapper)
+      : adServiceWrapper_(std::move(adServiceWrapper)) {}
 
-  bool IsOpenedAOAFirstOpen() const override { return openedFirst_; }
+  bool IsOpenedAOAFirstOpen() const override;
   corbelin::BannerLoadStrategy BannerLoadStrategy() const override;
   float LoadingTimeToShowAOA() const override;
   void ShowBannerAd(int width, int height) override;
 
  private:
-  std::shared_ptr<corbelin::IAdServices> adServices_;
-  std::shared_ptr<corbelin::ThirdPartiesConfig> config_;
-  platform::SignalSubscription opened_;
-  bool openedFirst_ = false;
+  std::shared_ptr<HalvaneAdServiceWrapper> adServiceWrapper_;
 };
 
 }  // namespace halvane

@@ -2,7 +2,7 @@
 
 namespace halvane {
 
-void HalvaneStoreRatingHandler::LaunchStoreRating() { logService_->Log("Store rating requested", corbelin::LogLevel::LOG); }
+void HalvaneStoreRatingHandler::LaunchStoreRating() { storeRatingService_->LaunchStoreRating().Forget(); }
 
 void HalvaneStoreRatingHandler::SetRating(bool isRating) {
   if (isRating) preferences_->SetString(kStoreRatingKey, "TRUE");

@@ -1,12 +1,11 @@
 #pragma once
 // Remembers, across runs, that the player has rated the app (the preference
-// "LD_StoreRating"; its presence is what counts), and asks for the store's
-// rating page. No store is on this machine: the request is logged.
+// "LD_StoreRating"; its presence is what counts), and forwards the request
+// to open the rating to the bound IStoreRatingService.
 
 #include <memory>
 
-#include "corbelin/utilities/log/i_log_service.h"
-#include "corbelin/utilities/log/log_level.h"
+#include "halvane/services/store_rating/i_store_rating_service.h"
 #include "platform/di/inject.h"
 #include "platform/storage/preference_store.h"
 
@@ -14,14 +13,15 @@ namespace halvane {
 
 class HalvaneStoreRatingHandler {
  public:
-  using Inject = platform::Inject<platform::PreferenceStore, corbelin::ILogService>;
+  using Inject = platform::Inject<IStoreRatingService, platform::PreferenceStore>;
 
   static constexpr const char* kStoreRatingKey = "LD_StoreRating";
 
-  HalvaneStoreRatingHandler(std::shared_ptr<platform::PreferenceStore> preferences,
-                            std::shared_ptr<corbelin::ILogService> logService)
-      : preferences_(std::move(preferences)), logService_(std::move(logService)) {}
+  HalvaneStoreRatingHandler(std::shared_ptr<IStoreRatingService> storeRatingService,
+                            std::shared_ptr<platform::PreferenceStore> preferences)
+      : storeRatingService_(std::move(storeRatingService)), preferences_(std::move(preferences)) {}
 
+  // Starts the service's LaunchStoreRating without waiting for it.
   void LaunchStoreRating();
   // true writes "TRUE" under "LD_StoreRating"; false does nothing (a mark
   // once written stays).
@@ -29,8 +29,8 @@ class HalvaneStoreRatingHandler {
   bool IsRating() const;
 
  private:
+  std::shared_ptr<IStoreRatingService> storeRatingService_;
   std::shared_ptr<platform::PreferenceStore> preferences_;
-  std::shared_ptr<corbelin::ILogService> logService_;
 };
 
 }  // namespace halvane

@@ -31,6 +31,8 @@ struct DIYIngredientItemRecord {
 class DIYIngredientItemBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<std::string, DIYIngredientItemRecord> {
  public:
+  DIYIngredientItemBlueprint();
+  ~DIYIngredientItemBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<DIYIngredientItemBlueprint> kBlueprintReader{
       "DIY/DIYIngredientItem", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -32,6 +32,8 @@ struct DIYStepDataRecord {
 
 class DIYStepDataBlueprint : public corbelin::blueprint::GenericBlueprintReaderByRow<std::int32_t, DIYStepDataRecord> {
  public:
+  DIYStepDataBlueprint();
+  ~DIYStepDataBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<DIYStepDataBlueprint> kBlueprintReader{
       "DIY/DIYStepData", true, corbelin::blueprint::BlueprintScope::Both};
 };

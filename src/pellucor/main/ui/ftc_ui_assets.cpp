@@ -41,6 +41,12 @@ constexpr int kStars = 5;
 constexpr double kConfettiSeconds = 1.0;
 constexpr float kAnswerHeight = 140.0F;
 constexpr float kShownAnswers = 4.0F;
+constexpr float kShopRowHeight = 160.0F;
+// Every food of the shipped tables is in view at once.
+constexpr float kShownShopRows = 8.0F;
+
+halvane::HalvaneAdsButton& AdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+                                       glm::vec2 max, const std::string& label);
 
 void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
@@ -94,11 +100,88 @@ platform::GameObject& BuildFeedTheCatScreen() {
 }
 
 template <class TView>
-platform::GameObject& BuildBackOnlyScreen(const std::string& key, const std::string& title) {
+platform::GameObject& BuildFoodScreenBase(const std::string& key, const std::string& title, TView*& viewOut) {
   platform::GameObject& root = vt::ViewRoot(key, kTransitionAnimationSeconds, false);
   auto& view = root.AddComponent<TView>();
   vt::TextIn(root, "Title", {0.1F, 0.85F}, {0.9F, 0.95F}, title);
-  view.btnBack = &vt::ButtonIn(root, "BackButton", {0.05F, 0.05F}, {0.35F, 0.12F}, "Back");
+  view.backButton = &vt::ButtonIn(root, "BackButton", {0.05F, 0.05F}, {0.35F, 0.12F}, "Back");
+  platform::GameObject& coins = vt::Area(root, "Coins", {0.65F, 0.95F}, {0.98F, 1.0F});
+  view.currencyView = &AddCurrencyView(coins);
+  viewOut = &view;
+  return root;
+}
+
+// A food of the shop: picture, name, value, and the locked or buyable
+// layout. A template of its own, so that every row copies it afresh.
+platform::GameObject& ShopItemTemplate() {
+  platform::GameObject& item = platform::GameObject::CreateTemplate<platform::RectTransform>("ShopItem");
+  vt::RectOf(item).SetSizeDelta({960.0F, kShopRowHeight});
+  auto& view = item.AddComponent<ShopItemView>();
+  view.itemImg = &vt::ImageIn(item, "Picture", {0.02F, 0.1F}, {0.2F, 0.9F});
+  view.itemNameText = &vt::TextIn(item, "Name", {0.22F, 0.5F}, {0.6F, 0.95F});
+  view.itemValueText = &vt::TextIn(item, "Value", {0.22F, 0.05F}, {0.6F, 0.5F});
+  platform::GameObject& locked = vt::Area(item, "Locked", {0.62F, 0.05F}, {0.98F, 0.95F});
+  view.unlockObj = &locked;
+  view.adsUnlockButton = &AdsButtonIn(locked, "UnlockButton", {0, 0}, {1, 1}, "");
+  view.progressionLock = &vt::TextIn(locked, "AgeLock", {0, 0.7F}, {1, 1}, "Locked").GetGameObject();
+  platform::GameObject& buyable = vt::Area(item, "Buyable", {0.62F, 0.05F}, {0.98F, 0.95F});
+  view.buyObj = &buyable;
+  view.buyButton = &vt::ButtonIn(buyable, "BuyButton", {0, 0}, {1, 1});
+  view.adsButton = &AdsButtonIn(buyable, "AdsButton", {0, 0}, {1, 1}, "AD");
+  view.textOnButton = &vt::TextIn(item, "ButtonText", {0.62F, 0.05F}, {0.98F, 0.6F});
+  view.textOnButton->SetRaycastTarget(false);
+  return item;
+}
+
+platform::GameObject& BuildFtcShopScreen() {
+  FtcShopScreenView* view = nullptr;
+  platform::GameObject& root = BuildFoodScreenBase<FtcShopScreenView>("FtcShopScreenView", "Food shop", view);
+  platform::GameObject& list = vt::Area(root, "Foods", {0.5F, 0.15F}, {0.5F, 0.15F});
+  vt::RectOf(list).SetPivot({0.5F, 0.0F});
+  vt::RectOf(list).SetSizeDelta({960.0F, kShopRowHeight * kShownShopRows});
+  platform::GameObject& content = vt::Area(list, "Content", {0.0F, 1.0F}, {1.0F, 1.0F});
+  vt::RectOf(content).SetPivot({0.0F, 1.0F});
+  list.AddComponent<platform::ScrollRect>().SetContent(&vt::RectOf(content));
+  auto& adapter = list.AddComponent<ShopItemAdapter>();
+  adapter.Parameters().SetItemPrefab(&ShopItemTemplate());
+  adapter.Parameters().SetDefaultItemSize(kShopRowHeight);
+  view->shopItemAdapter = &adapter;
+  return root;
+}
+
+// A cell of the fridge: a food with its amount, or the way to the shop.
+platform::GameObject& InventoryCellTemplate() {
+  platform::GameObject& cell = platform::GameObject::CreateTemplate<platform::RectTransform>("InventoryItemView");
+  vt::RectOf(cell).SetSizeDelta({300, 300});
+  auto& view = cell.AddComponent<InventoryItemView>();
+  view.selectButton = &vt::ButtonIn(cell, "SelectButton", {0, 0}, {1, 1});
+  platform::GameObject& food = vt::Area(view.selectButton->GetGameObject(), "Food", {0, 0}, {1, 1});
+  view.itemObj = &food;
+  view.itemImg = &vt::ImageIn(food, "Picture", {0.15F, 0.3F}, {0.85F, 0.95F});
+  view.itemImg->SetRaycastTarget(false);
+  view.itemNameText = &vt::TextIn(food, "Name", {0.0F, 0.0F}, {0.7F, 0.28F});
+  view.itemNameText->SetRaycastTarget(false);
+  view.itemAmountText = &vt::TextIn(food, "Amount", {0.7F, 0.0F}, {1.0F, 0.28F});
+  view.itemAmountText->SetRaycastTarget(false);
+  platform::Text& shop = vt::TextIn(view.selectButton->GetGameObject(), "ToShop", {0, 0}, {1, 1}, "+ Food shop");
+  shop.SetRaycastTarget(false);
+  view.emptyItemObj = &shop.GetGameObject();
+  return cell;
+}
+
+platform::GameObject& BuildFtcInventoryScreen() {
+  FtcInventoryScreenView* view = nullptr;
+  platform::GameObject& root = BuildFoodScreenBase<FtcInventoryScreenView>("FtcInventoryScreenView", "Fridge", view);
+  platform::GameObject& list = vt::Area(root, "Grid", {0.05F, 0.15F}, {0.95F, 0.83F});
+  platform::GameObject& content = vt::Area(list, "Content", {0, 1}, {1, 1});
+  auto& contentRect = vt::RectOf(content);
+  contentRect.SetPivot({0, 1});
+  contentRect.SetSizeDelta({0, 0});
+  list.AddComponent<platform::ScrollRect>().SetContent(&contentRect);
+  auto& grid = list.AddComponent<InventoryAdapter>();
+  grid.Parameters().SetCellPrefab(&InventoryCellTemplate());
+  grid.Parameters().SetCellsPerLine(3);
+  view->inventoryAdapter = &grid;
   return root;
 }
 
@@ -256,12 +339,8 @@ std::vector<std::string> ShippedFoodIds() {
 
 void RegisterFtcUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "FeedTheCatScreenView", &BuildFeedTheCatScreen);
-  RegisterOnce(assets, "FtcShopScreenView", []() -> platform::GameObject& {
-    return BuildBackOnlyScreen<FtcShopScreenView>("FtcShopScreenView", "Food shop");
-  });
-  RegisterOnce(assets, "FtcInventoryScreenView", []() -> platform::GameObject& {
-    return BuildBackOnlyScreen<FtcInventoryScreenView>("FtcInventoryScreenView", "Fridge");
-  });
+  RegisterOnce(assets, "FtcShopScreenView", &BuildFtcShopScreen);
+  RegisterOnce(assets, "FtcInventoryScreenView", &BuildFtcInventoryScreen);
   RegisterOnce(assets, "QuestionPopupView", &BuildQuestionPopup);
   RegisterOnce(assets, "YesOrNoQuestionPopupView", &BuildYesOrNoQuestionPopup);
   RegisterOnce(assets, "QuestionGetCoinPopupView", &BuildQuestionGetCoinPopup);

@@ -5,13 +5,13 @@
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "halvane/ui/template_ui_assets.h"
-#include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
 #include "pellucor/main/ui/screen/story_ui_assets.h"
 #include "pellucor/main/ui/shared_ui_assets.h"
+#include "pellucor/main/ui/shop_ui_assets.h"
 #include "pellucor/main/ui/transition/text_transition_view.h"
 #include "pellucor/main/ui/transition/title_transition_view.h"
 #include "platform/timeline/playable_director.h"
@@ -120,19 +120,6 @@ platform::GameObject& BuildUnlockItemPopup() {
   return root;
 }
 
-platform::GameObject& BuildSkinShopScreen() {
-  platform::GameObject& root = ViewRoot("SkinShopScreenView", kTransitionAnimationSeconds, false);
-  auto& view = root.AddComponent<SkinShopScreenView>();
-  view.btnHome = &ButtonChild(root, "HomeButton");
-  return root;
-}
-
-platform::GameObject& BuildUpgradeHomeDecorationScreen() {
-  platform::GameObject& root = ViewRoot("UpgradeHomeDecorationScreenView", kTransitionAnimationSeconds, false);
-  root.AddComponent<PellucorBaseScreenView>();
-  return root;
-}
-
 }  // namespace
 
 void RegisterGameUIAssets(platform::AssetSystem& assets) {
@@ -141,8 +128,7 @@ void RegisterGameUIAssets(platform::AssetSystem& assets) {
   assets.RegisterObjectBuilder("TextTransitionView", &BuildTextTransition);
   assets.RegisterObjectBuilder("NotificationPopupView", &BuildNotificationPopup);
   assets.RegisterObjectBuilder("UnlockItemPopupView", &BuildUnlockItemPopup);
-  assets.RegisterObjectBuilder("SkinShopScreenView", &BuildSkinShopScreen);
-  assets.RegisterObjectBuilder("UpgradeHomeDecorationScreenView", &BuildUpgradeHomeDecorationScreen);
+  RegisterShopUIAssets(assets);
   halvane::RegisterTemplateUIAssets(assets);
   RegisterSharedUIAssets(assets);
   RegisterStoryUIAssets(assets);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "halvane/scenes/loading/loading_scene.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -39,7 +40,7 @@ void AppTrackingController::LoadLoadingScene() {
     } catch (...) {
       platform::LogConsole::Instance().Error("The scene " + std::string(halvane::kLoadingSceneName) +
                                              " could not be loaded: " +
-                                             platform::LogConsole::Describe(std::current_exception()));
+                                             platform::DescribeException(std::current_exception()));
     }
   });
 }

@@ -11,6 +11,7 @@
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/scenes/loading/loading_scene_presenter.h"
 #include "platform/assets/texture.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/game_object.h"
@@ -35,7 +36,7 @@ std::unique_ptr<T> ReadShippedTable() {
     return table;
   } catch (...) {
     platform::LogConsole::Instance().Warning("The shipped table " + path + " does not read (" +
-                                             platform::LogConsole::Describe(std::current_exception()) +
+                                             platform::DescribeException(std::current_exception()) +
                                              "); its textures are not checked");
     return nullptr;
   }

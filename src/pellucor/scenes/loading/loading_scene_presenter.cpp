@@ -8,6 +8,7 @@
 
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "platform/assets/texture.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 #include "platform/scene/game_object.h"
 
@@ -29,7 +30,7 @@ platform::Task<> LogPreloadFailure(std::shared_ptr<corbelin::ILogService> log, s
   try {
     co_await task;
   } catch (...) {
-    WriteError(log, "[Loading] " + what + " failed: " + platform::LogConsole::Describe(std::current_exception()));
+    WriteError(log, "[Loading] " + what + " failed: " + platform::DescribeException(std::current_exception()));
   }
 }
 
@@ -61,7 +62,7 @@ platform::Task<> LoadingScenePresenter::OnBlueprintAndUserDataLoaded() {
     localizationSystem_->InitLocalization();
   } catch (...) {
     WriteError(Logger(), "[Loading] InitLocalization failed: " +
-                             platform::LogConsole::Describe(std::current_exception()));
+                             platform::DescribeException(std::current_exception()));
   }
   co_await Guarded("PreloadCatSkin", PreloadCatSkin());
   co_await Guarded("PreloadFoodTexture", PreloadFoodTexture());

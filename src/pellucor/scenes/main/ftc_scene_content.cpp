@@ -6,6 +6,7 @@
 #include "pellucor/main/gameplay/ftc/bowl/bowl_item_view.h"
 #include "pellucor/main/gameplay/ftc/bowl/fill_able_item.h"
 #include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/gameplay/home/clickable_item.h"
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/systems/drag_item/ftc_drag_able_item_view.h"
 #include "platform/animation/animator.h"
@@ -63,6 +64,12 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
   view.bubbleChatPosition = &Child(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
   auto& ftcCat = cat.AddComponent<FtcCatView>();
   platform::GameObject& poop = Child(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
+  // A tap on it cleans the cat: the click system picks it by its rigid body.
+  auto& poopBody = poop.AddComponent<platform::Rigidbody>();
+  poopBody.SetIsKinematic(true);
+  poopBody.SetUseGravity(false);
+  poop.AddComponent<platform::BoxCollider>().size = glm::vec3(0.6F, 0.6F, 1.0F);
+  poop.AddComponent<DirtyItem>();
   ftcCat.dirtyItem = &poop;
   cat.SetActive(true);
   return cat;

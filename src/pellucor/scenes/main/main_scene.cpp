@@ -9,6 +9,7 @@
 #include "pellucor/installers/main_scene_installer.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
 #include "pellucor/scenes/main/ftc_scene_content.h"
+#include "pellucor/scenes/main/shop_scene_content.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -60,6 +61,8 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& gameEventHandler = BuildGameEventHandler();
   platform::GameObject& ftcItemHolder = *gameEventHandler.GetComponent<NextGameStateHandler>()->ftcItemHolder.Get();
   const FtcSceneObjects ftcRoom = BuildFtcRoom(ftcItemHolder);
+  BuildSkinShopRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->skinShopView.Get());
+  BuildDecorationRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->decorationView.Get());
 
   MainSceneObjects objects;
   objects.rootUICanvas = &canvas;
@@ -73,6 +76,7 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
     if (extraInstall) extraInstall(context);
   });
   BuildFtcFoods(ftcItemHolder, ftcRoom);
+  BuildHomeCat(*gameEventHandler.GetComponent<NextGameStateHandler>()->homeView.Get());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "corbelin/blueprint/archive/zip_builder.h"
 #include "corbelin/blueprint/loader/blueprint_load_fixture.h"
 #include "corbelin/utilities/utils/md5_utils.h"
+#include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
 
 namespace corbelin::blueprint {
@@ -237,7 +238,7 @@ TEST_F(BlueprintArchiveModeTest, FetchesChecksAndUsesTheArchiveTheServerNames) {
       EXPECT_EQ(Price(), 0);  // nothing was read
       continue;
     }
-    ASSERT_EQ(failure, nullptr) << platform::LogConsole::Describe(failure);
+    ASSERT_EQ(failure, nullptr) << platform::DescribeException(failure);
     ExpectTablesFromArchive(c.price);
     EXPECT_EQ(succeeded_.size(), 1u);
     if (c.downloads == 0) {
@@ -265,7 +266,7 @@ TEST_F(BlueprintArchiveModeTest, ADamagedDownloadFailsClearlyAndKeepsTheGoodArch
   std::exception_ptr failure = Load();
   ASSERT_NE(failure, nullptr);
   EXPECT_THROW(std::rethrow_exception(failure), BlueprintArchiveError);
-  EXPECT_NE(platform::LogConsole::Describe(failure).find("has the MD5"), std::string::npos);
+  EXPECT_NE(platform::DescribeException(failure).find("has the MD5"), std::string::npos);
   EXPECT_TRUE(log_->Has("error", "it is discarded"));
 
   // A later start offline still has the good archive and its record.
@@ -305,7 +306,7 @@ TEST_F(BlueprintArchiveModeTest, ARefusedArchiveCountsAsNoneAndTheResourcesServe
 
     std::exception_ptr failure = Load();
 
-    ASSERT_EQ(failure, nullptr) << platform::LogConsole::Describe(failure);
+    ASSERT_EQ(failure, nullptr) << platform::DescribeException(failure);
     EXPECT_EQ(server_.Downloads() - downloadsBefore, 1);
     EXPECT_EQ(Price(), 1);  // the shipped table
     EXPECT_EQ(container_->Resolve<PackBlueprint>()->GetDataById("starter").Price, 1);
@@ -372,7 +373,7 @@ TEST_F(BlueprintArchiveModeTest, FirstStartOfflineFallsBackToTheResourcesOrFails
   Install(ArchiveConfig(address));
   std::exception_ptr failure = Load();
   ASSERT_NE(failure, nullptr);
-  const std::string message = platform::LogConsole::Describe(failure);
+  const std::string message = platform::DescribeException(failure);
   EXPECT_NE(message.find("No blueprint archive at " + ArchivePath().string()), std::string::npos) << message;
   EXPECT_NE(message.find("lacks BlueprintData/Items.csv"), std::string::npos) << message;
   EXPECT_TRUE(succeeded_.empty());

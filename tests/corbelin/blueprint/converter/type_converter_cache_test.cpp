@@ -15,6 +15,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "platform/json/json_members.h"
+
 namespace test_enums {
 enum class Scope { Client = 0, Server = 1, Both = 2, CLI = 3 };
 enum class Unlock : unsigned { None = 0, Coin = 1, Ads = 2, Star = 4 };
@@ -30,6 +32,18 @@ inline void to_json(nlohmann::json& j, const Reward& r) { j = nlohmann::json{{"I
 struct Opaque {
   int x = 0;
 };
+// Read with the tolerant member reader, as stored records are.
+struct Tolerant {
+  Scope Where = Scope::Client;
+  int Amount = 0;
+};
+inline void from_json(const nlohmann::json& j, Tolerant& t) {
+  platform::ReadIfPresent(j, "Where", t.Where);
+  platform::ReadIfPresent(j, "Amount", t.Amount);
+}
+inline void to_json(nlohmann::json& j, const Tolerant& t) {
+  j = nlohmann::json{{"Where", platform::EnumToJson(t.Where)}, {"Amount", t.Amount}};
+}
 }  // namespace test_enums
 
 CORBELIN_ENUM_NAMES(test_enums::Scope, Client, Server, Both, CLI)
@@ -189,6 +203,17 @@ TEST(CellConverterTest, JsonCellsRefuseTypeNames) {
     converter->ConvertFromString(R"({"$type":"Evil"})");
   } catch (const ConversionError& error) {
     EXPECT_NE(std::string(error.what()).find("\"$type\" is not accepted"), std::string::npos);
+  }
+}
+
+// A member the record's own reader refuses fails the cell like any bad JSON.
+TEST(CellConverterTest, JsonCellsOfTolerantRecordsFailAsConversionErrors) {
+  TypeConverterCache cache;
+  auto converter = cache.GetConverter<test_enums::Tolerant>();
+  EXPECT_EQ(converter->ConvertFromString(R"({"Where":2})").Where, test_enums::Scope::Both);
+  EXPECT_EQ(converter->ConvertFromString("{}").Amount, 0);
+  for (std::string_view bad : {R"({"Where":"Both"})", R"({"Where":1.5})", R"({"Amount":"five"})"}) {
+    EXPECT_THROW(converter->ConvertFromString(bad), ConversionError) << bad;
   }
 }
 

@@ -6,28 +6,24 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "corbelin/blueprint/blueprint_services_installer.h"
 #include "corbelin/blueprint/loader/blueprint_config.h"
 #include "corbelin/blueprint/loader/blueprint_reader_manager.h"
 #include "corbelin/blueprint/loader/blueprint_table_family.h"
 #include "corbelin/installers/corbelin_installer.h"
-#include "corbelin/models/vardo_config.h"
-#include "corbelin/support/recording_log_service.h"
-#include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
-#include "platform/di/signal_bus_installer.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/blueprint_world.h"
+#include "support/log_services.h"
 
 namespace loader_tables {
 using namespace corbelin::blueprint;
@@ -116,23 +112,12 @@ class BlueprintLoadTest : public ::testing::Test {
   }
 
   void WriteResource(const std::string& dataPath, const std::string& csv) {
-    std::ofstream(resources_.Path() / "BlueprintData" / (dataPath + ".csv"), std::ios::binary) << csv;
+    test_support::WriteBlueprintResource(resources_.Path(), dataPath, csv);
   }
 
   // Builds the container the way the foundation installer does.
   void Install(BlueprintConfig config) {
-    auto vardo = std::make_shared<VardoConfig>();
-    config.persistentDataPath.clear();  // the installer fills it in
-    vardo->gameConfigs.push_back(std::make_shared<BlueprintConfig>(std::move(config)));
-    vardo->RefreshData();
-    container_ = std::make_shared<platform::DiContainer>();
-    container_->Install<platform::SignalBusInstaller>();
-    container_->Bind<VardoConfig>().FromInstance(vardo).AsSingle();
-    container_->Bind<ILogService>().FromInstance(log_).AsSingle();
-    container_->Bind<platform::PreferenceStore>().FromInstance(prefs_).AsSingle();
-    container_->Bind<IHandleUserDataServices>().To<HandleLocalUserDataServices>().AsCached();
-    container_->Install<BlueprintServicesInstaller>();
-    container_->FinishInstall();
+    container_ = test_support::MakeBlueprintContainer(std::move(config), log_, prefs_);
     bus_ = container_->Resolve<platform::SignalBus>();
     subscriptions_.push_back(bus_->Subscribe<LoadBlueprintDataProgressSignal>([this](const auto& s) {
       std::lock_guard lock(mutex_);
@@ -179,8 +164,7 @@ class BlueprintLoadTest : public ::testing::Test {
   platform::TempDir data_{"bpdata"};
   platform::FrameLoop loop_{std::make_shared<platform::ManualClock>()};
   std::shared_ptr<platform::PreferenceStore> prefs_ = std::make_shared<platform::PreferenceStore>(data_.Path());
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_ =
-      std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log_ = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<platform::DiContainer> container_;
   std::shared_ptr<platform::SignalBus> bus_;
   std::vector<platform::SignalSubscription> subscriptions_;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "corbelin/blueprint/loader/blueprint_load_fixture.h"
-#include "corbelin/support/family_scan.h"
+#include "support/family_scan.h"
 
 namespace corbelin::blueprint {
 namespace {
@@ -144,7 +144,7 @@ TEST(BlueprintTableFamilyTest, ListsEveryTableClassOfTheSources) {
   RegisterFoundationTypes();
   std::set<std::string> registered;
   for (const BlueprintTableType& type : BlueprintTableFamily::Types()) registered.insert(type.shortName);
-  std::set<std::string> declared = corbelin::testing::ClassesDerivingFrom("GenericBlueprintReaderBy(?:Row|Col)<");
+  std::set<std::string> declared = test_support::ClassesDerivingFrom("", "GenericBlueprintReaderBy(?:Row|Col)<");
   for (const std::string& name : declared) {
     EXPECT_TRUE(registered.contains(name)) << name << " is missing from its layer's table list";
   }

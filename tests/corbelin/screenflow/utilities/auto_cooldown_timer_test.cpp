@@ -276,7 +276,7 @@ TEST(AutoCooldownTimerFactoryBindingTest, OneFactoryServesEveryRequester) {
   auto signalBus = std::make_shared<platform::SignalBus>();
   signalBus->DeclareSignal<UpdateTimeAfterFocusSignal>();
   platform::DiContainer container;
-  container.Bind<platform::SignalBus>().FromInstance(signalBus);
+  container.Bind<platform::SignalBus, platform::SignalSink>().FromInstance(signalBus);
   container.BindInterfacesAndSelfTo<AutoCooldownTimerFactory>().AsCached();
   container.FinishInstall();
   std::shared_ptr<IFactory<AutoCooldownTimer>> factory = container.Resolve<IFactory<AutoCooldownTimer>>();

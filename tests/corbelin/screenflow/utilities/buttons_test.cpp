@@ -13,7 +13,6 @@
 #include "corbelin/screenflow/utilities/animation_button.h"
 #include "corbelin/screenflow/utilities/mech_button.h"
 #include "corbelin/screenflow/utilities/mech_pointer_event.h"
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/core/log_console.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "support/log_services.h"
 
 namespace corbelin {
 namespace {
@@ -90,7 +90,7 @@ class ButtonsTest : public ::testing::Test {
   std::shared_ptr<GameAssets> gameAssets = std::make_shared<GameAssets>(engine.assets);
   std::shared_ptr<ObjectPoolManager> pools = std::make_shared<ObjectPoolManager>(gameAssets);
   std::shared_ptr<AudioService> audio = std::make_shared<AudioService>(
-      signalBus, std::make_shared<SoundSetting>(), gameAssets, pools, std::make_shared<testing::RecordingLogService>());
+      signalBus, std::make_shared<SoundSetting>(), gameAssets, pools, std::make_shared<test_support::RecordingLogService>());
 };
 
 TEST_F(ButtonsTest, AnimationButtonShrinksOnPressAndPopsOnRelease) {

@@ -7,12 +7,12 @@
 #include <chrono>
 #include <thread>
 
+#include "../screen_flow_fixture.h"
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/screenflow/utilities/load_image_helper.h"
 #include "platform/assets/image_decoder.h"
 #include "platform/ui/image.h"
 #include "support/local_http_server.h"
-#include "../screen_flow_fixture.h"
 
 namespace corbelin::testing {
 namespace {

@@ -7,13 +7,14 @@
 #include "corbelin/utilities/application/application_service_installer.h"
 #include "corbelin/utilities/application/game_info_mono.h"
 #include "corbelin/utilities/application/minimize_app_service.h"
-#include "corbelin/support/recording_log_service.h"
 #include "platform/core/application.h"
+#include "platform/core/log_console.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
+#include "support/log_services.h"
 
 namespace corbelin {
 namespace {
@@ -41,7 +42,7 @@ class MinimizeAppServiceTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Application::Instance().ResetForTests();
-    container_->Bind<ILogService>().To<testing::RecordingLogService>().AsSingle();
+    container_->Bind<ILogService>().To<test_support::RecordingLogService>().AsSingle();
     container_->Bind<IHandleUserDataServices>()
         .FromInstance(std::make_shared<JournalStore>(journal_))
         .AsSingle();

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "corbelin/installers/corbelin_installer.h"
-#include "corbelin/support/family_scan.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
+#include "support/family_scan.h"
 
 namespace corbelin {
 namespace {
@@ -16,7 +16,7 @@ TEST(LocalDataFamilyTest, ListsEveryRecordClassOfTheSources) {
   RegisterFoundationTypes();
   std::set<std::string> registered;
   for (const LocalDataType& type : LocalDataFamily::Types()) registered.insert(std::string(type.name));
-  const std::set<std::string> declared = testing::ClassesDerivingFrom("LocalData<");
+  const std::set<std::string> declared = test_support::ClassesDerivingFrom("", "LocalData<");
   ASSERT_FALSE(declared.empty());
   for (const std::string& name : declared) {
     EXPECT_TRUE(registered.contains(name)) << name << " is missing from its layer's record list";

@@ -12,12 +12,12 @@
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
-#include "corbelin/support/recording_log_service.h"
+#include "support/log_services.h"
 
 namespace corbelin {
 namespace {
 
-using testing::RecordingLogService;
+using test_support::RecordingLogService;
 
 // A small record with a counter, for store tests.
 class Progress : public LocalData<Progress> {

@@ -219,7 +219,7 @@ TEST(LevelSaveTest, AFailedSaveIsLoggedAndTheLevelStillMovesOn) {
   auto bus = std::make_shared<platform::SignalBus>();
   bus->DeclareSignal<LevelEndedSignal>();
   auto store = std::make_shared<FailingStore>();
-  auto log = std::make_shared<corbelin::testing::RecordingLogService>();
+  auto log = std::make_shared<test_support::RecordingLogService>();
   auto record = std::make_shared<HalvaneUserLevelData>();
   HalvaneLevelDataController levels(std::make_shared<HalvaneLevelBlueprint>(), record, nullptr, bus, store, log);
   levels.PassCurrentLevel(3);

@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 
-#include "corbelin/support/recording_log_service.h"
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
@@ -15,9 +14,10 @@
 #include "halvane/models/local_datas/halvane_inventory_data.h"
 #include "halvane/models/local_datas/halvane_user_level_data.h"
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
-#include "halvane/support/family_scan.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/family_scan.h"
+#include "support/log_services.h"
 
 namespace halvane {
 namespace {
@@ -26,8 +26,8 @@ TEST(TemplateLocalDataTest, ListsEveryRecordAndControllerClassOfTheTemplate) {
   RegisterTemplateLocalData();
   std::set<std::string> records;
   for (const auto& type : corbelin::LocalDataFamily::Types()) records.insert(std::string(type.name));
-  std::set<std::string> declared = testing::ClassesDerivingFrom("halvane", "corbelin::LocalData<");
-  declared.merge(testing::ClassesDerivingFrom("halvane", "HalvaneLocalData<"));
+  std::set<std::string> declared = test_support::ClassesDerivingFrom("halvane", "corbelin::LocalData<");
+  declared.merge(test_support::ClassesDerivingFrom("halvane", "HalvaneLocalData<"));
   declared.erase("HalvaneLocalData");  // the generic base itself
   ASSERT_FALSE(declared.empty());
   for (const std::string& name : declared) {
@@ -37,7 +37,7 @@ TEST(TemplateLocalDataTest, ListsEveryRecordAndControllerClassOfTheTemplate) {
   const auto controllerNames = corbelin::TypeFamily<IHalvaneControllerData>::Names();
   const std::set<std::string> controllers(controllerNames.begin(), controllerNames.end());
   const std::set<std::string> declaredControllers =
-      testing::ClassesDerivingFrom("halvane", "IHalvaneControllerData");
+      test_support::ClassesDerivingFrom("halvane", "IHalvaneControllerData");
   ASSERT_FALSE(declaredControllers.empty());
   for (const std::string& name : declaredControllers) {
     EXPECT_TRUE(controllers.contains(name)) << name << " is missing from RegisterTemplateLocalData";
@@ -62,8 +62,8 @@ class RecordStoreTest : public ::testing::Test {
   }
 
   platform::TempDir dir_{"halvane-records"};
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_ =
-      std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log_ =
+      std::make_shared<test_support::RecordingLogService>();
 };
 
 TEST_F(RecordStoreTest, EveryRecordRoundTripsThroughTheStoreUnderItsKey) {

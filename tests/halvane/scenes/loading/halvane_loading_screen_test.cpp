@@ -18,6 +18,7 @@
 #include "corbelin_services/ads/ad_signals.h"
 #include "halvane/installers/halvane_installer.h"
 #include "halvane/scenes/loading/halvane_loading_scene_installer.h"
+#include "halvane/ui/template_service_assets.h"
 #include "halvane/scenes/loading/loading_scene.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
 #include "platform/audio/audio_clip.h"
@@ -78,6 +79,7 @@ class LoadingSceneTest : public ::testing::Test {
     corbelin::RegisterFoundationTypes();
     RegisterTemplateTypes();
     corbelin::RegisterFoundationAssets(engine.assets);
+    RegisterTemplateServiceAssets(engine.assets);
     engine.loop.SetFixedDeltaTime(0);
     engine.assets.SetLoadFrames(1);
     RegisterHalvaneLoadingScene(engine.assets, engine.scenes);

@@ -10,9 +10,9 @@
 #include "pellucor/main/game_event/base_game_event.h"
 #include "pellucor/main/game_event/game_event_family.h"
 #include "pellucor/main/game_state/game_state_family.h"
-#include "halvane/support/family_scan.h"
 #include "platform/core/log_console.h"
 #include "platform/di/signal_bus_installer.h"
+#include "support/family_scan.h"
 
 namespace pellucor {
 namespace {
@@ -74,15 +74,15 @@ TEST_F(GameEventSystemTest, TwoEventsOfOneClassCannotBeRegistered) {
 TEST(GameFamiliesTest, EveryGameEventAndEveryMainStateIsListed) {
   std::set<std::string> events;
   GameEvents::ForEach([&]<class T>() { events.insert(platform::ShortTypeName(typeid(T))); });
-  std::set<std::string> declaredEvents = halvane::testing::ClassesDerivingFrom("pellucor", "IGameEvent");
-  declaredEvents.merge(halvane::testing::ClassesDerivingFrom("pellucor", "BaseGameEvent"));
+  std::set<std::string> declaredEvents = test_support::ClassesDerivingFrom("pellucor", "IGameEvent");
+  declaredEvents.merge(test_support::ClassesDerivingFrom("pellucor", "BaseGameEvent"));
   declaredEvents.erase("BaseGameEvent");  // abstract
   EXPECT_EQ(events, declaredEvents);
   EXPECT_EQ(GameEvents::kCount, events.size());
 
   std::set<std::string> states;
   GameStates::ForEach([&]<class T>() { states.insert(platform::ShortTypeName(typeid(T))); });
-  EXPECT_EQ(states, halvane::testing::ClassesDerivingFrom("pellucor", "IGameState"));
+  EXPECT_EQ(states, test_support::ClassesDerivingFrom("pellucor", "IGameState"));
   EXPECT_EQ(GameStates::kCount, 9u);
 }
 

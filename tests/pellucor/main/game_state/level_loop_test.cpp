@@ -14,6 +14,7 @@
 #include "pellucor/main/ui/screen/cut_scene/play_cut_scene_screen_presenter.h"
 #include "pellucor/main/ui/connect_error/connect_error_popup_presenter.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/main/game_state/states/cut_scene_state.h"
 #include "pellucor/main/game_state/states/home_state.h"
@@ -261,8 +262,15 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   }));
   EXPECT_TRUE(GroupActive("SkinShopView"));
   EXPECT_FALSE(GroupActive("HomeView"));
+  // Home asks first; its OK closes the shop behind the curtain.
   std::dynamic_pointer_cast<SkinShopScreenPresenter>(screens->CurrentActiveScreen())->OnClickHome();
-  EXPECT_EQ(CurrentState(), "HomeState");
+  std::shared_ptr<NotificationPopupPresenter> quit;
+  ASSERT_TRUE(RunUntil([&] {
+    quit = std::dynamic_pointer_cast<NotificationPopupPresenter>(screens->CurrentActiveScreen());
+    return quit != nullptr;
+  }));
+  quit->OnClickOk();
+  ASSERT_TRUE(RunUntil([&] { return CurrentState() == "HomeState"; }));
 
   // Home decoration the same way.
   home = OpenHome();
@@ -274,7 +282,12 @@ TEST_F(LevelLoopTest, TheHubsModesComeBackToTheHubAndDIYClearsItsRunOnTheWayOut)
   }));
   EXPECT_TRUE(GroupActive("DecorationView"));
   std::dynamic_pointer_cast<UpgradeHomeDecorationScreenPresenter>(screens->CurrentActiveScreen())->OnClickHome();
-  EXPECT_EQ(CurrentState(), "HomeState");
+  ASSERT_TRUE(RunUntil([&] {
+    quit = std::dynamic_pointer_cast<NotificationPopupPresenter>(screens->CurrentActiveScreen());
+    return quit != nullptr;
+  }));
+  quit->OnClickOk();
+  ASSERT_TRUE(RunUntil([&] { return CurrentState() == "HomeState"; }));
   EXPECT_TRUE(ended.empty()) << "no level passes in the hub's modes";
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }

@@ -3,11 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <regex>
 #include <set>
-#include <sstream>
 
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "pellucor/models/user_data/cat_food_local_data.h"
@@ -17,6 +13,7 @@
 #include "pellucor/models/user_data/piggy_bank_local_data.h"
 #include "pellucor/models/user_data/stackable_item_local_data.h"
 #include "pellucor/support/store_fixture.h"
+#include "support/family_scan.h"
 
 namespace pellucor {
 namespace {
@@ -149,19 +146,7 @@ TEST(GameLocalDataFamilyTest, ListsEveryRecordClassOfTheGame) {
   std::set<std::string> registered;
   for (const auto& type : corbelin::LocalDataFamily::Types()) registered.emplace(type.name);
 
-  const std::filesystem::path root = std::filesystem::path(ZEPHLY_SOURCE_DIR) / "src" / "pellucor";
-  const std::regex declaration(R"((?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*public\s+corbelin::LocalData<)");
-  std::set<std::string> declared;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".h") continue;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string content = text.str();
-    for (std::sregex_iterator it(content.begin(), content.end(), declaration), end; it != end; ++it) {
-      declared.insert((*it)[1].str());
-    }
-  }
+  const std::set<std::string> declared = test_support::ClassesDerivingFrom("pellucor", "corbelin::LocalData<");
   ASSERT_GE(declared.size(), 6U);
   for (const auto& name : declared) EXPECT_TRUE(registered.contains(name)) << name << " is not registered";
 }

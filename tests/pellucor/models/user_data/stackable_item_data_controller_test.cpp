@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "corbelin/blueprint/blueprint_errors.h"
-#include "corbelin/support/recording_log_service.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
 #include "pellucor/support/shipped_tables.h"
+#include "support/log_services.h"
 
 namespace pellucor {
 namespace {
@@ -75,7 +75,7 @@ class StackableItemDataControllerTest : public ::testing::Test {
   std::shared_ptr<platform::SignalBus> bus_ = std::make_shared<platform::SignalBus>();
   platform::SignalSubscription subscription_;
   std::vector<std::pair<std::string, int>> fired_;
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_ = std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log_ = std::make_shared<test_support::RecordingLogService>();
   std::shared_ptr<halvane::HalvaneItemBlueprint> items_ = std::make_shared<halvane::HalvaneItemBlueprint>();
   std::shared_ptr<halvane::HalvaneShopBlueprint> shop_ = std::make_shared<halvane::HalvaneShopBlueprint>();
   std::shared_ptr<halvane::HalvaneCurrencyBlueprint> currencies_ = std::make_shared<halvane::HalvaneCurrencyBlueprint>();
@@ -227,7 +227,7 @@ TEST_F(StackableItemDataControllerTest, UnlockingMakesTheTemplateItemUnlocked) {
 TEST(StackableItemsOfTheShippedDataTest, ANewInstallStartsWithTheStockedFoodsUnlocked) {
   auto bus = std::make_shared<platform::SignalBus>();
   bus->DeclareSignal<UpdateStackableItemSignal>();
-  auto log = std::make_shared<corbelin::testing::RecordingLogService>();
+  auto log = std::make_shared<test_support::RecordingLogService>();
   auto inventoryRecord = std::make_shared<halvane::HalvaneInventoryData>();
   auto stackable = testing::ReadShipped<StackableItemDataBlueprint>();
   auto inventory = std::make_shared<halvane::HalvaneInventoryDataController>(

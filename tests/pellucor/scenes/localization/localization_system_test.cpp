@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "corbelin/support/recording_log_service.h"
 #include "pellucor/support/shipped_tables.h"
 #include "platform/core/device.h"
 #include "platform/resources/resources.h"
 #include "platform/storage/temp_dir.h"
+#include "support/log_services.h"
 
 namespace pellucor {
 namespace {
@@ -34,8 +34,8 @@ class LocalizationSystemTest : public ::testing::Test {
     platform::Resources::ResetRoot();
   }
   std::shared_ptr<LocalizationLocalData> data_ = std::make_shared<LocalizationLocalData>();
-  std::shared_ptr<corbelin::testing::RecordingLogService> log_ =
-      std::make_shared<corbelin::testing::RecordingLogService>();
+  std::shared_ptr<test_support::RecordingLogService> log_ =
+      std::make_shared<test_support::RecordingLogService>();
   LocalizationSystem system_{data_, log_};
 };
 
@@ -72,7 +72,7 @@ TEST_F(LocalizationSystemTest, ChoosesStoredThenDeviceCultureThenSelectionThenEn
     platform::Device::SetCultureName(c.culture);
     auto data = std::make_shared<LocalizationLocalData>();
     data->CurrentLocale = c.stored;
-    auto log = std::make_shared<corbelin::testing::RecordingLogService>();
+    auto log = std::make_shared<test_support::RecordingLogService>();
     LocalizationSystem system(data, log);
 
     system.InitLocalization();

@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "halvane/support/family_scan.h"
 #include "platform/di/type_name.h"
+#include "support/family_scan.h"
 
 namespace tintfold {
 namespace {
@@ -20,7 +20,7 @@ std::set<std::string> Listed(std::tuple<States...>*) {
 // The machine's installer binds exactly the states of GameStates: a state
 // class missing from the list would never be entered.
 TEST(GameStatesFamilyTest, EveryColoringStateIsListed) {
-  const std::set<std::string> declared = halvane::testing::ClassesDerivingFrom("tintfold", "IGameState");
+  const std::set<std::string> declared = test_support::ClassesDerivingFrom("tintfold", "IGameState");
   EXPECT_EQ(Listed(static_cast<GameStates*>(nullptr)), declared);
   EXPECT_EQ(declared.size(), 7U);
 }

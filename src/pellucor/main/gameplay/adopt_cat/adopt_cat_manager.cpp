@@ -19,7 +19,6 @@ void SetActive(const platform::ObjectRef<platform::GameObject>& group, bool acti
 }  // namespace
 
 void AdoptCatManager::Awake() {
-  const platform::Transform& self = GetTransform();
   for (auto* group : {&introGame, &outDoorScene, &inDoorScene}) *group = RebindInContent(*group, *this);
   for (Director* director : {&introCutscene, &playOutDoorCutscene, &endOutDoorCutscene, &introSelectFamilyCutscene,
                              &selectFamilyCutscene, &family1AdoptCutscene, &family2AdoptCutscene, &giveNameCutscene,

@@ -30,18 +30,18 @@ HomeScreenPresenter::HomeScreenPresenter(
     std::shared_ptr<ScreenProvider> screenProvider, platform::DiContainer& container,
     std::shared_ptr<UserLocalDataController> userLocalDataController,
     std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint,
-    std::shared_ptr<UpdateCatStatHandler> catStatHandler, std::shared_ptr<LevelCutsceneManager> levelCutsceneManager,
-    std::shared_ptr<FeatureUnlockSystem> featureUnlockSystem, std::shared_ptr<TransitionManager> overlayEffectSystem,
-    std::shared_ptr<PiggyBankSystem> piggyBankSystem, std::shared_ptr<TranslateSceneProvider> translateSceneProvider)
+    std::shared_ptr<UpdateCatStatHandler> catStatHandler, std::shared_ptr<LevelCutsceneManager> cutsceneManager,
+    std::shared_ptr<FeatureUnlockSystem> featureUnlocks, std::shared_ptr<TransitionManager> transitions,
+    std::shared_ptr<PiggyBankSystem> piggyBank, std::shared_ptr<TranslateSceneProvider> sceneTranslator)
     : TovrelleStatScreenPresenter(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider),
                                   container, userLocalDataController, std::move(gameplayMiscParamBlueprint),
                                   std::move(catStatHandler)),
       userLocalDataController_(std::move(userLocalDataController)),
-      levelCutsceneManager(std::move(levelCutsceneManager)),
-      featureUnlockSystem(std::move(featureUnlockSystem)),
-      overlayEffectSystem(std::move(overlayEffectSystem)),
-      piggyBankSystem(std::move(piggyBankSystem)),
-      translateSceneProvider(std::move(translateSceneProvider)) {}
+      levelCutsceneManager(std::move(cutsceneManager)),
+      featureUnlockSystem(std::move(featureUnlocks)),
+      overlayEffectSystem(std::move(transitions)),
+      piggyBankSystem(std::move(piggyBank)),
+      translateSceneProvider(std::move(sceneTranslator)) {}
 
 void HomeScreenPresenter::OnViewReady() {
   TovrelleStatScreenPresenter::OnViewReady();
@@ -62,7 +62,7 @@ platform::Task<> HomeScreenPresenter::BindData() {
       const std::shared_ptr<CatData> cat = userLocalDataController_->GetCurrentCatData();
       name->SetText(cat ? cat->Id : std::string());
     }
-    if (pellucor::PiggyBankView* piggy = view->PiggyBankView()) piggy->BindData();
+    if (pellucor::PiggyBankView* piggy = view->PiggyBankView()) piggy->BindData().Forget();
   }
   co_await TovrelleStatScreenPresenter::BindData();
 }

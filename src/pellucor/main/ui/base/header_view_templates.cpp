@@ -7,15 +7,18 @@ namespace pellucor {
 
 namespace vt = corbelin::view_template;
 
-void AddSharedHeader(platform::GameObject& root, PellucorBaseScreenView& view) {
-  platform::GameObject& header = vt::Area(root, "Header", {0.0F, 0.92F}, {1.0F, 1.0F});
-  view.settingButton = &vt::ButtonIn(header, "SettingButton", {0.86F, 0.1F}, {0.98F, 0.9F}, "Settings");
-  platform::GameObject& coins = vt::Area(header, "CoinCounter", {0.55F, 0.1F}, {0.84F, 0.9F});
+halvane::HalvaneCurrencyView& AddCurrencyView(platform::GameObject& coins) {
   auto& currency = coins.AddComponent<halvane::HalvaneCurrencyView>();
   currency.CurrencyIcon = &vt::ImageIn(coins, "CoinIcon", {0.0F, 0.0F}, {0.3F, 1.0F}).GetGameObject();
   currency.currencyValueText = &vt::TextIn(coins, "CoinValue", {0.32F, 0.0F}, {1.0F, 1.0F}, "0");
   currency.targetFlyingAnimation = &currency.CurrencyIcon->GetTransform();
-  view.currencyView = &currency;
+  return currency;
+}
+
+void AddSharedHeader(platform::GameObject& root, PellucorBaseScreenView& view) {
+  platform::GameObject& header = vt::Area(root, "Header", {0.0F, 0.92F}, {1.0F, 1.0F});
+  view.settingButton = &vt::ButtonIn(header, "SettingButton", {0.86F, 0.1F}, {0.98F, 0.9F}, "Settings");
+  view.currencyView = &AddCurrencyView(vt::Area(header, "CoinCounter", {0.55F, 0.1F}, {0.84F, 0.9F}));
 }
 
 namespace {

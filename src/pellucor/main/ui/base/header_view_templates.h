@@ -11,6 +11,8 @@
 
 namespace pellucor {
 
+// A coin counter on `coins`.
+halvane::HalvaneCurrencyView& AddCurrencyView(platform::GameObject& coins);
 void AddSharedHeader(platform::GameObject& root, PellucorBaseScreenView& view);
 // The shared header too.
 void AddLifeStatHeader(platform::GameObject& root, TovrelleStatScreenView& view);

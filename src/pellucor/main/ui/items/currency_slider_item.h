@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/ui/items/ui_callback.h"

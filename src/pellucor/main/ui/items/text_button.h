@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/ui/items/ui_callback.h"
 #include "platform/core/color.h"

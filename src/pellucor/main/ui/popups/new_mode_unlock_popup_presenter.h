@@ -8,7 +8,7 @@
 
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
 #include "pellucor/main/ui/base/ui_base_view.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "platform/ui/text.h"

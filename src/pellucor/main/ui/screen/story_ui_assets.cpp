@@ -1,5 +1,6 @@
 #include "pellucor/main/ui/screen/story_ui_assets.h"
 
+
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
@@ -14,6 +15,7 @@
 #include "pellucor/main/ui/screen/cut_scene/end_cut_scene_screen_presenter.h"
 #include "pellucor/main/ui/screen/cut_scene/replay_screen_presenter.h"
 #include "pellucor/main/ui/screen/cut_scene/select_cut_scene_screen_presenter.h"
+#include "platform/animation/animator.h"
 #include "platform/assets/asset_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -70,7 +72,15 @@ platform::GameObject& BuildHomeScreen() {
   view.piggyBankFeature =
       &FeatureIn(features, "PiggyBankFeature", FeatureType::PiggyBank, {0, 0.2F}, {1, 0.38F}, "Piggy bank");
   view.mirraVelFeature = &FeatureIn(features, "MirravelFeature", FeatureType::Mirravel, {0, 0}, {1, 0.18F}, "Coloring");
-  view.piggyBankView = &vt::Area(root, "PiggyBankWidget", {0.78F, 0.6F}, {0.98F, 0.7F}).AddComponent<PiggyBankView>();
+  platform::GameObject& piggy = vt::Area(root, "PiggyBankWidget", {0.78F, 0.6F}, {0.98F, 0.7F});
+  auto& piggyView = piggy.AddComponent<PiggyBankView>();
+  piggyView.maskFill = &vt::ImageIn(piggy, "Fill", {0, 0}, {1, 1});
+  // Plays while the bank is full.
+  auto& full = piggy.AddComponent<platform::Animator>();
+  full.AddState("Full", 1.0F);
+  full.SetEnabled(false);
+  piggyView.animator = &full;
+  view.piggyBankView = &piggyView;
   view.playButton = &vt::ButtonIn(root, "PlayButton", {0.3F, 0.05F}, {0.7F, 0.15F}, "Play");
   return root;
 }
@@ -252,6 +262,19 @@ platform::GameObject& BuildPiggyBankPopup() {
   panel.AddComponent<platform::Image>();
   vt::TextIn(panel, "Title", {0.05F, 0.75F}, {0.95F, 0.95F}, "Piggy bank");
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.85F, 0.85F}, {0.98F, 0.98F}, "X");
+  view.progressPiggyFill = &vt::ImageIn(panel, "PiggyFill", {0.3F, 0.45F}, {0.7F, 0.73F});
+  view.progressBarFill = &vt::ImageIn(panel, "ProgressBar", {0.1F, 0.36F}, {0.9F, 0.43F});
+  view.amountText = &vt::TextIn(panel, "Amount", {0.3F, 0.36F}, {0.7F, 0.43F});
+  view.currencyFlyRect = &vt::RectOf(vt::Area(panel, "CoinsFrom", {0.45F, 0.5F}, {0.55F, 0.6F}));
+  // Both groups offer the claim; the full one says so.
+  platform::GameObject& notDone = vt::Area(panel, "Filling", {0.05F, 0.26F}, {0.95F, 0.34F});
+  vt::TextIn(notDone, "Label", {0, 0}, {1, 1}, "Still filling up");
+  view.progressNotDoneObj = &notDone;
+  platform::GameObject& done = vt::Area(panel, "Full", {0.05F, 0.26F}, {0.95F, 0.34F});
+  vt::TextIn(done, "Label", {0, 0}, {1, 1}, "The piggy bank is full!");
+  view.progressDoneObj = &done;
+  view.claimButton = &vt::ButtonIn(panel, "ClaimButton", {0.05F, 0.05F}, {0.45F, 0.22F}, "Claim");
+  view.adsButton = &AdsButtonIn(panel, "ClaimX2Button", {0.55F, 0.05F}, {0.95F, 0.22F}, "Claim x2 (ad)");
   return root;
 }
 

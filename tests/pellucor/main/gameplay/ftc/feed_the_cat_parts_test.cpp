@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "halvane/support/family_scan.h"
 #include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/gameplay/ftc/ftc_state_family.h"
@@ -19,6 +18,7 @@
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 #include "pellucor/support/ftc_world.h"
 #include "platform/tasks/task.h"
+#include "support/family_scan.h"
 
 namespace pellucor::testing {
 namespace {
@@ -26,7 +26,7 @@ namespace {
 TEST(FtcFamilyTest, EveryFeedTheCatStateIsListed) {
   std::set<std::string> states;
   FtcStates::ForEach([&]<class T>() { states.insert(platform::ShortTypeName(typeid(T))); });
-  EXPECT_EQ(states, halvane::testing::ClassesDerivingFrom("pellucor", "IFtcState"));
+  EXPECT_EQ(states, test_support::ClassesDerivingFrom("pellucor", "IFtcState"));
   EXPECT_EQ(FtcStates::kCount, 7u);
 }
 

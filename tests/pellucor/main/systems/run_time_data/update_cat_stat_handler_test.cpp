@@ -7,6 +7,7 @@
 
 #include "pellucor/main/ui/fly_target/life_stat_fly_targets.h"
 #include "pellucor/support/shell_world.h"
+#include "platform/core/exception_text.h"
 
 namespace pellucor {
 namespace {
@@ -64,8 +65,8 @@ TEST_F(UpdateCatStatHandlerTest, TheLifeStatIconsFollowTheLastEnding) {
     EXPECT_EQ(!heaven.IsDone(), c.heaven);
     EXPECT_EQ(!hell.IsDone(), c.hell);
     ASSERT_TRUE(RunUntil([&] { return heaven.IsDone() && hell.IsDone(); }));
-    EXPECT_TRUE(heaven.IsCompletedSuccessfully()) << platform::LogConsole::Describe(heaven.Exception());
-    EXPECT_TRUE(hell.IsCompletedSuccessfully()) << platform::LogConsole::Describe(hell.Exception());
+    EXPECT_TRUE(heaven.IsCompletedSuccessfully()) << platform::DescribeException(heaven.Exception());
+    EXPECT_TRUE(hell.IsCompletedSuccessfully()) << platform::DescribeException(hell.Exception());
     EXPECT_EQ(handler->canUpdateTovrelleStat, c.flag) << "the header clears this flag, not the handler";
   }
   ExpectNothingUnseen();

@@ -17,7 +17,7 @@
 
 #include <memory>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/cut_scene/states/base_cutscene_state.h"
 #include "pellucor/main/systems/level/level_data_handler.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "corbelin/screenflow/mvp/view_references.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/ftc/states/ftc_end_state.h"

@@ -20,7 +20,7 @@
 #include "platform/ui/text.h"
 #include "pellucor/provider/screen_provider.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/scenes/localization/localization_system.h"
 
 namespace pellucor {

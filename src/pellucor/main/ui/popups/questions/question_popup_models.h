@@ -8,7 +8,7 @@ namespace pellucor {
 
 // The quiz and personal-question popups.
 struct QuestionPopupModel {
-  explicit QuestionPopupModel(std::string groupId) : groupId(std::move(groupId)) {}
+  explicit QuestionPopupModel(std::string group) : groupId(std::move(group)) {}
   std::string groupId;
 };
 

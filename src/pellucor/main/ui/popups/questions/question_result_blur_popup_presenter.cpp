@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "corbelin/screenflow/mvp/view_references.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/ftc/states/ftc_end_state.h"
 #include "pellucor/scenes/localization/localization_system.h"

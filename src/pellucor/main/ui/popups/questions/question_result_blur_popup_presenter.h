@@ -16,7 +16,7 @@
 #include "platform/tasks/task.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/scenes/localization/localization_system.h"
 
 namespace pellucor {

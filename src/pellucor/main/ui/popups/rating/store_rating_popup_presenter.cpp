@@ -49,7 +49,7 @@ void StoreRatingPopupPresenter::OnViewReady() {
     ++score;
     if (RatingStarButton* star = ref.Get()) {
       star->RatingScore = score;
-      star->ClickButton.push_back([this](int star) { SetRating(star); });
+      star->ClickButton.push_back([this](int stars) { SetRating(stars); });
     }
   }
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
 #include "pellucor/main/ui/base/ui_base_view.h"

@@ -11,7 +11,6 @@
 namespace pellucor {
 
 void SelectionItemView::Awake() {
-  const platform::Transform& self = GetTransform();
   contentText = RebindInContent(contentText, *this);
   contentImg = RebindInContent(contentImg, *this);
   button = RebindInContent(button, *this);

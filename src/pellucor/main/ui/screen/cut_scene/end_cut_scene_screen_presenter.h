@@ -9,7 +9,7 @@
 
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "corbelin/utilities/log/i_log_service.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "halvane/ui/halvane_currency_view.h"

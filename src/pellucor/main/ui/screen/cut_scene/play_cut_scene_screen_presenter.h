@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/ui/base/pellucor_base_screen_presenter.h"

@@ -8,7 +8,7 @@
 
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "corbelin/utilities/log/i_log_service.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"

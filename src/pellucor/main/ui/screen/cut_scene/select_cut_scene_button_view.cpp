@@ -7,7 +7,6 @@
 namespace pellucor {
 
 void SelectCutSceneButtonView::Awake() {
-  const platform::Transform& self = GetTransform();
   adsIcon = RebindInContent(adsIcon, *this);
   goodButton = RebindInContent(goodButton, *this);
   badButton = RebindInContent(badButton, *this);

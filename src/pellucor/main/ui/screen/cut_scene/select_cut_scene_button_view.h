@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/gameplay/cut_scene/cut_scene_config.h"
 #include "pellucor/main/ui/items/ui_callback.h"

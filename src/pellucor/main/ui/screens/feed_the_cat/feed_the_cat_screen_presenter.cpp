@@ -23,12 +23,12 @@ FeedTheCatScreenPresenter::FeedTheCatScreenPresenter(
     std::shared_ptr<ScreenProvider> screenProvider, platform::DiContainer& container,
     std::shared_ptr<UserLocalDataController> userLocalDataController,
     std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint,
-    std::shared_ptr<UpdateCatStatHandler> updateCatStatHandler, std::shared_ptr<RunTimeData> runTimeData,
-    std::shared_ptr<FtcLevelDataCache> ftcLevelDataCache)
+    std::shared_ptr<UpdateCatStatHandler> catStatHandler, std::shared_ptr<RunTimeData> runTime,
+    std::shared_ptr<FtcLevelDataCache> levelDataCache)
     : Base(std::move(signalBus), std::move(inventoryDataController), std::move(screenProvider), container,
-           std::move(userLocalDataController), std::move(gameplayMiscParamBlueprint), std::move(updateCatStatHandler)),
-      runTimeData(std::move(runTimeData)),
-      ftcLevelDataCache(std::move(ftcLevelDataCache)) {}
+           std::move(userLocalDataController), std::move(gameplayMiscParamBlueprint), std::move(catStatHandler)),
+      runTimeData(std::move(runTime)),
+      ftcLevelDataCache(std::move(levelDataCache)) {}
 
 void FeedTheCatScreenPresenter::OnViewReady() {
   Base::OnViewReady();

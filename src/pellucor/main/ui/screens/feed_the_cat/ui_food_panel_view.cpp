@@ -9,7 +9,7 @@
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "corbelin_services/analytics/custom_event.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"

@@ -21,7 +21,7 @@
 #include "pellucor/provider/screen_provider.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "halvane/ads/halvane_ad_service_wrapper.h"
+#include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 
 namespace pellucor {

@@ -1,30 +1,32 @@
 #pragma once
-// An ILogService that records every call, for tests that check log lines.
+// ILogService doubles: one that records every call, for tests that check log
+// lines, and one that drops everything, for benchmarks.
 
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "corbelin/utilities/log/i_log_service.h"
-#include "platform/core/log_console.h"
+#include "platform/core/exception_text.h"
 
-namespace corbelin::testing {
+namespace test_support {
 
-class RecordingLogService : public ILogService {
+class RecordingLogService : public corbelin::ILogService {
  public:
   struct Line {
     std::string kind;  // "log", "color", "warning", "error", "exception"
     std::string text;
   };
 
-  void Log(const std::string& text, LogLevel) override { lines.push_back({"log", text}); }
+  void Log(const std::string& text, corbelin::LogLevel) override { lines.push_back({"log", text}); }
   void LogWithColor(const std::string& text, std::optional<platform::Color>) override {
     lines.push_back({"color", text});
   }
   void Warning(const std::string& text) override { lines.push_back({"warning", text}); }
   void Error(const std::string& text) override { lines.push_back({"error", text}); }
   void Exception(const std::exception_ptr& e) override {
-    lines.push_back({"exception", platform::LogConsole::Describe(e)});
+    lines.push_back({"exception", platform::DescribeException(e)});
   }
   void Exception(const std::exception_ptr& e, const std::string& message) override {
     lines.push_back({"error", message});
@@ -48,4 +50,14 @@ class RecordingLogService : public ILogService {
   std::vector<Line> lines;
 };
 
-}  // namespace corbelin::testing
+class SilentLogService : public corbelin::ILogService {
+ public:
+  void Log(const std::string&, corbelin::LogLevel) override {}
+  void LogWithColor(const std::string&, std::optional<platform::Color>) override {}
+  void Warning(const std::string&) override {}
+  void Error(const std::string&) override {}
+  void Exception(const std::exception_ptr&) override {}
+  void Exception(const std::exception_ptr&, const std::string&) override {}
+};
+
+}  // namespace test_support

@@ -1,0 +1,151 @@
+#include "pellucor/main/ui/shop_ui_assets.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
+#include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
+#include "pellucor/main/ui/base/header_view_templates.h"
+#include "pellucor/main/ui/game_ui_assets.h"
+#include "pellucor/extensions/static_value/static_value.h"
+#include "platform/assets/asset_system.h"
+#include "platform/particles/particle_system.h"
+#include "platform/rendering/sprite_renderer.h"
+#include "platform/resources/resources.h"
+#include "platform/ui/image.h"
+#include "platform/ui/scroll_rect.h"
+
+namespace pellucor {
+
+namespace vt = corbelin::view_template;
+
+namespace {
+
+constexpr double kUpgradeEffectSeconds = 1.0;
+
+halvane::HalvaneAdsButton& AdsButton(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+                                     glm::vec2 max, const std::string& label) {
+  platform::GameObject& object = vt::Area(parent, name, min, max);
+  object.AddComponent<platform::Image>();
+  vt::TextIn(object, "Label", {0, 0}, {1, 1}, label).SetRaycastTarget(false);
+  return object.AddComponent<halvane::HalvaneAdsButton>();
+}
+
+platform::GameObject& BuildSkinShopScreen() {
+  platform::GameObject& root = vt::ViewRoot("SkinShopScreenView", kTransitionAnimationSeconds, false);
+  auto& view = root.AddComponent<SkinShopScreenView>();
+  AddSharedHeader(root, view);
+  view.homeButton = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.92F}, {0.18F, 1.0F}, "Home");
+  view.prevButton = &vt::ButtonIn(root, "PrevButton", {0.02F, 0.45F}, {0.16F, 0.55F}, "<");
+  view.nextButton = &vt::ButtonIn(root, "NextButton", {0.84F, 0.45F}, {0.98F, 0.55F}, ">");
+  platform::GameObject& area = vt::Area(root, "BuyArea", {0.1F, 0.05F}, {0.9F, 0.3F});
+  auto& buy = area.AddComponent<ShopBuyButtonView>();
+  buy.itemNameText = &vt::TextIn(area, "SkinName", {0.0F, 0.7F}, {1.0F, 1.0F});
+  buy.selectedObj = &vt::TextIn(area, "InUse", {0.0F, 0.5F}, {1.0F, 0.7F}, "In use").GetGameObject();
+  buy.dailyRewardObj = &vt::TextIn(area, "DailyReward", {0.0F, 0.0F}, {1.0F, 0.45F}, "From the daily reward").GetGameObject();
+  buy.selectButton = &vt::ButtonIn(area, "SelectButton", {0.25F, 0.0F}, {0.75F, 0.45F}, "Use");
+  buy.buyButton = &vt::ButtonIn(area, "BuyButton", {0.25F, 0.0F}, {0.75F, 0.45F});
+  buy.priceText = &vt::TextIn(buy.buyButton->GetGameObject(), "Price", {0, 0}, {1, 1});
+  buy.priceText->SetRaycastTarget(false);
+  buy.adsButton = &AdsButton(area, "AdsButton", {0.25F, 0.0F}, {0.75F, 0.45F}, "Watch an ad");
+  view.shopBuyButtonView = &buy;
+  return root;
+}
+
+// The burst around a cat that puts on a new skin or a new decoration.
+platform::GameObject& UpgradeEffect() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate(std::string(VfxId::Upgrade));
+  root.AddComponent<platform::ParticleSystem>().Main().duration = kUpgradeEffectSeconds;
+  return root;
+}
+
+// A cell of the decoration grid: the category's icon in its border, its
+// title and rung, the price, and the marker of an item the player can buy.
+platform::GameObject& UpgradeDecorationCell() {
+  platform::GameObject& cell = platform::GameObject::CreateTemplate<platform::RectTransform>("UpgradeDecorationItemView");
+  vt::RectOf(cell).SetSizeDelta({440, 300});
+  auto& view = cell.AddComponent<UpgradeDecorationItemView>();
+  view.imgBorderItem = &vt::ImageIn(cell, "Border", {0.0F, 0.0F}, {1.0F, 1.0F});
+  view.imgItem = &vt::ImageIn(cell, "Icon", {0.05F, 0.4F}, {0.4F, 0.95F});
+  view.titleText = &vt::TextIn(cell, "Title", {0.42F, 0.75F}, {1.0F, 0.95F});
+  view.levelText = &vt::TextIn(cell, "Level", {0.42F, 0.55F}, {1.0F, 0.75F});
+  view.dailyRewardObj = &vt::TextIn(cell, "DailyReward", {0.42F, 0.4F}, {1.0F, 0.55F}, "Daily reward").GetGameObject();
+  view.btnBuyCoin = &vt::ButtonIn(cell, "BuyCoinButton", {0.05F, 0.05F}, {0.55F, 0.35F});
+  view.priceText = &vt::TextIn(view.btnBuyCoin->GetGameObject(), "Price", {0, 0}, {1, 1});
+  view.priceText->SetRaycastTarget(false);
+  view.btnBuyAds = &AdsButton(cell, "BuyAdsButton", {0.58F, 0.05F}, {0.95F, 0.35F}, "Watch an ad");
+  view.notifyObj = &vt::TextIn(cell, "CanBuy", {0.85F, 0.85F}, {1.0F, 1.0F}, "!").GetGameObject();
+  return cell;
+}
+
+platform::GameObject& BuildUpgradeDecorationScreen() {
+  platform::GameObject& root = vt::ViewRoot("UpgradeDecorationScreenView", kTransitionAnimationSeconds, false);
+  auto& view = root.AddComponent<UpgradeDecorationScreenView>();
+  AddSharedHeader(root, view);
+  view.homeButton = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.92F}, {0.18F, 1.0F}, "Home");
+  platform::GameObject& list = vt::Area(root, "Grid", {0.02F, 0.02F}, {0.98F, 0.45F});
+  platform::GameObject& content = vt::Area(list, "Content", {0, 1}, {1, 1});
+  auto& contentRect = vt::RectOf(content);
+  contentRect.SetPivot({0, 1});
+  contentRect.SetSizeDelta({0, 0});
+  list.AddComponent<platform::ScrollRect>().SetContent(&contentRect);
+  auto& grid = list.AddComponent<UpgradeDecorationItemGridAdapter>();
+  grid.Parameters().SetCellPrefab(&UpgradeDecorationCell());
+  grid.Parameters().SetCellsPerLine(2);
+  view.upgradeItemGridAdapter = &grid;
+  return root;
+}
+
+template <class TTable>
+std::optional<TTable> ReadShipped() {
+  const std::optional<std::string> text = platform::Resources::ReadText(
+      "BlueprintData/" + std::string(TTable::kBlueprintReader.DataPath) + ".csv");
+  if (!text) return std::nullopt;
+  try {
+    TTable table;
+    table.DeserializeFromCsv(*text);
+    return table;
+  } catch (...) {
+    // A table that does not read registers nothing.
+    return std::nullopt;
+  }
+}
+
+// A decoration item in the room: its picture.
+platform::GameObject& DecorationObject(const std::string& itemId) {
+  platform::GameObject& root = platform::GameObject::CreateTemplate(itemId);
+  root.AddComponent<platform::SpriteRenderer>();
+  return root;
+}
+
+}  // namespace
+
+std::vector<std::string> ShippedDecorationCategories() {
+  std::vector<std::string> categories;
+  if (const auto table = ReadShipped<UpgradeDecorationCategoryBlueprint>()) {
+    for (const auto& entry : *table) categories.push_back(entry.first);
+  }
+  return categories;
+}
+
+void RegisterShopUIAssets(platform::AssetSystem& assets) {
+  const std::vector<std::string> categories = ShippedDecorationCategories();
+  if (const auto items = ReadShipped<halvane::HalvaneItemBlueprint>()) {
+    for (const auto& [id, row] : *items) {
+      if (std::find(categories.begin(), categories.end(), row.Category) == categories.end()) continue;
+      if (!assets.IsKnownKey(id)) {
+        assets.RegisterObjectBuilder(id, [id = id]() -> platform::GameObject& { return DecorationObject(id); });
+      }
+    }
+  }
+  if (!assets.IsKnownKey(std::string(VfxId::Upgrade))) assets.RegisterObjectBuilder(std::string(VfxId::Upgrade), &UpgradeEffect);
+  if (!assets.IsKnownKey("SkinShopScreenView")) assets.RegisterObjectBuilder("SkinShopScreenView", &BuildSkinShopScreen);
+  if (!assets.IsKnownKey("UpgradeDecorationScreenView")) {
+    assets.RegisterObjectBuilder("UpgradeDecorationScreenView", &BuildUpgradeDecorationScreen);
+  }
+}
+
+}  // namespace pellucor
