@@ -17,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/storage/temp_dir.h"
 
 namespace {
@@ -159,6 +161,41 @@ TEST(TerminalPlayTest, AGameKilledInALevelResumesAtTheLastPassedLevelWithItsCoin
   const auto main = again.output.find("Game state: HomeState (level 3)");
   ASSERT_NE(main, std::string::npos) << again.output;
   EXPECT_NE(again.output.find("status: level 3 | coins 0 | cat Tom | age 3", main), std::string::npos) << again.output;
+}
+
+// Level 3's story played to its end over the simulated SDKs: leaving its
+// ending asks the ad wrapper for the interstitial, which the simulated
+// network shows, and the analytics record in the data folder holds each
+// passed level's event.
+TEST(TerminalPlayTest, TheStoryLevelsEndAsksForTheInterstitialAndTheLevelEventsAreRecorded) {
+  platform::TempDir data;
+  // Level 3: its cut scene, the good choice, its ending, then Next.
+  const std::string commands = kFirstLevels + "wait 60\nwait 60\n4\nwait 60\nwait 60\n2\nwait 60\nquit\n";
+  const RunResult run =
+      PlayCommands("--seed 7 --no-app-open-wait --simulated-sdks --data-dir " + data.Path().string(), commands, data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  const auto ending = run.output.find("Enter GoodEndCutsceneState");
+  ASSERT_NE(ending, std::string::npos) << run.output;
+  const auto asked = run.output.find("quirlog: ShowInterstitialAd1 Remove_Ads", ending);
+  ASSERT_NE(asked, std::string::npos) << run.output;
+  const auto shown = run.output.find("InterstitialAd.Show(", asked);
+  EXPECT_NE(shown, std::string::npos) << "the simulated network serves it";
+  EXPECT_LT(shown, run.output.find("Game state: FeedTheCatState (level 4)", asked)) << "shown before level 4 starts";
+  EXPECT_EQ(Statuses(run.output).back(), "level 4 | coins 50 | cat Tom | age 3") << run.output;
+
+  std::ifstream record(data.Path() / "analytics_events.jsonl");
+  std::vector<int> completed;
+  bool interstitialShown = false;
+  for (std::string line; std::getline(record, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event.value("event", "") == "level_complete") completed.push_back(event["parameters"].value("level", 0));
+    if (event.value("event", "") == "ad_inter_show") {
+      interstitialShown = event["parameters"].value("placement", "") == "Remove_Ads";
+    }
+  }
+  EXPECT_EQ(completed, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(interstitialShown);
 }
 
 }  // namespace

@@ -39,10 +39,11 @@ T& ListIn(platform::GameObject& area) {
   return area.AddComponent<T>();
 }
 
-platform::GameObject& BuildItemRow() {
+platform::GameObject& BuildItemRow(const DailyRewardViewFactories& factories) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>("HalvaneDailyRewardItem");
   vt::RectOf(root).SetSizeDelta({kPackWidth, kItemHeight});
-  auto& view = root.AddComponent<HalvaneDailyRewardItemView>();
+  HalvaneDailyRewardItemView& view =
+      factories.addItemView ? factories.addItemView(root) : root.AddComponent<HalvaneDailyRewardItemView>();
   platform::GameObject& reward = vt::Area(root, "Reward", {0, 0}, {1, 1});
   view.objReward = &reward;
   view.imgReward = &vt::ImageIn(reward, "Icon", {0.0F, 0.0F}, {0.4F, 1.0F});
@@ -54,10 +55,11 @@ platform::GameObject& BuildItemRow() {
   return root;
 }
 
-platform::GameObject& BuildPackCell(const platform::GameObject& itemRow) {
+platform::GameObject& BuildPackCell(const platform::GameObject& itemRow, const DailyRewardViewFactories& factories) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>("HalvaneDailyRewardPack");
   vt::RectOf(root).SetSizeDelta({kPackWidth, kPackHeight});
-  auto& view = root.AddComponent<HalvaneDailyRewardPackView>();
+  HalvaneDailyRewardPackView& view =
+      factories.addPackView ? factories.addPackView(root) : root.AddComponent<HalvaneDailyRewardPackView>();
   // The whole pack is the claim button; what lies on it lets taps through.
   view.btnClaim = &vt::ButtonIn(root, "ClaimButton", {0, 0}, {1, 1});
   view.imgBackground = &vt::ImageIn(root, "Background", {0.03F, 0.03F}, {0.97F, 0.97F});
@@ -84,9 +86,11 @@ platform::GameObject& BuildPackCell(const platform::GameObject& itemRow) {
   return root;
 }
 
-platform::GameObject& BuildPopup() {
-  const platform::GameObject& itemRow = BuildItemRow();
-  const platform::GameObject& packCell = BuildPackCell(itemRow);
+}  // namespace
+
+platform::GameObject& BuildDailyRewardPopup(const DailyRewardViewFactories& factories) {
+  const platform::GameObject& itemRow = BuildItemRow(factories);
+  const platform::GameObject& packCell = BuildPackCell(itemRow, factories);
   platform::GameObject& root = vt::ViewRoot("HalvaneDailyRewardPopupView", kPopupAnimationSeconds, true);
   auto& view = root.AddComponent<HalvaneDailyRewardPopupView>();
   platform::GameObject& panel = vt::Area(root, "Panel", {0.05F, 0.2F}, {0.95F, 0.8F});
@@ -109,11 +113,11 @@ platform::GameObject& BuildPopup() {
   return root;
 }
 
-}  // namespace
-
 void RegisterDailyRewardUIAssets(platform::AssetSystem& assets) {
   const std::string key = "HalvaneDailyRewardPopupView";
-  if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, &BuildPopup);
+  if (!assets.IsKnownKey(key)) {
+    assets.RegisterObjectBuilder(key, []() -> platform::GameObject& { return BuildDailyRewardPopup(); });
+  }
 }
 
 }  // namespace halvane

@@ -1,6 +1,12 @@
 #include "pellucor/installers/pellucor_installer.h"
 
+#include <memory>
+#include <stdexcept>
+
+#include "halvane/daily_reward/halvane_daily_reward_view_helpers.h"
 #include "pellucor/main/gameplay/skin_shop/cat_scale_helper.h"
+#include "pellucor/main/systems/preview_item/preview_character_system.h"
+#include "pellucor/main/ui/popups/daily_reward/daily_reward_view_helpers.h"
 #include "pellucor/main/systems/question/personal_question_system.h"
 #include "pellucor/main/systems/question/questions_system.h"
 #include "pellucor/main/systems/question/yes_or_no_question_system.h"
@@ -26,8 +32,9 @@ void PellucorInstaller::InstallBindings() {
   // Read once per visit of the main scene.
   container.Bind<PellucorRemoteConfig>().AsSingle().NonLazy();
   container.Bind<CatScaleHelper>().AsSingle();
-  // The daily-reward item and pack helpers are bound here, before the
-  // notification handler, by the feature that brings them.
+  // The template's daily-reward popup draws its days and rewards the game's way.
+  container.Rebind<halvane::HalvaneDailyRewardItemViewHelper>().To<DailyRewardItemViewHelper>().AsCached().NonLazy();
+  container.Rebind<halvane::HalvaneDailyRewardPackViewHelper>().To<DailyRewardPackViewHelper>().AsCached().NonLazy();
   container.Bind<MobileNotificationHandler>().AsSingle();
   container.Bind<FeatureUnlockSystem>().AsSingle();
   container.Bind<TutorialSystem>().AsSingle();
@@ -38,7 +45,28 @@ void PellucorInstaller::InstallBindings() {
   container.Bind<YesOrNoQuestionSystem>().AsSingle();
   container.Bind<PersonalQuestionSystem>().AsSingle();
   container.Bind<PiggyBankSystem>().AsSingle();
-  // Then the skin preview, by the feature that brings it.
+  BindPreviewCharacter();
+}
+
+void PellucorInstaller::BindPreviewCharacter() {
+  auto& container = Container();
+  const platform::ObjectRef<platform::GameObject> preview = previewCharacterView_;
+  // The copy belongs to the main scene and goes with it.
+  container.Bind<PreviewCharacterView>()
+      .FromMethod([preview](platform::DiContainer&) {
+        const platform::GameObject* original = preview.Get();
+        if (!original) throw std::runtime_error("The main scene was given no preview character template");
+        platform::GameObject& copy = platform::Instantiate(*original);
+        PreviewCharacterView* view = copy.GetComponent<PreviewCharacterView>();
+        if (!view) {
+          platform::Destroy(copy);
+          throw std::runtime_error("The preview character template " + original->Name() + " has no PreviewCharacterView");
+        }
+        return std::shared_ptr<PreviewCharacterView>(std::shared_ptr<PreviewCharacterView>(), view);
+      })
+      .AsSingle()
+      .NonLazy();
+  container.Bind<PreviewCharacterSystem>().AsSingle().NonLazy();
 }
 
 }  // namespace pellucor

@@ -10,13 +10,17 @@ namespace pellucor {
 
 class PellucorInstaller : public platform::Installer {
  public:
-  // `previewCharacterView`: the template of the skin shop's cat preview.
+  // `previewCharacterView`: the template of the preview cat (with its
+  // PreviewCharacterView), copied into the scene when it starts.
   explicit PellucorInstaller(platform::ObjectRef<platform::GameObject> previewCharacterView = {})
       : previewCharacterView_(previewCharacterView) {}
 
   void InstallBindings() override;
   // Declares ShowSkinSignal.
   void BindSignal();
+  // PreviewCharacterView from a copy of the template, then its system; both
+  // made when the scene starts.
+  void BindPreviewCharacter();
 
  private:
   platform::ObjectRef<platform::GameObject> previewCharacterView_;

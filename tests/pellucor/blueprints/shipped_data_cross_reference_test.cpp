@@ -149,6 +149,24 @@ TEST_F(ShippedDataTest, DailyRewardLooksNameRewardsThatExist) {
   EXPECT_EQ(day, 7);
 }
 
+TEST_F(ShippedDataTest, EveryDailyRewardHasALookInItsDayAndOnlySkinsShowThePreviewCat) {
+  const auto& looks = Table<DailyRewardCustomViewDataBlueprint>();
+  for (const auto& [day, row] : Table<halvane::HalvaneDailyRewardBlueprint>()) {
+    const DailyRewardCustomViewDataRecord* look = looks.TryGetValue(day);
+    ASSERT_NE(look, nullptr) << "day " << day;
+    for (const auto& [rewardId, reward] : row.Reward) {
+      EXPECT_NE(look->RewardItems.TryGetValue(rewardId), nullptr) << "day " << day << ": " << rewardId;
+    }
+  }
+  for (const auto& [day, look] : looks) {
+    for (const auto& [rewardId, reward] : look.RewardItems) {
+      if (!reward.ShowRawImage || Table<HalvaneCurrencyBlueprint>().TryGetValue(rewardId)) continue;
+      ASSERT_NE(Item(rewardId), nullptr) << rewardId;
+      EXPECT_EQ(Item(rewardId)->Category, ShopCategoryId::CatSkin) << "day " << day << " dresses the cat in " << rewardId;
+    }
+  }
+}
+
 // [SECTION] levels, questions and features
 
 TEST_F(ShippedDataTest, FeedTheCatLevelsAreNumberedFromOneAndNameQuestionGroupsThatExist) {

@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
+
+#include <glm/vec3.hpp>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
+#include "pellucor/main/systems/preview_item/preview_character_system.h"
+#include "pellucor/main/ui/popups/daily_reward/claim_new_item_popup_presenter.h"
+#include "pellucor/main/ui/popups/daily_reward/daily_reward_views.h"
+#include "pellucor/main/ui/screens/suggestion/decoration_suggestion_screen_presenter.h"
+#include "pellucor/main/ui/screens/suggestion/skin_suggestion_screen_presenter.h"
+#include "halvane/daily_reward/halvane_daily_reward_assets.h"
+#include "platform/assets/texture.h"
+#include "platform/rendering/material.h"
 #include "pellucor/main/ui/base/header_view_templates.h"
 #include "pellucor/main/ui/game_ui_assets.h"
 #include "pellucor/extensions/static_value/static_value.h"
@@ -99,6 +110,95 @@ platform::GameObject& BuildUpgradeDecorationScreen() {
   return root;
 }
 
+// [SECTION] Suggestion screens, preview cat, daily reward
+
+constexpr int kPreviewTextureSize = 256;
+
+// The ad and no-thanks buttons of both suggestion screens.
+void SuggestionButtons(platform::GameObject& root, BaseSuggestionScreenView& view) {
+  view.adsButton = &AdsButton(root, "AdsButton", {0.2F, 0.12F}, {0.8F, 0.22F}, "Watch an ad to get it");
+  view.noThankButton = &vt::ButtonIn(root, "NoThankButton", {0.3F, 0.02F}, {0.7F, 0.1F}, "No, thanks");
+}
+
+platform::GameObject& BuildDecorationSuggestionScreen() {
+  platform::GameObject& root = vt::ViewRoot("DecorationSuggestionScreenView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<DecorationSuggestionScreenView>();
+  vt::TextIn(root, "Title", {0.05F, 0.8F}, {0.95F, 0.9F}, "A gift for your room!");
+  view.itemImg = &vt::ImageIn(root, "ItemImage", {0.2F, 0.35F}, {0.8F, 0.75F});
+  SuggestionButtons(root, view);
+  return root;
+}
+
+platform::GameObject& BuildSkinSuggestionScreen() {
+  platform::GameObject& root = vt::ViewRoot("SkinSuggestionScreenView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<SkinSuggestionScreenView>();
+  vt::TextIn(root, "Title", {0.05F, 0.8F}, {0.95F, 0.9F}, "A new look for your cat!");
+  platform::GameObject& cat = vt::Area(root, "SkinPreview", {0.2F, 0.35F}, {0.8F, 0.75F});
+  auto& body = cat.AddComponent<platform::SpriteRenderer>();
+  body.SetSharedMaterial(std::make_shared<platform::Material>("cat_skin"));
+  auto& mesh = cat.AddComponent<SkinMeshItem>();
+  mesh.skinRenderer = &body;
+  view.skinMeshItem = &mesh;
+  SuggestionButtons(root, view);
+  return root;
+}
+
+platform::GameObject& BuildClaimNewItemPopup() {
+  platform::GameObject& root = vt::ViewRoot("ClaimNewItemPopupView", kTransitionAnimationSeconds, true);
+  auto& view = root.AddComponent<ClaimNewItemPopupView>();
+  vt::TextIn(root, "Title", {0.05F, 0.8F}, {0.95F, 0.9F}, "New item!");
+  platform::GameObject& picture = vt::Area(root, "ItemRawImage", {0.2F, 0.35F}, {0.8F, 0.75F});
+  view.itemRawImg = &picture.AddComponent<platform::RawImage>();
+  view.closeBtn = &vt::ButtonIn(root, "CloseButton", {0.3F, 0.2F}, {0.7F, 0.3F}, "Close");
+  return root;
+}
+
+// The off-screen cat of the previews, far from what the cameras look at.
+platform::GameObject& BuildPreviewCharacter() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate("PreviewCharacterView");
+  root.GetTransform().SetLocalPosition(glm::vec3(1000.0F, 1000.0F, 0.0F));
+  platform::GameObject& body = platform::GameObject::CreateTemplate("Body");
+  body.GetTransform().SetParent(&root.GetTransform(), false);
+  auto& renderer = body.AddComponent<platform::SpriteRenderer>();
+  renderer.SetSharedMaterial(std::make_shared<platform::Material>("cat_skin"));
+  auto& view = root.AddComponent<PreviewCharacterView>();
+  view.previewRenderTexture =
+      std::make_shared<platform::Texture>("PreviewRenderTexture", kPreviewTextureSize, kPreviewTextureSize);
+  view.skinRenderer = &renderer;
+  return root;
+}
+
+// The daily-reward popup with the game's pack and item views: the pack's
+// coloured layers under what the template lays on it, the item's preview
+// picture beside its icon.
+halvane::HalvaneDailyRewardPackView& GamePackView(platform::GameObject& cell) {
+  auto& view = cell.AddComponent<DailyRewardPackView>();
+  view.bgShadowImg = &vt::ImageIn(cell, "BgShadow", {0.0F, 0.0F}, {1.0F, 1.0F});
+  view.bgImg = &vt::ImageIn(cell, "Bg", {0.02F, 0.04F}, {0.98F, 1.0F});
+  view.borderImg = &vt::ImageIn(cell, "Border", {0.0F, 0.0F}, {1.0F, 1.0F});
+  view.claimImg = &vt::ImageIn(cell, "ClaimImage", {0.1F, 0.0F}, {0.9F, 0.15F});
+  view.maskImg = &vt::ImageIn(cell, "Mask", {0.0F, 0.0F}, {1.0F, 1.0F});
+  for (platform::Image* layer : {view.bgShadowImg.Get(), view.bgImg.Get(), view.borderImg.Get(), view.claimImg.Get(),
+                                 view.maskImg.Get()}) {
+    layer->SetRaycastTarget(false);
+  }
+  return view;
+}
+
+halvane::HalvaneDailyRewardItemView& GameItemView(platform::GameObject& row) {
+  auto& view = row.AddComponent<DailyRewardItemView>();
+  platform::GameObject& preview = vt::Area(row, "PreviewRawImage", {0.0F, 0.0F}, {0.4F, 1.0F});
+  auto& picture = preview.AddComponent<platform::RawImage>();
+  picture.SetRaycastTarget(false);
+  preview.SetActive(false);
+  view.previewRawImg = &picture;
+  return view;
+}
+
+platform::GameObject& BuildGameDailyRewardPopup() {
+  return halvane::BuildDailyRewardPopup({&GameItemView, &GamePackView});
+}
+
 template <class TTable>
 std::optional<TTable> ReadShipped() {
   const std::optional<std::string> text = platform::Resources::ReadText(
@@ -145,6 +245,16 @@ void RegisterShopUIAssets(platform::AssetSystem& assets) {
   if (!assets.IsKnownKey("SkinShopScreenView")) assets.RegisterObjectBuilder("SkinShopScreenView", &BuildSkinShopScreen);
   if (!assets.IsKnownKey("UpgradeDecorationScreenView")) {
     assets.RegisterObjectBuilder("UpgradeDecorationScreenView", &BuildUpgradeDecorationScreen);
+  }
+  const std::pair<const char*, platform::AssetSystem::ObjectBuilder> views[] = {
+      {"DecorationSuggestionScreenView", &BuildDecorationSuggestionScreen},
+      {"SkinSuggestionScreenView", &BuildSkinSuggestionScreen},
+      {"ClaimNewItemPopupView", &BuildClaimNewItemPopup},
+      {"PreviewCharacterView", &BuildPreviewCharacter},
+      {"HalvaneDailyRewardPopupView", &BuildGameDailyRewardPopup},
+  };
+  for (const auto& [key, builder] : views) {
+    if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, builder);
   }
 }
 

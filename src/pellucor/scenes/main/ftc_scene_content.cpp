@@ -7,6 +7,7 @@
 #include "pellucor/main/gameplay/ftc/bowl/fill_able_item.h"
 #include "pellucor/main/gameplay/ftc/cat/cat_view.h"
 #include "pellucor/main/gameplay/home/clickable_item.h"
+#include "pellucor/main/gameplay/home/gift_item.h"
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/systems/drag_item/ftc_drag_able_item_view.h"
 #include "platform/animation/animator.h"
@@ -143,6 +144,31 @@ FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {
 void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room) {
   BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-2.4F, -3.0F, 0.0F));
   BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-3.2F, -1.4F, 0.0F));
+}
+
+namespace {
+
+template <class TGift>
+void BuildGiftBox(platform::GameObject& group, const std::string& name, const std::string& pictureKey,
+                  glm::vec3 position) {
+  platform::GameObject& box = Child(group, name, position);
+  box.SetActive(false);
+  AddSprite(box, pictureKey);
+  auto& body = box.AddComponent<platform::Rigidbody>();
+  body.SetIsKinematic(true);
+  body.SetUseGravity(false);
+  box.AddComponent<platform::BoxCollider>().size = glm::vec3(1.0F, 1.0F, 1.0F);
+  auto& animator = box.AddComponent<platform::Animator>();
+  animator.AddState("Closed", 1.0F, true);
+  box.AddComponent<TGift>().animator = &animator;
+  box.SetActive(true);
+}
+
+}  // namespace
+
+void BuildGiftBoxes(platform::GameObject& skinGiftGroup, platform::GameObject& decorGiftGroup) {
+  BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", glm::vec3(-2.2F, -1.6F, 0.0F));
+  BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", glm::vec3(-2.2F, -1.6F, 0.0F));
 }
 
 }  // namespace pellucor

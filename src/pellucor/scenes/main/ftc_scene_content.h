@@ -21,5 +21,8 @@ FtcSceneObjects BuildFtcRoom(platform::GameObject& holder);
 // The draggable foods, which find their services in the scene's container:
 // made once it is installed.
 void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room);
+// The hub's skin and decoration gift boxes in their groups (which the home
+// state shows on the cat's gift ages), each opened by a tap on its body.
+void BuildGiftBoxes(platform::GameObject& skinGiftGroup, platform::GameObject& decorGiftGroup);
 
 }  // namespace pellucor

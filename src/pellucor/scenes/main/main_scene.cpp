@@ -10,6 +10,7 @@
 #include "pellucor/main/game_state/next_game_state_handler.h"
 #include "pellucor/scenes/main/ftc_scene_content.h"
 #include "pellucor/scenes/main/shop_scene_content.h"
+#include "platform/assets/asset_system.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
@@ -64,7 +65,12 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   BuildSkinShopRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->skinShopView.Get());
   BuildDecorationRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->decorationView.Get());
 
+  // The preview cat's template stays loaded while the installer copies it.
+  platform::AssetSystem& assets = platform::AssetSystem::Require();
+  const platform::AsyncOperationHandle<platform::GameObject> preview =
+      assets.LoadAssetAsync<platform::GameObject>("PreviewCharacterView");
   MainSceneObjects objects;
+  objects.previewCharacterView = preview.WaitForCompletion();
   objects.rootUICanvas = &canvas;
   objects.gameEventHandler = &gameEventHandler;
   objects.catView = ftcRoom.cat;
@@ -75,8 +81,11 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
     context.Install<MainSceneInstaller>(objects);
     if (extraInstall) extraInstall(context);
   });
+  assets.Release(preview);
   BuildFtcFoods(ftcItemHolder, ftcRoom);
-  BuildHomeCat(*gameEventHandler.GetComponent<NextGameStateHandler>()->homeView.Get());
+  const NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
+  BuildHomeCat(*groups.homeView.Get());
+  BuildGiftBoxes(*groups.skinGiftItem.Get(), *groups.decorGiftItem.Get());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
+#include "pellucor/main/gameplay/home_decoration/decoration_rungs.h"
 #include "pellucor/main/ui/shop/soft_currency_payment.h"
 #include "pellucor/main/ui/shop/unlock_type_dispatch.h"
 #include "pellucor/signals/main_scene_signals.h"
@@ -235,13 +236,9 @@ void UpgradeHomeDecorationScreenPresenter::ShowCurrentItem() {
 
 UpgradeDecorationItemModel UpgradeHomeDecorationScreenPresenter::GetMinLevelItem(const std::string& category) {
   const std::optional<std::string> selected = InventoryDataController()->GetCurrentItemSelected(category);
-  const int currentLevel = selected && !selected->empty() ? itemLevelBlueprint_->GetDataById(*selected).ItemLevel : 0;
-  const UpgradeDecorationItemLevelRecord* next = nullptr;
-  for (const auto& [id, row] : *itemBlueprint_) {
-    if (row.Category != category) continue;
-    const UpgradeDecorationItemLevelRecord* level = itemLevelBlueprint_->TryGetValue(id);
-    if (level && level->ItemLevel - currentLevel == 1) next = level;
-  }
+  const int currentLevel = CurrentDecorationRung(*InventoryDataController(), *itemLevelBlueprint_, category);
+  const UpgradeDecorationItemLevelRecord* next =
+      FindNextDecorationRung(*itemBlueprint_, *itemLevelBlueprint_, category, currentLevel);
   UpgradeDecorationItemModel model;
   if (next) {
     model.LevelRecord = next;

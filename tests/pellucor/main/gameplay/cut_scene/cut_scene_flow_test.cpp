@@ -19,6 +19,7 @@
 #include "pellucor/main/systems/dialog/dialog_animator.h"
 #include "pellucor/main/systems/dialog/dialog_system.h"
 #include "platform/core/device.h"
+#include "platform/ui/canvas_group.h"
 
 namespace pellucor {
 namespace {
@@ -122,6 +123,10 @@ TEST_F(CutSceneFlowTest, LevelThreeFromTheHubThroughTheChoiceAndTheEndingToTheNe
   EXPECT_EQ(cat->CatStat.HeavenPoint, heavenBefore + 1);
   EXPECT_EQ(CutSceneModeState(), "IdleCutsceneState");
   EXPECT_FALSE(InScene<LevelCutsceneManager>()->CurrentLevelObject()) << "leaving destroys the cut scene";
+  // Next turned its touches off for two seconds; closed meanwhile, the
+  // ending stays parked out of sight and must not take them back.
+  PlayFor(3);
+  EXPECT_FALSE(platform::CanvasGroup::EffectiveBlocksRaycasts(ending->View()->nextButton->GetGameObject()));
   EXPECT_EQ(platform::LogConsole::Instance().Unhandled(), std::vector<std::string>{});
 }
 
@@ -237,12 +242,12 @@ TEST_F(CutSceneFlowTest, TheDialogLinesShowInBubblesWithTheCatsName) {
     const char* expected;
   } cases[] = {{true, false, "Hi Mochi"}, {true, true, "Hi Mochi"}, {false, true, "Hi Grandma"}, {false, false, "Hi {}"}};
   for (const auto& c : cases) {
-    DialogData data;
-    data.message = "Hi {}";
-    data.showMainCharacterName = c.mainName;
-    data.showCharacterName = c.characterName;
-    data.characterId = "Grandma";
-    EXPECT_EQ(dialogs.LineText(data), c.expected);
+    DialogData dialog;
+    dialog.message = "Hi {}";
+    dialog.showMainCharacterName = c.mainName;
+    dialog.showCharacterName = c.characterName;
+    dialog.characterId = "Grandma";
+    EXPECT_EQ(dialogs.LineText(dialog), c.expected);
   }
 }
 

@@ -32,8 +32,15 @@ platform::Task<> EndCutSceneScreenView::SetBlockRaycast(bool isBlock) {
   const platform::ObjectRef<EndCutSceneScreenView> self(this);
   BlockRaycast(isBlock);
   if (isBlock) co_return;
+  const int closings = closings_;
   co_await platform::Delay(2.0, platform::TimeKind::Scaled);
-  if (EndCutSceneScreenView* view = self.Get()) view->BlockRaycast(true);
+  EndCutSceneScreenView* view = self.Get();
+  if (view && view->closings_ == closings) view->BlockRaycast(true);
+}
+
+platform::Task<> EndCutSceneScreenView::Close() {
+  ++closings_;
+  return UIBaseView::Close();
 }
 
 EndCutSceneScreenPresenter::EndCutSceneScreenPresenter(

@@ -49,11 +49,17 @@ class EndCutSceneScreenView : public platform::Cloneable<EndCutSceneScreenView, 
   platform::ObjectRef<platform::Text> defaultCurencyRewardTxt;
   platform::ObjectRef<platform::Transform> confettiPos;
 
-  // Touches on or off; off comes back on by itself 2 (scaled) seconds later.
+  // Touches on or off; off comes back on by itself 2 (scaled) seconds later,
+  // unless the view was closed meanwhile: a closed view stays parked,
+  // invisible, over the next screen and must not take its touches.
   platform::Task<> SetBlockRaycast(bool isBlock);
+  platform::Task<> Close() override;
 
  protected:
   void AwakeEngineEvent() override;
+
+ private:
+  int closings_ = 0;
 };
 
 class EndCutSceneScreenPresenter
