@@ -4,10 +4,14 @@
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "halvane/daily_reward/halvane_daily_reward_assets.h"
+#include "halvane/ftue/halvane_ftue_controller.h"
+#include "halvane/ftue/halvane_ftue_installer.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
 #include "halvane/ui/template_screen_assets.h"
 #include "platform/assets/asset_system.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 
 namespace halvane {
 
@@ -51,6 +55,29 @@ platform::GameObject& BuildConnectErrorPopup() {
   return root;
 }
 
+// The tutorial overlay: a full-screen complete button (it takes every tap
+// around the highlighted button) and the hand, with a canvas of its own,
+// turned by its middle part and drawn by its icon.
+platform::GameObject& BuildFTUEOverlay() {
+  platform::GameObject& root =
+      platform::GameObject::CreateTemplate<platform::RectTransform>(HalvaneFTUEInstaller::kOverlayKey);
+  platform::RectTransform& rect = vt::RectOf(root);
+  rect.SetAnchorMin({0, 0});
+  rect.SetAnchorMax({1, 1});
+  rect.SetSizeDelta({0, 0});
+  auto& controller = root.AddComponent<HalvaneFTUEController>();
+  controller.btnCompleteStep = &vt::ButtonIn(root, "btnCompleteStep", {0, 0}, {1, 1});
+  platform::GameObject& hand = vt::Area(root, "Hand", {0.5F, 0.5F}, {0.5F, 0.5F});
+  hand.AddComponent<platform::Canvas>();
+  platform::GameObject& rotate = vt::Area(hand, "RotateHand", {0.5F, 0.5F}, {0.5F, 0.5F});
+  platform::Image& icon = vt::ImageIn(rotate, "IconHand", {0.5F, 0.5F}, {0.5F, 0.5F});
+  icon.SetRaycastTarget(false);
+  controller.hand = &vt::RectOf(hand);
+  controller.rotateHand = &vt::RectOf(rotate);
+  controller.iconHand = &vt::RectOf(icon.GetGameObject());
+  return root;
+}
+
 void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
@@ -60,6 +87,7 @@ void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platfor
 void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
+  RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
   RegisterTemplateScreenAssets(assets);
 }

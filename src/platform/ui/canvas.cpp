@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/log_console.h"
+#include "platform/rendering/sorting_layer.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
@@ -43,6 +44,10 @@ int Canvas::EffectiveSortingOrder() const {
   }
   return sortingOrder_;
 }
+
+std::string Canvas::SortingLayerName() const { return SortingLayer::IDToName(sortingLayerId_); }
+
+void Canvas::SetSortingLayerName(std::string_view name) { sortingLayerId_ = SortingLayer::NameToID(name); }
 
 bool Canvas::IsRootCanvas() const { return ParentCanvas(*this) == nullptr; }
 

@@ -11,6 +11,8 @@
 // then to whatever is drawn last inside it.
 
 #include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/scene/game_object.h"
@@ -26,6 +28,13 @@ class Canvas : public Cloneable<Canvas> {
   // Only nested canvases use it; a root canvas always sorts by its own order.
   bool OverrideSorting() const { return overrideSorting_; }
   void SetOverrideSorting(bool override) { overrideSorting_ = override; }
+
+  // The sorting layer the canvas draws in (see SortingLayer); Default
+  // unless set. A name that is no layer sets Default.
+  int SortingLayerID() const { return sortingLayerId_; }
+  void SetSortingLayerID(int id) { sortingLayerId_ = id; }
+  std::string SortingLayerName() const;
+  void SetSortingLayerName(std::string_view name);
 
   // The sort order hits are ranked by.
   int EffectiveSortingOrder() const;
@@ -60,6 +69,7 @@ class Canvas : public Cloneable<Canvas> {
   void FitToScreen();
 
   int sortingOrder_ = 0;
+  int sortingLayerId_ = 0;
   bool overrideSorting_ = false;
   glm::vec2 referenceResolution_{1080.0F, 1920.0F};
   glm::vec2 screenSize_{1080.0F, 1920.0F};
