@@ -1,11 +1,13 @@
 #include "pellucor/installers/zephly_project_context.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "corbelin/blueprint/converter/type_converter_cache.h"
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin_services/service_types.h"
+#include "halvane/ftue/halvane_ftue_installer.h"
 #include "halvane/installers/halvane_installer.h"
 #include "halvane/ui/template_service_assets.h"
 #include "pellucor/blueprints/color_converter.h"
@@ -25,11 +27,25 @@
 #include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/scenes/main/game_sound_assets.h"
+#include "platform/assets/asset_system.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"
 
 namespace pellucor {
+
+namespace {
+
+// The object template `key`, loaded at once and kept for the run (the
+// tutorial copies it when its overlay is first asked for).
+platform::ObjectRef<platform::GameObject> LoadOverlayTemplate(const std::string& key) {
+  platform::AssetSystem& assets = platform::AssetSystem::Require();
+  platform::GameObject* overlay = assets.LoadAssetAsync<platform::GameObject>(key).WaitForCompletion();
+  if (!overlay) throw std::runtime_error("The template '" + key + "' could not be loaded");
+  return overlay;
+}
+
+}  // namespace
 
 void ZephlyProjectContext::InstallBindings() {
   auto& container = Container();
@@ -48,6 +64,9 @@ void ZephlyProjectContext::InstallBindings() {
       .AsCached()
       .NonLazy();
   Install<halvane::HalvaneInstaller>();
+  // The first-time tutorial with the template's overlay: the steps of the
+  // tutorial table show on the screens the table names.
+  Install<halvane::HalvaneFTUEInstaller>(LoadOverlayTemplate(halvane::HalvaneFTUEInstaller::kOverlayKey));
   container.Bind<CounterSystem>().AsSingle().NonLazy();
   container.Bind<RootUIOverlayEffect>()
       .FromFactory(platform::ComponentOnNewTemplateInstance{std::string(kRootOverlayUIEffectKey)})

@@ -18,9 +18,11 @@
 #include "pellucor/main/game_state/game_state_machine.h"
 #include "pellucor/main/game_state/states/evaluate_next_game_state.h"
 #include "pellucor/main/game_state/states/pre_process_evaluate_next_game_state.h"
+#include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
+#include "pellucor/provider/screen_provider.h"
 #include "pellucor/scenes/main/main_scene.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "pellucor/support/game_loading_world.h"
@@ -126,6 +128,17 @@ class LevelLoopWorld : public GameLoadingWorld {
     return Scene().Resolve<T>();
   }
   StandInModes& Modes() { return *InScene<StandInModes>(); }
+
+  // The home screen that is open, once it is.
+  std::shared_ptr<HomeScreenPresenter> OpenHome() {
+    auto screens = Resolve<ScreenProvider>();
+    std::shared_ptr<HomeScreenPresenter> home;
+    RunUntil([&] {
+      home = std::dynamic_pointer_cast<HomeScreenPresenter>(screens->CurrentActiveScreen());
+      return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened;
+    });
+    return home;
+  }
 
   // The main game state machine's current state's class name.
   std::string CurrentState() {

@@ -40,16 +40,6 @@ class ScriptedInternet : public halvane::InternetService {
 
 class LevelLoopTest : public LevelLoopWorld {
  protected:
-  // The home screen that is open, once it is.
-  std::shared_ptr<HomeScreenPresenter> OpenHome() {
-    auto screens = Resolve<ScreenProvider>();
-    std::shared_ptr<HomeScreenPresenter> home;
-    RunUntil([&] {
-      home = std::dynamic_pointer_cast<HomeScreenPresenter>(screens->CurrentActiveScreen());
-      return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened;
-    });
-    return home;
-  }
   static bool TakesInput(const HomeScreenPresenter& home) {
     return home.View()->ViewRoot()->BlocksRaycasts();
   }
