@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/coloring_bridge.h"
 #include "app/game_status.h"
+#include "app/zephly_boot.h"
 #include "frontend/terminal/terminal_front_end.h"
 #include "frontend/window/display.h"
 #include "frontend/window/window_front_end.h"
@@ -20,7 +20,6 @@
 #include "pellucor/main/game_state/i_game_state.h"
 #include "pellucor/main/game_state/states/evaluate_next_game_state.h"
 #include "pellucor/main/game_state/states/pre_process_evaluate_next_game_state.h"
-#include "pellucor/boot/game_boot.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/core/random.h"
@@ -29,7 +28,6 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
-#include "tintfold/installers/tintfold_registration.h"
 
 namespace app {
 namespace {
@@ -134,16 +132,12 @@ int RunGame(const AppOptions& options) {
       platform::OpenPreferenceStore(platform::PrepareDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
                                                        : std::nullopt));
 
-  // The coloring module's records, tables and content join the game's
-  // before the game's containers are built.
-  tintfold::RegisterTintfoldTypes();
-  tintfold::RegisterTintfoldAssets(engine.assets);
-  pellucor::GameBoot game(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
-  BindColoringBridge(game.Container());
-  GameStateReport gameStates(game.Container());
-  GameStatus status(game.Container());
+  std::unique_ptr<pellucor::GameBoot> game =
+      BootZephly(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});
+  GameStateReport gameStates(game->Container());
+  GameStatus status(game->Container());
   LoadingBarReport loadingBar(engine.scenes);
-  game.Start();
+  game->Start();
 
   long frames = 0;
   bool stopAfterThisFrame = false;

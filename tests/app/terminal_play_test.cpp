@@ -135,6 +135,51 @@ const std::string kFirstLevels =
     "drag Fish Bowl 3\nwait 20\n"
     "2\n3\nwait 5\n";
 
+// Levels 3 to 6 after those: the story with its first branch (the hybrid
+// one wants an ad, so it cannot be tapped offline) and the ending's Next,
+// feeding with the quiz answered right and its coins taken, the skin
+// shop's popup closed and the story again, then the rating popup's Rate.
+const std::string kLevelsThreeToSix =
+    "wait 20\n4\nwait 40\n2\n"
+    "wait 20\ndrag Fish Bowl 3\nwait 20\n2\nwait 3\n3\nwait 3\n4\nwait 3\n2\n"
+    "wait 20\n2\nwait 2\n4\nwait 25\n4\nwait 40\n2\n"
+    "wait 20\n6\nwait 20\n";
+
+// Where `wanted` appear in `output` one after the other, or npos for the
+// first one missing.
+std::size_t FindInOrder(const std::string& output, const std::vector<std::string>& wanted, std::string* missing) {
+  std::size_t at = 0;
+  for (const std::string& line : wanted) {
+    at = output.find(line, at);
+    if (at == std::string::npos) {
+      *missing = line;
+      return at;
+    }
+  }
+  return at;
+}
+
+TEST(TerminalPlayTest, APipedFilePlaysTheFirstSixLevelsWithTheirCoinsAndTheCatsAge) {
+  platform::TempDir data;
+  const RunResult run = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + data.Path().string(),
+                                     kFirstLevels + kLevelsThreeToSix + "quit\n", data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // After each level: the adoption, feeding, the story's 50 coins, the
+  // quiz's 50 coins, the story's 50 coins, feeding; the cat grows by each
+  // feeding level only.
+  std::string missing;
+  EXPECT_NE(FindInOrder(run.output,
+                        {"status: level 2 | coins 0 | cat Tom | age 0", "status: level 3 | coins 0 | cat Tom | age 3",
+                         "Game state: CutSceneState (level 3)", "status: level 4 | coins 50 | cat Tom | age 3",
+                         "status: level 5 | coins 100 | cat Tom | age 6", "Game state: CutSceneState (level 5)",
+                         "status: level 6 | coins 150 | cat Tom | age 6", "Game state: HomeState (level 7)",
+                         "status: level 7 | coins 150 | cat Tom | age 9"},
+                        &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << run.output;
+  EXPECT_NE(run.output.find("\"3/3\""), std::string::npos) << "every quiz answer right";
+}
+
 TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
   platform::TempDir first;
   platform::TempDir second;

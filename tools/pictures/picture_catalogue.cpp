@@ -528,6 +528,22 @@ void Miniature(Canvas& c, const std::function<void(Canvas&)>& draw) {
   }
 }
 
+// The DIY kitchen: the mixing bowl, the wooden spoon, and the liquid's
+// white body that the game tints with each liquid's colour.
+void MixingBowl(Canvas& c) {
+  c.OutlinedPolygon({{20, 120}, {236, 120}, {200, 212}, {56, 212}}, Hex(0x9FC9E8), Hex(0x2E5A7A), 6);
+  c.Ellipse({128, 120}, {108, 22}, Hex(0xDDEFFC));
+  c.Line({40, 150}, {216, 150}, 6, Hex(0xFFFFFF, 0.6F));
+}
+
+void WoodenSpoon(Canvas& c) {
+  c.Line({36, 108}, {84, 40}, 12, Hex(0x6B4A22));
+  c.Line({36, 108}, {84, 40}, 7, Hex(0xC9975A));
+  c.OutlinedEllipse({92, 28}, {16, 22}, Hex(0xC9975A), Hex(0x6B4A22), 4, 35);
+}
+
+void LiquidBody(Canvas& c) { c.RoundRect({4, 4}, {124, 124}, 18, Hex(0xFFFFFF)); }
+
 void RiceBowl(Canvas& c) {
   c.OutlinedPolygon({{14, 68}, {114, 68}, {96, 112}, {32, 112}}, Hex(0xE84A4A), Hex(0x7A1E1E), 4);
   c.Ellipse({64, 66}, {50, 26}, Hex(0xFFFFFF));
@@ -761,6 +777,9 @@ const std::map<std::string, Entry>& Catalogue() {
                 c.OutlinedPolygon({{150, 124}, {170, 60}, {190, 124}}, Hex(0x4AB3E0), Hex(0x1E4A62), 4);
                 c.RoundRect({48, 140}, {208, 152}, 0, Hex(0xE04848));
               }));
+    m.emplace("diy_bowl", Large(MixingBowl));
+    m.emplace("diy_spoon", Icon(WoodenSpoon));
+    m.emplace("diy_liquid", Icon(LiquidBody));
     m.emplace("icon_diy_rice", Icon(RiceBowl));
     m.emplace("icon_diy_chicken_bits", Icon(ChickenBits));
     m.emplace("icon_diy_fish_flakes", Icon(FishFlakes));

@@ -21,7 +21,10 @@ std::shared_ptr<const platform::Sprite> LoadSprite(corbelin::IGameAssets& assets
   return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
 }
 
+// A day without a pack image lists its rewards instead: there is no picture
+// to load, and the view's own stays.
 void SetPackPicture(HalvaneDailyRewardPackView& view, corbelin::IGameAssets& assets, const std::string& packImage) {
+  if (packImage.empty()) return;
   if (platform::Image* picture = view.packImg.Get()) picture->SetSprite(LoadSprite(assets, packImage));
 }
 

@@ -14,6 +14,8 @@
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/diy_ui_assets.h"
+#include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/main/ui/ftc_ui_assets.h"
 #include "pellucor/main/ui/game_ui_assets.h"
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
@@ -70,6 +72,8 @@ void RegisterGameAssets(platform::AssetSystem& assets) {
   RegisterGameUIAssets(assets);
   content::RegisterCutSceneContent(assets);
   RegisterFtcUIAssets(assets);
+  RegisterDIYUIAssets(assets);
+  RegisterDIYPourAssets(assets);
   RegisterGameSoundAssets(assets);
   assets.RegisterObjectBuilder(kEventSystemTemplateKey, []() -> platform::GameObject& {
     platform::GameObject& root = platform::GameObject::CreateTemplate(kEventSystemTemplateKey);

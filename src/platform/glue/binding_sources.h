@@ -4,6 +4,7 @@
 //   Bind<MinimizeAppService>().FromFactory(NewComponentOnNewGameObject{});
 //   Bind<EventSystem>().FromFactory(ComponentOnNewTemplateInstance{"EventSystem"});
 //   Bind<NextGameStateHandler>().FromFactory(ComponentOnGameObject{handlerObject});
+//   Bind<DIYView>().FromFactory(ComponentInHierarchy{});
 
 #include <memory>
 #include <stdexcept>
@@ -97,5 +98,18 @@ struct ComponentOnGameObject {
   }
 };
 
-}  // namespace platform
+// The first component C in the loaded scenes, inactive objects included
+// (in the order the objects were made). None fails the resolve. The
+// container injects it; the scene object owns it.
+struct ComponentInHierarchy {
+  template <class C>
+  std::shared_ptr<C> Create(DiContainer& container) const {
+    const SceneManager* scenes = SceneManager::Current();
+    C* component = scenes ? scenes->FindFirstObjectOfType<C>(true) : nullptr;
+    if (!component) throw std::runtime_error("No " + TypeName<C>() + " in the scene");
+    container.Inject(*component);
+    return std::shared_ptr<C>(std::shared_ptr<C>(), component);
+  }
+};
 
+}  // namespace platform

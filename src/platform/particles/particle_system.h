@@ -84,6 +84,12 @@ class ParticleSystem : public Cloneable<ParticleSystem, ParticleEmitter> {
   void SetStartColor(const MinMaxGradient& color) { startColor_ = color; }
   float StartSizeMultiplier() const { return startSizeMultiplier_; }
   void SetStartSizeMultiplier(float multiplier) { startSizeMultiplier_ = multiplier; }
+  // The colour of each particle over its life, and of its trail along it.
+  const MinMaxGradient& ColorOverLifetime() const { return colorOverLifetime_; }
+  void SetColorOverLifetime(const MinMaxGradient& color) { colorOverLifetime_ = color; }
+  const MinMaxGradient& TrailColorOverTrail() const { return trailColorOverTrail_; }
+  void SetTrailColorOverTrail(const MinMaxGradient& color) { trailColorOverTrail_ = color; }
+
   // Whether a playing effect gives off particles (on by default).
   bool EmissionEnabled() const { return emissionEnabled_; }
   void SetEmissionEnabled(bool enabled) { emissionEnabled_ = enabled; }
@@ -96,6 +102,8 @@ class ParticleSystem : public Cloneable<ParticleSystem, ParticleEmitter> {
 
  private:
   MinMaxGradient startColor_;
+  MinMaxGradient colorOverLifetime_;
+  MinMaxGradient trailColorOverTrail_;
   float startSizeMultiplier_ = 1.0F;
   bool emissionEnabled_ = true;
   int clearCount_ = 0;

@@ -120,6 +120,35 @@ Rigidbody* Collider::AttachedRigidbody() const {
   return nullptr;
 }
 
+namespace {
+
+// Half the shape's extent along the world's up axis.
+float HalfHeight(const WorldBox& box) {
+  float half = 0.0F;
+  for (int i = 0; i < 3; ++i) half += std::abs(box.axes[i].y) * box.halfExtents[i];
+  return half;
+}
+
+}  // namespace
+
+float Collider::WorldBottom() const {
+  if (IsSphere()) {
+    const WorldSphere sphere = GetWorldSphere();
+    return sphere.center.y - sphere.radius;
+  }
+  const WorldBox box = GetWorldBox();
+  return box.center.y - HalfHeight(box);
+}
+
+float Collider::WorldTop() const {
+  if (IsSphere()) {
+    const WorldSphere sphere = GetWorldSphere();
+    return sphere.center.y + sphere.radius;
+  }
+  const WorldBox box = GetWorldBox();
+  return box.center.y + HalfHeight(box);
+}
+
 bool Collider::Overlaps(const Collider& other) const {
   if (IsSphere() && other.IsSphere()) return SpheresOverlap(GetWorldSphere(), other.GetWorldSphere());
   if (IsSphere()) return SphereOverlapsBox(GetWorldSphere(), other.GetWorldBox());

@@ -81,6 +81,10 @@ class Collider : public Behaviour {
   // that has one; null when there is none.
   Rigidbody* AttachedRigidbody() const;
 
+  // The lowest and the highest world height of the shape.
+  float WorldBottom() const;
+  float WorldTop() const;
+
   // Every collider taking part, in the order they started to.
   static const std::vector<Collider*>& ActiveColliders();
 

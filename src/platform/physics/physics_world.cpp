@@ -75,8 +75,44 @@ void PhysicsWorld::MoveBodies(float seconds) {
     if (!body || body->IsKinematic()) continue;
     if (body->UseGravity()) body->SetVelocity(body->Velocity() + Physics::Gravity() * seconds);
     Transform& transform = body->GetTransform();
+    const std::vector<Collider*> shapes = SolidShapesOf(*body);
+    std::vector<float> bottoms;
+    for (const Collider* shape : shapes) bottoms.push_back(shape->WorldBottom());
     transform.SetPosition(transform.Position() + body->Velocity() * seconds);
+    if (body->Velocity().y < 0.0F) RestOnGround(*body, shapes, bottoms);
   }
+}
+
+std::vector<Collider*> PhysicsWorld::SolidShapesOf(const Rigidbody& body) {
+  std::vector<Collider*> shapes;
+  for (Collider* collider : Collider::ActiveColliders()) {
+    if (TakesPart(collider) && !collider->IsTrigger() && collider->AttachedRigidbody() == &body) {
+      shapes.push_back(collider);
+    }
+  }
+  return shapes;
+}
+
+void PhysicsWorld::RestOnGround(Rigidbody& body, const std::vector<Collider*>& shapes,
+                                const std::vector<float>& bottomsBefore) {
+  // A falling body stops on the top of a solid that no moving body carries,
+  // when one of its solid shapes came down onto it in this step.
+  constexpr float kTolerance = 1e-4F;
+  float lift = 0.0F;
+  for (std::size_t i = 0; i < shapes.size(); ++i) {
+    for (Collider* ground : Collider::ActiveColliders()) {
+      if (!TakesPart(ground) || ground->IsTrigger()) continue;
+      const Rigidbody* carrier = ground->AttachedRigidbody();
+      if (carrier && !carrier->IsKinematic()) continue;
+      const float top = ground->WorldTop();
+      if (bottomsBefore[i] < top - kTolerance || !shapes[i]->Overlaps(*ground)) continue;
+      lift = std::max(lift, top - shapes[i]->WorldBottom());
+    }
+  }
+  if (lift <= 0.0F) return;
+  Transform& transform = body.GetTransform();
+  transform.SetPosition(transform.Position() + glm::vec3(0.0F, lift, 0.0F));
+  body.SetVelocity({body.Velocity().x, 0.0F, body.Velocity().z});
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {

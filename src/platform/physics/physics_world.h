@@ -4,6 +4,11 @@
 // rigid bodies, then finds the trigger contacts and tells the receivers
 // (ITriggerReceiver) of both colliders.
 //
+// A falling dynamic body comes to rest on the top of a solid (not a
+// trigger) collider that no dynamic body carries, when one of its own solid
+// shapes came down onto it in that step: it is lifted onto the top and its
+// vertical speed ends. Nothing else collides.
+//
 // Two colliders are in contact when both take part (active and enabled),
 // at least one is a trigger, at least one belongs to a rigid body, they do
 // not belong to the same body, and their shapes overlap. Pairs are visited
@@ -18,6 +23,7 @@
 
 #include "platform/loop/frame_loop.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/scene/object.h"
 
 namespace platform {
@@ -47,6 +53,9 @@ class PhysicsWorld {
   };
 
   void MoveBodies(float seconds);
+  static std::vector<Collider*> SolidShapesOf(const Rigidbody& body);
+  static void RestOnGround(Rigidbody& body, const std::vector<Collider*>& shapes,
+                           const std::vector<float>& bottomsBefore);
   std::vector<Contact> FindContacts() const;
   static void Deliver(const Pending& pending);
 

@@ -4,7 +4,8 @@
 // trigger contacts. Motion is kept simple: a dynamic body (not kinematic)
 // that uses gravity gains Physics::Gravity() per second of fixed time in
 // velocity, and every dynamic body moves by its velocity; bodies pass
-// through each other and through colliders (no collision response). A
+// through each other, and a falling one rests on static solid colliders
+// (see physics_world.h); there is no other collision response. A
 // kinematic body moves only where code puts it.
 //
 // Main thread only.

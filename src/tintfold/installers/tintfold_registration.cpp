@@ -6,6 +6,7 @@
 #include "platform/rendering/sorting_layer.h"
 #include "tintfold/blueprints/coloring_blueprints.h"
 #include "tintfold/content/coloring_content.h"
+#include "tintfold/content/coloring_sound_assets.h"
 #include "tintfold/content/coloring_ui_content.h"
 #include "tintfold/gameplay/level/level_part.h"
 #include "tintfold/models/mirravel_level_data_controller.h"
@@ -26,6 +27,7 @@ void RegisterTintfoldTypes() {
 void RegisterTintfoldAssets(platform::AssetSystem& assets) {
   content::RegisterColoringContent(assets);
   content::RegisterColoringUiContent(assets);
+  content::RegisterColoringSoundAssets(assets);
   RegisterMirravelScene(assets);
 }
 

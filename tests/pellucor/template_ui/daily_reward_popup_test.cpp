@@ -241,6 +241,10 @@ TEST_F(DailyRewardPopupTest, APackShowsItsPictureOrListsItsRewardsAsConfigured) 
   Seconds(1.1);
   ASSERT_TRUE(Pack(*popup, 6).packImg->GetSprite());
   EXPECT_EQ(Pack(*popup, 6).packImg->GetSprite()->Name(), "daily_pack_day6");
+  EXPECT_FALSE(Pack(*popup, 2).packImg->GetSprite()) << "a day listing its rewards loads no picture";
+  for (const platform::LogEntry& entry : platform::LogConsole::Instance().Entries()) {
+    EXPECT_NE(entry.kind, platform::LogKind::Error) << entry.text;
+  }
 
   auto item = [&](int day, int index) -> halvane::HalvaneDailyRewardItemView& {
     return *Pack(*popup, day).dailyRewardItemAdapter->GetPresenterAtIndex(index)->View();

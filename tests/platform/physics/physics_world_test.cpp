@@ -160,5 +160,43 @@ TEST_F(PhysicsWorldTest, DynamicBodiesFallUnderGravityAndKinematicOnesStay) {
   EXPECT_EQ(held.GetTransform().Position(), glm::vec3(0.0F));
 }
 
+TEST_F(PhysicsWorldTest, AFallingBodyRestsOnTopOfAStaticSolidAndPassesThroughTriggers) {
+  GameObject& floor = GameObject::Create("floor");
+  floor.GetTransform().SetPosition({0.0F, -1.0F, 0.0F});
+  floor.AddComponent<BoxCollider>().size = glm::vec3(4.0F, 0.5F, 1.0F);  // top at -0.75
+  GameObject& mist = GameObject::Create("mist");
+  mist.GetTransform().SetPosition({3.0F, -1.0F, 0.0F});
+  auto& trigger = mist.AddComponent<BoxCollider>();
+  trigger.size = glm::vec3(2.0F, 0.5F, 1.0F);
+  trigger.SetIsTrigger(true);
+
+  GameObject& piece = GameObject::Create("piece");
+  piece.AddComponent<Rigidbody>();
+  piece.AddComponent<SphereCollider>().radius = 0.25F;
+  GameObject& drop = GameObject::Create("drop");
+  drop.GetTransform().SetPosition({3.0F, 0.0F, 0.0F});
+  drop.AddComponent<Rigidbody>();
+  drop.AddComponent<SphereCollider>().radius = 0.25F;
+
+  for (int i = 0; i < 100; ++i) Step();
+  EXPECT_NEAR(piece.GetTransform().Position().y, -0.5F, 1e-4);
+  EXPECT_EQ(piece.GetComponent<Rigidbody>()->Velocity().y, 0.0F);
+  EXPECT_LT(drop.GetTransform().Position().y, -3.0F);
+}
+
+TEST_F(PhysicsWorldTest, ABodyAlreadyInsideASolidFallsThroughIt) {
+  GameObject& shelf = GameObject::Create("shelf");
+  shelf.AddComponent<BoxCollider>().size = glm::vec3(4.0F, 0.5F, 1.0F);
+  GameObject& piece = GameObject::Create("piece");
+  piece.GetTransform().SetPosition({0.0F, -0.1F, 0.0F});
+  auto& body = piece.AddComponent<Rigidbody>();
+  body.SetUseGravity(false);
+  body.SetVelocity({0.0F, -1.0F, 0.0F});
+  piece.AddComponent<SphereCollider>().radius = 0.2F;
+  // It started inside the shelf: it falls through and out below.
+  for (int i = 0; i < 50; ++i) Step();
+  EXPECT_NEAR(piece.GetTransform().Position().y, -1.1F, 1e-3);
+}
+
 }  // namespace
 }  // namespace platform

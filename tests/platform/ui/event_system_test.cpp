@@ -153,6 +153,50 @@ TEST_F(EventSystemTest, PressAndReleaseRouting) {
   EXPECT_EQ(calls, (Calls{"b:enter", "b:down", "b:up", "b:exit"}));
 }
 
+// Records the drag callbacks as "<tag>:<kind>".
+class DragRecorder : public Cloneable<DragRecorder>,
+                     public IBeginDragHandler,
+                     public IDragHandler,
+                     public IEndDragHandler {
+ public:
+  DragRecorder(Calls* calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
+  void OnBeginDrag(const PointerEventData&) override { calls_->push_back(tag_ + ":begin"); }
+  void OnDrag(const PointerEventData& data) override {
+    calls_->push_back(tag_ + ":drag@" + std::to_string(static_cast<int>(data.position.x)));
+  }
+  void OnEndDrag(const PointerEventData&) override { calls_->push_back(tag_ + ":end"); }
+
+ private:
+  Calls* calls_;
+  std::string tag_;
+};
+
+TEST_F(EventSystemTest, ADragGoesToThePressedDragHandlerWhereverThePointerMoves) {
+  Image& area = UiFixture::MakeImage("area", canvas.GetTransform(), 0, 0, 100, 100);
+  UiFixture::MakeImage("other", canvas.GetTransform(), 200, 0, 100, 100);
+  Image& inner = UiFixture::MakeImage("inner", area.GetTransform(), 10, 10, 20, 20);
+  area.GetGameObject().AddComponent<DragRecorder>(&calls, "area");
+  inner.GetGameObject().AddComponent<Recorder>(&calls, "inner");
+
+  // Pressed on a child without drag handlers: the drag bubbles to the area
+  // and follows the pointer off it; a press without a move is no drag.
+  f.events->InjectPointerDown(15, 15);
+  f.events->InjectPointerMove(40, 15);
+  f.events->InjectPointerMove(250, 15);
+  f.events->InjectPointerUp();
+  f.events->InjectPointerDown(50, 50);
+  f.events->InjectPointerUp(50, 50);
+  f.Frame();
+  const Calls drags = [&] {
+    Calls only;
+    for (const std::string& call : calls) {
+      if (call.rfind("area:", 0) == 0) only.push_back(call);
+    }
+    return only;
+  }();
+  EXPECT_EQ(drags, (Calls{"area:begin", "area:drag@40", "area:drag@250", "area:end"}));
+}
+
 TEST_F(EventSystemTest, InputIsHandledInTheInputPhaseBeforeUpdates) {
   MakeButton("button", canvas.GetTransform(), 0, 0);
   f.events->InjectClick(50, 50);

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/audio/audio_clip.h"
 #include "platform/scene/game_object.h"
+#include "tintfold/common/sound_keys.h"
 #include "tintfold/common/strings.h"
 #include "tintfold/gameplay/highlighter.h"
 #include "tintfold/gameplay/level/gallery.h"
@@ -85,6 +87,13 @@ TEST_F(ColoringContentTest, ThePooledTemplatesOfTheBoardAreInTheCatalog) {
   EXPECT_NE(Spawn(MarkManager::kEndMarkKey).GetComponent<platform::Animator>(), nullptr);
   for (std::string_view effect : VFXManager::EncourageVFXs) {
     EXPECT_NE(Spawn(std::string(effect)).GetComponent<platform::ParticleSystem>(), nullptr) << effect;
+  }
+}
+
+// Every sound the coloring scene plays is in the catalog, so no play fails.
+TEST_F(ColoringContentTest, EverySoundOfTheColoringSceneLoads) {
+  for (const char* key : SoundKey::All) {
+    EXPECT_NE(assets->ForceLoadAsset<platform::AudioClip>(key), nullptr) << key;
   }
 }
 

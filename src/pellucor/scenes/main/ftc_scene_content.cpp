@@ -17,6 +17,7 @@
 #include "platform/physics/rigidbody.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/virtual_camera.h"
 
 namespace pellucor {
 
@@ -132,6 +133,8 @@ void BuildMainCamera() {
   camera.SetOrthographic(true);
   camera.SetOrthographicSize(kCameraSize);
   camera.SetMainCamera(true);
+  // The modes' virtual cameras take over the view while one is live.
+  object.AddComponent<platform::CameraBrain>();
 }
 
 FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {

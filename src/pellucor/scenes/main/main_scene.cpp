@@ -8,6 +8,7 @@
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/installers/main_scene_installer.h"
 #include "pellucor/main/game_state/next_game_state_handler.h"
+#include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/scenes/main/ftc_scene_content.h"
 #include "pellucor/scenes/main/shop_scene_content.h"
 #include "platform/assets/asset_system.h"
@@ -62,8 +63,12 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& gameEventHandler = BuildGameEventHandler();
   platform::GameObject& ftcItemHolder = *gameEventHandler.GetComponent<NextGameStateHandler>()->ftcItemHolder.Get();
   const FtcSceneObjects ftcRoom = BuildFtcRoom(ftcItemHolder);
-  BuildSkinShopRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->skinShopView.Get());
-  BuildDecorationRoom(*gameEventHandler.GetComponent<NextGameStateHandler>()->decorationView.Get());
+  // The cat belongs to the home room, so that cooking shows it too.
+  NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
+  ftcRoom.cat->GetTransform().SetParent(&groups.homeView->GetTransform(), true);
+  BuildDIYKitchen(*groups.diyHolder);
+  BuildSkinShopRoom(*groups.skinShopView.Get());
+  BuildDecorationRoom(*groups.decorationView.Get());
 
   // The preview cat's template stays loaded while the installer copies it.
   platform::AssetSystem& assets = platform::AssetSystem::Require();
@@ -83,7 +88,6 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   });
   assets.Release(preview);
   BuildFtcFoods(ftcItemHolder, ftcRoom);
-  const NextGameStateHandler& groups = *gameEventHandler.GetComponent<NextGameStateHandler>();
   BuildHomeCat(*groups.homeView.Get());
   BuildGiftBoxes(*groups.skinGiftItem.Get(), *groups.decorGiftItem.Get());
 }

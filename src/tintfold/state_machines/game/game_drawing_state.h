@@ -16,6 +16,7 @@
 #include "platform/di/signal_bus.h"
 #include "platform/di/signal_subscription.h"
 #include "tintfold/common/coloring_haptics.h"
+#include "tintfold/common/sound_keys.h"
 #include "tintfold/gameplay/camera_manager.h"
 #include "tintfold/gameplay/mark_manager.h"
 #include "tintfold/gameplay/vfx_manager.h"
@@ -31,7 +32,7 @@ class GameDrawingState : public IGameState, public std::enable_shared_from_this<
  public:
   static constexpr float DrawingSpeed = 4.2F;          // curve units a second
   static constexpr float AutoCompleteDistance = 0.3F;  // curve units
-  static constexpr const char* kStepWonSound = "step_won";
+  static constexpr const char* kStepWonSound = SoundKey::StepWon;
 
   using Inject = platform::Inject<GameManager, Brush, CameraManager, MarkManager, VFXManager, platform::SignalBus,
                                   corbelin::IAudioService, IColoringHaptics>;

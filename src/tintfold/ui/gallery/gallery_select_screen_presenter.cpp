@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "tintfold/common/sound_keys.h"
 #include "tintfold/gameplay/game_manager.h"
 #include "tintfold/ui/gallery/gallery_item_presenter.h"
 
@@ -93,7 +94,7 @@ void GalleryCompleteScreenPresenter::OnViewReady() {
 
 platform::Task<> GalleryCompleteScreenPresenter::BindData(const std::shared_ptr<GalleryCompleteScreenModel>&) {
   std::shared_ptr<corbelin::IAudioService> audio = audioService_;
-  adServiceWrapper_->ShowInterstitialAd("gallery_passed", [audio](bool) { audio->PlaySound("lvl_won"); });
+  adServiceWrapper_->ShowInterstitialAd("gallery_passed", [audio](bool) { audio->PlaySound(SoundKey::LevelWon); });
   return platform::Task<>::Completed();
 }
 
@@ -102,7 +103,7 @@ void GalleryCompleteScreenPresenter::OnClickNextLevel() {
   adServiceWrapper_->ShowInterstitialAd("btn_next_gallery", [this, weak](bool) {
     if (!weak.lock()) return;
     if (const auto& model = Model(); model && model->OnNextLevel) model->OnNextLevel();
-    audioService_->PlaySound("lvl_next");
+    audioService_->PlaySound(SoundKey::NextLevel);
     CloseView();
   });
 }

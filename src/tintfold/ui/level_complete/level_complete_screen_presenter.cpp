@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/tweens/tween_shortcuts.h"
+#include "tintfold/common/sound_keys.h"
 #include "tintfold/ui/page/mirravel_page_screen_presenter.h"
 
 namespace tintfold {
@@ -26,7 +27,7 @@ void LevelCompleteScreenPresenter::OnViewReady() {
 }
 
 platform::Task<> LevelCompleteScreenPresenter::BindData(const std::shared_ptr<LevelCompleteScreenModel>& screenModel) {
-  audioService_->PlaySound("lvl_won");
+  audioService_->PlaySound(SoundKey::LevelWon);
   LevelCompleteScreenView* view = View();
   if (view && view->sldProgress) {
     platform::Slider& slider = *view->sldProgress;
@@ -51,7 +52,7 @@ void LevelCompleteScreenPresenter::OnClickNextLevel() {
   adServiceWrapper_->ShowInterstitialAd(InterstitialPlacement::EndMirravel, [this, weak](bool) {
     if (!weak.lock()) return;
     if (const auto& model = Model(); model && model->OnNextLevel) model->OnNextLevel();
-    audioService_->PlaySound("lvl_next");
+    audioService_->PlaySound(SoundKey::NextLevel);
     CloseView();
   });
 }

@@ -23,6 +23,7 @@
 #include "tintfold/blueprints/mirravel_level_data_blueprint.h"
 #include "tintfold/common/coloring_ads.h"
 #include "tintfold/common/coloring_haptics.h"
+#include "tintfold/common/sound_keys.h"
 #include "tintfold/ui/components/coloring_presenter_bases.h"
 #include "tintfold/ui/page/mirravel_page_screen_view.h"
 
@@ -39,8 +40,8 @@ class MirravelPageScreenPresenter : public ColoringScreenPresenter<MirravelPageS
 
  public:
   static constexpr corbelin::ScreenInfo<MirravelPageScreenPresenter> kScreenInfo{"MirravelPageScreenView"};
-  static constexpr const char* kColorPickedSound = "pen_change";
-  static constexpr const char* kConfirmedSound = "step_won";
+  static constexpr const char* kColorPickedSound = SoundKey::ColorPicked;
+  static constexpr const char* kConfirmedSound = SoundKey::StepWon;
 
   using Inject = platform::Inject<platform::SignalBus, corbelin::IScreenManager, corbelin::IAudioService,
                                   IColoringHaptics, corbelin::IGameAssets, MirravelLevelDataBlueprint, IColoringAds>;

@@ -1,5 +1,8 @@
 #pragma once
-// The DIY cooking context of the main scene: its run data and its pouring.
+// Installs the DIY cooking mode in the main scene's container: the kitchen
+// found in the scene, the run data and the state machine (made at scene
+// start, so the machine hears the first start request), the states for the
+// machine, and the pour, mix and interstitial helpers (made on first use).
 
 #include "platform/di/installer.h"
 

@@ -267,8 +267,10 @@ void UpgradeHomeDecorationScreenPresenter::OnBuyWithCoin(const UpgradeDecoration
 
 platform::Task<> UpgradeHomeDecorationScreenPresenter::BuyWithCoinAsync(UpgradeDecorationItemModel model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(),
-                                                 SoftCurrencyPaymentOptions{logService_, true});
+  // Named first: a temporary holding a shared pointer inside a co_await
+  // expression is released twice by this compiler.
+  const SoftCurrencyPaymentOptions options{logService_, true};
+  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(), options);
   if (paid) OnBuyItemCompleted(model).Forget();
 }
 

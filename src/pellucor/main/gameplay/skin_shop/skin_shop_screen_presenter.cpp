@@ -214,8 +214,10 @@ void SkinShopScreenPresenter::OnBuyWithSoftCurrency(const ShopBuyButtonModel& mo
 
 platform::Task<> SkinShopScreenPresenter::BuyWithSoftCurrencyAsync(ShopBuyButtonModel model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(),
-                                                 SoftCurrencyPaymentOptions{logService_, true});
+  // Named first: a temporary holding a shared pointer inside a co_await
+  // expression is released twice by this compiler.
+  const SoftCurrencyPaymentOptions options{logService_, true};
+  const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(), options);
   if (paid) OnBuyItem(model);
 }
 

@@ -1,15 +1,37 @@
 #pragma once
-// The first state of a DIY dish, which the main game state machine asks the
-// DIY mode for when the player starts cooking from the hub.
+// The first state of a DIY visit: the cat close up, the ingredient pictures
+// preloading, the spoon parked out of sight, and the order screen with its
+// start button.
 
+#include <memory>
+
+#include "pellucor/main/gameplay/diy/diy_data_manager.h"
+#include "pellucor/main/gameplay/diy/diy_view.h"
 #include "pellucor/main/gameplay/diy/i_diy_state.h"
+#include "pellucor/provider/screen_provider.h"
+#include "platform/di/inject.h"
+#include "platform/tasks/task.h"
 
 namespace pellucor {
 
 class StartState : public IDIYState {
  public:
-  void Enter() override {}
+  using Inject = platform::Inject<ScreenProvider, DIYDataManager, DIYView>;
+  StartState(std::shared_ptr<ScreenProvider> screenProvider, std::shared_ptr<DIYDataManager> diyDataManager,
+             std::shared_ptr<DIYView> diyView)
+      : screenProvider_(std::move(screenProvider)),
+        diyDataManager_(std::move(diyDataManager)),
+        diyView_(std::move(diyView)) {}
+
+  void Enter() override { OnEnter().Forget(); }
   void Exit() override {}
+
+ private:
+  platform::Task<> OnEnter();
+
+  std::shared_ptr<ScreenProvider> screenProvider_;
+  std::shared_ptr<DIYDataManager> diyDataManager_;
+  std::shared_ptr<DIYView> diyView_;
 };
 
 }  // namespace pellucor

@@ -329,9 +329,9 @@ platform::Task<> FtcShopScreenPresenter::BuyWithCoinAsync(ShopItemModel model) {
   }
   const std::shared_ptr<pellucor::ScreenProvider> screens = ScreenProvider;
   // Checked and paid in the currency the row is priced in.
-  const bool paid = co_await PayWithSoftCurrency(*inventory, *screens,
-                                                 *model.StackableItemData->ItemData->ShopBlueprintRecord,
-                                                 SoftCurrencyPaymentOptions{nullptr, false});
+  const SoftCurrencyPaymentOptions options{nullptr, false};  // named: see the skin shop's payment
+  const bool paid =
+      co_await PayWithSoftCurrency(*inventory, *screens, *model.StackableItemData->ItemData->ShopBlueprintRecord, options);
   // Only a payment that went through buys the piece.
   if (paid) stackables->ChangeStackableItem(model.StackableItemData->Id, 1);
 }
