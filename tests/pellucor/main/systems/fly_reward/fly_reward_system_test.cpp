@@ -66,6 +66,9 @@ TEST_F(FlyRewardSystemTest, MissingAdDoesNotSwitchTheFeatureOffForTheVisit) {
 
 TEST_F(FlyRewardSystemTest, DriftsUpAndRightThenBouncesOffTheEdges) {
   Show(true);
+  // A low start: from high on the left edge the button leaves by the top
+  // before it has been wholly inside once, and never bounces.
+  Rect().SetPosition({-Rect().GetRect().width, 100.0F, 0.0F});
   const glm::vec3 start = Rect().Position();
   Frame(10);
   EXPECT_GT(Rect().Position().x, start.x);
