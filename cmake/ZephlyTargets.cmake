@@ -29,6 +29,10 @@ if(ZEPHLY_SANITIZE)
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zephly_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+if(ZEPHLY_SANITIZE_THREAD)
+  target_compile_options(zephly_sanitizers INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(zephly_sanitizers INTERFACE -fsanitize=thread)
+endif()
 
 # zephly_layer(<name> DIR <folder> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
 # DEPS are what the layer's headers include; PRIVATE_DEPS only its sources

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -82,7 +83,10 @@ void AnalyticServices::FillUserProperties() {
   const std::chrono::year_month_day date = installDate->Date();
   p.SetInstallDate(fmt::format("{:04}{:02}{:02}", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
                                static_cast<unsigned>(date.day())));
-  const platform::SystemTime installed = *installDate->Instant();
+  // A stored date outside the clock's years keeps its calendar date only.
+  const std::optional<platform::SystemTime> instant = installDate->Instant();
+  if (!instant) return;
+  const platform::SystemTime installed = *instant;
   p.SetInstallTimestamp(
       std::chrono::duration<double, std::milli>(installed.time_since_epoch()).count());
   const auto age = platform::CurrentClock().UtcNow() - installed;

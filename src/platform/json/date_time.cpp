@@ -73,6 +73,13 @@ year_month_day DateTime::Date() const { return year_month_day(floor<days>(wall_)
 std::optional<SystemTime> DateTime::Instant() const {
   if (kind_ == DateTimeKind::Unspecified) return std::nullopt;
   const Ticks sinceEpoch = wall_.time_since_epoch() - offset_;
+  // SystemTime counts nanoseconds in 64 bits, so it spans only about 292
+  // years either side of 1970 (1677-09-21T00:12:43.1452242Z to
+  // 2262-04-11T23:47:16.8547758Z on the tick scale); a reading past either
+  // end, such as the default value's, has no instant.
+  constexpr Ticks kEarliest = ceil<Ticks>(SystemTime::min().time_since_epoch());
+  constexpr Ticks kLatest = floor<Ticks>(SystemTime::max().time_since_epoch());
+  if (sinceEpoch < kEarliest || sinceEpoch > kLatest) return std::nullopt;
   return SystemTime(duration_cast<SystemTime::duration>(sinceEpoch));
 }
 

@@ -61,7 +61,7 @@ class DateTime {
   std::chrono::year_month_day Date() const;
   // Offset from UTC: zero unless local.
   std::chrono::minutes Offset() const { return offset_; }
-  // The instant, for UTC and local values; none for unspecified ones.
+  // The instant of a UTC or local value; none if unspecified or outside SystemTime (1677 to 2262).
   std::optional<SystemTime> Instant() const;
 
   std::string ToIso8601() const;

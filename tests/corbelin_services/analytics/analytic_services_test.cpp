@@ -91,6 +91,16 @@ TEST_F(AnalyticServicesTest, AFreshInstallGetsItsIdAndDateOnceAndTheFirstLaunchM
   EXPECT_EQ(later.UserProperties().InstallAge(), 3);
 }
 
+TEST_F(AnalyticServicesTest, AStoredInstallDateOutsideTheClocksYearsKeepsItsDateButNoTimestamp) {
+  prefs->SetString("sdk.install_id", "00000000-0000-0000-0000-000000000001");
+  prefs->SetString("sdk.install_date", "01/01/0001 00:00:00");
+  analytics.Start();
+  UserProperties& properties = analytics.UserProperties();
+  EXPECT_EQ(properties.InstallDate(), "00010101");
+  EXPECT_FALSE(properties.Store().contains("install_timestamp"));
+  EXPECT_FALSE(properties.Store().contains("install_age"));
+}
+
 TEST_F(AnalyticServicesTest, UserPropertyChangesAreReportedOnceAndNullsAndRepeatsAreIgnored) {
   analytics.Start();
   delivered.clear();

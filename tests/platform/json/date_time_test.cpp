@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/json/json_error.h"
 
 namespace platform {
@@ -49,6 +51,47 @@ TEST(DateTimeTest, UtcAndLocalReadingsOfOneInstantAgree) {
   clock.SetLocalOffset(minutes(-180));
   EXPECT_EQ(DateTime::LocalNow(clock).ToIso8601(), "2024-02-15T15:32:17-03:00");
   EXPECT_EQ(DateTime::UtcNow(clock).ToIso8601(), "2024-02-15T18:32:17Z");
+}
+
+// SystemTime holds nanoseconds in 64 bits: readings past its ends have no
+// instant instead of a wrapped one.
+TEST(DateTimeTest, ReadingsOutsideTheNanosecondClockHaveNoInstant) {
+  const DateTime::Ticks earliest = ceil<DateTime::Ticks>(SystemTime::min().time_since_epoch());
+  const DateTime::Ticks latest = floor<DateTime::Ticks>(SystemTime::max().time_since_epoch());
+  const DateTime::Ticks tick{1};
+  auto utc = [](DateTime::Ticks sinceEpoch) { return DateTime::FromWall(DateTime::WallTime(sinceEpoch), DateTimeKind::Utc); };
+  struct Case {
+    const char* name;
+    DateTime value;
+    std::optional<SystemTime> instant;
+  };
+  const Case cases[] = {
+      {"earliest", utc(earliest), SystemTime(duration_cast<nanoseconds>(earliest))},
+      {"a tick before the earliest", utc(earliest - tick), std::nullopt},
+      {"latest", utc(latest), SystemTime(duration_cast<nanoseconds>(latest))},
+      {"a tick after the latest", utc(latest + tick), std::nullopt},
+      {"the default reading as UTC", DateTime::FromWall(DateTime().Wall(), DateTimeKind::Utc), std::nullopt},
+      {"year 9999", DateTime::FromFields(9999, 12, 31, 23, 59, 59, DateTimeKind::Utc), std::nullopt},
+      {"year 1677 before the edge", DateTime::FromFields(1677, 9, 21, 0, 12, 43, DateTimeKind::Utc), std::nullopt},
+      {"year 1677 after the edge", DateTime::FromFields(1677, 9, 21, 0, 12, 44, DateTimeKind::Utc),
+       SystemTime(sys_days(year(1677) / September / 21) + minutes(12) + seconds(44))},
+      // The offset decides: the same wall reading is in range east of UTC
+      // and past the end west of it.
+      {"latest wall at +01:00", DateTime::FromWall(DateTime::WallTime(latest), DateTimeKind::Local, hours(1)),
+       SystemTime(duration_cast<nanoseconds>(latest - hours(1)))},
+      {"latest wall at -01:00", DateTime::FromWall(DateTime::WallTime(latest), DateTimeKind::Local, hours(-1)),
+       std::nullopt},
+      {"earliest wall at -01:00", DateTime::FromWall(DateTime::WallTime(earliest), DateTimeKind::Local, hours(-1)),
+       SystemTime(duration_cast<nanoseconds>(earliest + hours(1)))},
+      {"earliest wall at +01:00", DateTime::FromWall(DateTime::WallTime(earliest), DateTimeKind::Local, hours(1)),
+       std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.value.Instant(), c.instant) << c.name;
+
+  const auto parsed = DateTime::ParseIso8601("0001-01-01T00:00:00Z");
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_FALSE(parsed->Instant().has_value());
+  EXPECT_EQ(parsed->ToIso8601(), "0001-01-01T00:00:00Z") << "the reading itself is kept";
 }
 
 TEST(DateTimeTest, CalendarFieldsBuildReadingsOfEachKind) {

@@ -126,8 +126,10 @@ platform::DateTime DateConverter::ConvertFromString(std::string_view text) const
   if (!parsed) return {};
   const auto year = static_cast<int>(parsed->Date().year());
   if (year < 1753) return {};
-  if (std::optional<platform::SystemTime> instant = parsed->Instant()) return platform::DateTime::Utc(*instant);
-  return *parsed;
+  if (parsed->Kind() == platform::DateTimeKind::Unspecified) return *parsed;
+  // Shifted on the tick scale, so years past the nanosecond clock's range
+  // are adjusted too.
+  return platform::DateTime::FromWall(parsed->Wall() - parsed->Offset(), platform::DateTimeKind::Utc);
 }
 
 std::string DateConverter::FormatRoundTrip(const platform::DateTime& value) {

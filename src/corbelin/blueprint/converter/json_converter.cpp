@@ -1,5 +1,7 @@
 #include "corbelin/blueprint/converter/json_converter.h"
 
+#include "corbelin/blueprint/converter/json_cell_detail.h"
+
 #include <charconv>
 #include <cstdint>
 #include <string>
@@ -172,10 +174,12 @@ class SimpleJsonReader {
 
 }  // namespace
 
+bool ReadSimpleJsonCell(std::string_view text, nlohmann::json& out) { return SimpleJsonReader(text).Read(out); }
+
 nlohmann::json ParseJsonCell(std::string_view text, std::string_view memberType) {
   {
     nlohmann::json simple;
-    if (SimpleJsonReader(text).Read(simple)) return simple;
+    if (ReadSimpleJsonCell(text, simple)) return simple;
   }
   nlohmann::json json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (json.is_discarded()) throw ConversionError(ConversionFailedMessage(text, memberType));

@@ -83,6 +83,12 @@ TEST(FormattedCellsTest, DatesInRoundTripFormatAreReadAsUtcAndBadOnesGiveNone) {
   EXPECT_EQ(Write(*utc), "2024-02-15T18:32:17.1234567Z");
   const auto shifted = Read<DateTime>("2024-02-15T18:32:17.0000000+02:00");
   EXPECT_EQ(Write(*shifted), "2024-02-15T16:32:17.0000000Z") << "adjusted to UTC";
+  // Years the nanosecond clock cannot hold are read and adjusted alike.
+  const auto late = Read<DateTime>("9999-12-31T23:59:59.9999999+02:00");
+  ASSERT_TRUE(late);
+  EXPECT_EQ(late->Kind(), platform::DateTimeKind::Utc);
+  EXPECT_EQ(Write(*late), "9999-12-31T21:59:59.9999999Z");
+  EXPECT_EQ(Write(*Read<DateTime>("1760-03-01T00:00:00.0000000Z")), "1760-03-01T00:00:00.0000000Z");
   for (std::string_view none : {"", "tomorrow", "2024-02-15T18:32:17Z", "1700-01-01T00:00:00.0000000Z"}) {
     EXPECT_EQ(Read<DateTime>(none), DateTime()) << none;
   }
