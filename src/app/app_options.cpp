@@ -21,7 +21,8 @@ const char* const kUsage =
     "                  analytics_events.jsonl in the data folder\n"
     "In the window the mouse is the finger, keys type into a text field and\n"
     "Escape is the back key. In the terminal, type a button's number, 'drag FROM TO',\n"
-    "'text WORDS', 'back', 'wait SECONDS', 'pause', 'resume' or 'quit' and Enter;\n"
+    "'scrub FROM OVER', 'text WORDS', 'back', 'wait SECONDS', 'pause', 'resume' or\n"
+    "'quit' and Enter;\n"
     "end of input or Ctrl-C quits too (with --frames or --until-scene, only Ctrl-C\n"
     "and 'quit'). The player's data is saved on pause and on quit.\n";
 

@@ -19,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 
 namespace {
@@ -241,6 +242,109 @@ TEST(TerminalPlayTest, TheStoryLevelsEndAsksForTheInterstitialAndTheLevelEventsA
   }
   EXPECT_EQ(completed, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(interstitialShown);
+}
+
+// A player with coins, at `level`, in a new data folder.
+void SeedPlayer(const platform::TempDir& data, int level, int coins) {
+  platform::PreferenceStore store(data.Path());
+  store.SetString("LD-HalvaneUserLevelData", R"({"CurrentLevel":)" + std::to_string(level) + "}");
+  store.SetString("LD-HalvaneInventoryData",
+                  R"({"IDToCurrencyData":{"Coin":{"Id":"Coin","MaxValue":999999,"TotalEarned":0,"Value":)" +
+                      std::to_string(coins) + "}}}");
+  store.Save();
+}
+
+// A coloring level in the terminal: from the hub's Coloring button, the part
+// traced by holding the brush, the first colour picked, the brush scrubbed
+// over the part and Done; Next passes the level and starts the next one,
+// played the same way, and Home leads back to the hub. The level reached
+// is kept for the next start.
+const std::string kColoringLevelsOneAndTwo =
+    "wait 20\n8\nwait 10\n"
+    "# level 1: Tap to start, trace, paint, Done\n"
+    "1\nwait 2\ndrag Brush Brush 10\nwait 3\n6\nwait 1\nscrub Brush Sun\nwait 3\n6\nwait 10\n"
+    "# Next, level 2 the same way, then Home\n"
+    "1\nwait 10\ndrag Brush Brush 10\nwait 3\n6\nwait 1\nscrub Brush Heart\nwait 3\n6\nwait 10\n"
+    "2\nwait 20\nquit\n";
+
+TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLevelReachedIsKept) {
+  platform::TempDir data;
+  SeedPlayer(data, 13, 0);  // far enough into the game for the coloring feature
+  const std::string args = "--seed 42 --no-app-open-wait --data-dir " + data.Path().string();
+  const RunResult run = PlayCommands(args, kColoringLevelsOneAndTwo, data);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::string missing;
+  EXPECT_NE(FindInOrder(run.output,
+                        {"\"Level 1\"", "Enter GameDrawingState", "Enter GamePaintingState", "> scrub Brush Sun",
+                         "[6] Done!", "Enter GameLevelCompletedState", "\"Level complete!\"", "\"Level 2\"",
+                         "Enter GamePaintingState", "> scrub Brush Heart", "Enter GameLevelCompletedState",
+                         "Game state: HomeState (level 13)", "[8] Coloring"},
+                        &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << run.output;
+  const auto stored = StoredData(data.Path());
+  ASSERT_TRUE(stored.contains("LD-MirravelLevelLocalData")) << run.output;
+  const auto levels = nlohmann::json::parse(stored.at("LD-MirravelLevelLocalData"));
+  EXPECT_EQ(levels.value("CurrentLevel", 0), 2) << "Next passed level 1; Home leaves level 2 as it is";
+  EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0") << "the main game's progress is untouched";
+
+  // Loaded and stored again by the next start.
+  const RunResult again = PlayCommands(args, "wait 20\nquit\n", data);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_NE(again.output.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.output;
+  EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 2);
+}
+
+// Buying from the terminal: on the hub a skin (the shop's next page, its
+// price, the unlock popup's Ok, Home confirmed) and a decoration rung; in a
+// feeding level a fish from the food shop. Each is paid in coins, shows
+// its picture, and is still there after a restart.
+TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossARestart) {
+  platform::TempDir hub;
+  SeedPlayer(hub, 13, 2000);
+  const std::string hubArgs = "--seed 42 --no-app-open-wait --data-dir " + hub.Path().string();
+  const RunResult shopping = PlayCommands(
+      hubArgs, "wait 20\n5\nwait 10\n4\nwait 3\n5\nwait 3\n1\nwait 3\n2\nwait 3\n2\nwait 10\n4\nwait 10\n3\nwait 3\nquit\n",
+      hub);
+  ASSERT_EQ(shopping.exitCode, 0) << shopping.output;
+  std::string missing;
+  EXPECT_NE(FindInOrder(shopping.output,
+                        {"SkinShopScreenView", "\"Siamese\"", "[5] 800", "\"Cat Skin Unlock\"",
+                         "image portrait_skin_siamese", "status: level 13 | coins 1200", "\"Going home?\"", "[2] Ok",
+                         "Game state: HomeState (level 13)", "image portrait_skin_siamese", "UpgradeDecorationScreenView",
+                         "\"Cat Bed\"", "\"Level 2\"", "[3] 150", "\"Cat Bed\"", "\"Level 3\"",
+                         "status: level 13 | coins 1050"},
+                        &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << shopping.output;
+  EXPECT_EQ(shopping.output.find("No asset is registered"), std::string::npos) << "every picture is shipped";
+
+  // (A new day's daily reward may open over the hub.)
+  const RunResult back = PlayCommands(hubArgs, "wait 20\nquit\n", hub);
+  ASSERT_EQ(back.exitCode, 0) << back.output;
+  EXPECT_NE(FindInOrder(back.output, {"HomeScreenView", "image portrait_skin_siamese", "status: level 13 | coins 1050"},
+                        &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << back.output;
+  const auto inventory = nlohmann::json::parse(StoredData(hub.Path()).at("LD-HalvaneInventoryData"));
+  EXPECT_EQ(inventory["CategoryToChosenItem"].value("Cat Skin", ""), "skin_siamese");
+  EXPECT_EQ(inventory["CategoryToChosenItem"].value("Cat Bed", ""), "bed_cushion") << "the Cat Bed's second rung";
+
+  platform::TempDir feeding;
+  SeedPlayer(feeding, 14, 2000);
+  const std::string feedingArgs = "--seed 42 --no-app-open-wait --data-dir " + feeding.Path().string();
+  const RunResult food = PlayCommands(feedingArgs, "wait 25\n7\nwait 5\n4\nwait 3\nquit\n", feeding);
+  ASSERT_EQ(food.exitCode, 0) << food.output;
+  EXPECT_NE(FindInOrder(food.output, {"[9] food_fish", "\"5\"", "FtcShopScreenView", "\"Fish\"", "[4] Buy",
+                                      "status: level 14 | coins 1990"},
+                        &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << food.output;
+  const RunResult fed = PlayCommands(feedingArgs, "wait 25\nquit\n", feeding);
+  ASSERT_EQ(fed.exitCode, 0) << fed.output;
+  EXPECT_NE(FindInOrder(fed.output, {"[9] food_fish", "\"6\"", "status: level 14 | coins 1990"}, &missing),
+            std::string::npos)
+      << "missing, in order: " << missing << "\n" << fed.output;
 }
 
 }  // namespace

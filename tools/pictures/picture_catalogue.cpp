@@ -725,6 +725,14 @@ Entry BrushIcon(Rgba handle, Rgba hairs, std::function<void(Canvas&)> extra = {}
   });
 }
 
+// A picture framed on a backdrop, as the shops and suggestions show an item.
+Entry Portrait(Rgba backdrop, std::function<void(Canvas&)> draw) {
+  return Large([backdrop, draw = std::move(draw)](Canvas& c) {
+    c.OutlinedRoundRect({6, 6}, {250, 250}, 28, backdrop, Shade(backdrop, 0.6F), 6);
+    draw(c);
+  });
+}
+
 const std::map<std::string, Entry>& Catalogue() {
   static const std::map<std::string, Entry> catalogue = [] {
     std::map<std::string, Entry> m;
@@ -745,6 +753,10 @@ const std::map<std::string, Entry>& Catalogue() {
     m.emplace("food_tex_salmon", Texture(SalmonStripes));
     m.emplace("food_tex_tuna", Texture(TunaFlakes));
 
+    for (const char* skin : {"skin_default", "skin_tabby", "skin_black", "skin_calico", "skin_snow", "skin_siamese"}) {
+      m.emplace(std::string("portrait_") + skin,
+                Portrait(Hex(0xFCE9D2), [skin](Canvas& c) { CatHead(c, {128, 150}, 1.9F, Skin(skin)); }));
+    }
     m.emplace("bed_basket", Large([](Canvas& c) { DrawBasket(c, {128, 120}, 1.0F); }));
     m.emplace("bed_cushion", Large(DrawCushion));
     m.emplace("bed_castle", Large(DrawCastle));
@@ -757,6 +769,22 @@ const std::map<std::string, Entry>& Catalogue() {
     m.emplace("toy_ball", Large([](Canvas& c) { DrawYarnBall(c, {118, 124}, 84); }));
     m.emplace("toy_mouse", Large(DrawToyMouse));
     m.emplace("toy_train", Large(DrawTrain));
+
+    for (const char* decoration : {"bed_basket", "bed_cushion", "bed_castle", "post_rope", "post_tower", "post_tree",
+                                   "window_plain", "window_flowers", "window_garden", "toy_ball", "toy_mouse",
+                                   "toy_train"}) {
+      m.emplace(std::string("Portrait_") + decoration, Portrait(Hex(0xDCEFE9), m.at(decoration).draw));
+    }
+
+    // The frame around each decoration category's card on the upgrade screen.
+    const std::pair<const char*, std::uint32_t> decorationBorders[] = {
+        {"Cat Bed", 0xE8903C}, {"Scratching Post", 0x9C6B3E}, {"Window", 0x4A8FD8}, {"Toy Box", 0xE04848}};
+    for (const auto& [category, colour] : decorationBorders) {
+      m.emplace(std::string("border_") + category, Icon([colour = colour](Canvas& c) {
+                  c.Ring({64, 64}, 58, 10, Hex(colour));
+                  c.Ring({64, 64}, 46, 3, Shade(Hex(colour), 0.7F));
+                }));
+    }
 
     m.emplace("icon_coin", Icon(DrawCoin));
     m.emplace("icon_chest_room_key", Icon(DrawKey));

@@ -36,7 +36,7 @@ ParsedCommand Error(std::string text) { return {std::nullopt, std::move(text)}; 
 }  // namespace
 
 const char* const kTerminalCommandHelp =
-    "commands: a button's number, drag FROM TO [SECONDS], text WORDS, back, wait SECONDS, pause, resume, quit";
+    "commands: a button's number, drag FROM TO [SECONDS], scrub FROM OVER [SECONDS], text WORDS, back, wait SECONDS, pause, resume, quit";
 
 ParsedCommand ParseTerminalCommand(std::string_view raw) {
   const std::string_view line = Trim(raw);
@@ -64,6 +64,18 @@ ParsedCommand ParseTerminalCommand(std::string_view raw) {
       drag.holdSeconds = *hold;
     }
     return {drag, {}};
+  }
+  if (verb == "scrub") {
+    if (words.size() < 3 || words.size() > 4) {
+      return Error("scrub needs what to carry and what to pass over: scrub FROM OVER [SECONDS]");
+    }
+    ScrubCommand scrub{words[1], words[2]};
+    if (words.size() == 4) {
+      const std::optional<double> seconds = Seconds(words[3]);
+      if (!seconds || *seconds <= 0.0) return Error("scrub: '" + words[3] + "' is not a number of seconds above 0");
+      scrub.seconds = *seconds;
+    }
+    return {scrub, {}};
   }
   if (verb == "wait") {
     if (words.size() != 2) return Error("wait needs a number of seconds");

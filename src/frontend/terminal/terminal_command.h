@@ -4,6 +4,9 @@
 //   drag FROM TO [S]     press on FROM, move onto TO, hold there S seconds
 //                        (3 by default), release; FROM and TO name objects
 //                        of the world or the UI
+//   scrub FROM OVER [S]  press on FROM and carry it back and forth, row by
+//                        row, until it has passed over all of OVER, in S
+//                        seconds (10 by default); release
 //   text WORDS           type WORDS into the focused input field
 //   back                 the back key
 //   wait S               let S seconds of game time pass
@@ -26,6 +29,11 @@ struct DragCommand {
   std::string to;
   double holdSeconds = 3.0;
 };
+struct ScrubCommand {
+  std::string from;
+  std::string over;
+  double seconds = 10.0;
+};
 struct TextCommand {
   std::string text;
 };
@@ -37,8 +45,8 @@ struct PauseCommand {};
 struct ResumeCommand {};
 struct QuitCommand {};
 
-using TerminalCommand = std::variant<TapCommand, DragCommand, TextCommand, BackCommand, WaitCommand, PauseCommand,
-                                     ResumeCommand, QuitCommand>;
+using TerminalCommand = std::variant<TapCommand, DragCommand, ScrubCommand, TextCommand, BackCommand, WaitCommand,
+                                     PauseCommand, ResumeCommand, QuitCommand>;
 
 struct ParsedCommand {
   std::optional<TerminalCommand> command;  // none for a blank line or an error

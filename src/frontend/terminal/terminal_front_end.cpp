@@ -3,15 +3,19 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include "frontend/input/key_input.h"
 #include "frontend/view/object_points.h"
 #include "platform/core/application.h"
+#include "platform/core/device.h"
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
 #include "platform/tasks/thread_switch.h"
@@ -26,6 +30,8 @@ constexpr double kLiveSettleSeconds = 0.3;
 constexpr int kLookEveryFrames = 6;
 // The longest frame a live run steps after a stall (a suspended terminal).
 constexpr double kLongestLiveFrame = 0.1;
+// The rows of a scrub lie this fraction of the screen's height apart.
+constexpr float kScrubRowSpacing = 1.0F / 24.0F;
 
 template <class... F>
 struct Overloaded : F... {
@@ -33,6 +39,25 @@ struct Overloaded : F... {
 };
 template <class... F>
 Overloaded(F...) -> Overloaded<F...>;
+
+// The path of a scrub: from `press` (on the carried object, whose screen
+// rectangle is `carried`) row by row over `over`. The rows cover `over`
+// widened by the carried object's extent around the press, so that whatever
+// point of the carried object does the work passes over all of `over`.
+std::vector<glm::vec2> ScrubPath(const glm::vec2& press, const platform::Rect& carried, const platform::Rect& over) {
+  const glm::vec2 lo = over.Min() - glm::max(glm::vec2(0.0F), carried.Max() - press);
+  const glm::vec2 hi = over.Max() + glm::max(glm::vec2(0.0F), press - carried.Min());
+  const float step = std::max(1.0F, static_cast<float>(platform::Device::ScreenHeight()) * kScrubRowSpacing);
+  std::vector<glm::vec2> path{press};
+  bool leftToRight = true;
+  for (float y = lo.y;; y = std::min(hi.y, y + step)) {
+    path.emplace_back(leftToRight ? lo.x : hi.x, y);
+    path.emplace_back(leftToRight ? hi.x : lo.x, y);
+    leftToRight = !leftToRight;
+    if (y >= hi.y) break;
+  }
+  return path;
+}
 
 }  // namespace
 
@@ -206,6 +231,21 @@ void TerminalFrontEnd::Execute(const TerminalCommand& command) {
                      return;
                    }
                    gestures_.Drag(*from, *to, 0.5, drag.holdSeconds);
+                 },
+                 [&](const ScrubCommand& scrub) {
+                   std::string error;
+                   const std::optional<glm::vec2> press = PointOf(scrub.from, error);
+                   const std::optional<platform::Rect> over =
+                       press ? ScreenRectOf(engine_.scenes, scrub.over, error) : std::nullopt;
+                   if (!press || !over) {
+                     Say("cannot scrub: " + error + "\n");
+                     return;
+                   }
+                   // Something drawn as a point is carried by that point.
+                   std::string ignored;
+                   const platform::Rect carried = ScreenRectOf(engine_.scenes, scrub.from, ignored)
+                                                      .value_or(platform::Rect{press->x, press->y, 0.0F, 0.0F});
+                   gestures_.Trace(ScrubPath(*press, carried, *over), scrub.seconds);
                  },
                  [&](const TextCommand& text) {
                    if (!platform::InputField::Focused()) {

@@ -4,6 +4,8 @@
 #include <cctype>
 
 #include "frontend/view/screen_report.h"
+#include "platform/core/bounds.h"
+#include "platform/rendering/renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
@@ -22,6 +24,11 @@ bool UnderCanvas(const platform::GameObject& object) {
     if (t->GetGameObject().GetComponent<platform::Canvas>()) return true;
   }
   return false;
+}
+
+const platform::RectTransform* UiRectOf(const platform::GameObject& object) {
+  const auto* rect = dynamic_cast<const platform::RectTransform*>(&object.GetTransform());
+  return rect && UnderCanvas(object) ? rect : nullptr;
 }
 
 }  // namespace
@@ -45,10 +52,7 @@ std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, con
     error = "nothing named '" + name + "' is on the screen";
     return std::nullopt;
   }
-  if (const auto* rect = dynamic_cast<const platform::RectTransform*>(&object->GetTransform());
-      rect && UnderCanvas(*object)) {
-    return rect->WorldRect().Center();
-  }
+  if (const platform::RectTransform* rect = UiRectOf(*object)) return rect->WorldRect().Center();
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) {
     error = "no camera shows '" + name + "'";
@@ -60,6 +64,51 @@ std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, con
     return std::nullopt;
   }
   return glm::vec2(at.x, at.y);
+}
+
+std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes, const std::string& name,
+                                           std::string& error) {
+  platform::GameObject* object = FindObjectByName(scenes, name);
+  if (!object) {
+    error = "nothing named '" + name + "' is on the screen";
+    return std::nullopt;
+  }
+  if (const platform::RectTransform* rect = UiRectOf(*object)) return rect->WorldRect();
+  const platform::Camera* camera = platform::Camera::Main();
+  if (!camera) {
+    error = "no camera shows '" + name + "'";
+    return std::nullopt;
+  }
+  // What the object draws itself; what its children draw only when it draws
+  // nothing (guides and effects around a drawn object are not part of it).
+  std::vector<platform::Renderer*> renderers = object->GetComponents<platform::Renderer>();
+  std::erase_if(renderers, [](const platform::Renderer* r) { return !r->IsActiveAndEnabled(); });
+  if (renderers.empty()) renderers = object->GetComponentsInChildren<platform::Renderer>();
+  std::optional<platform::Bounds> extent;
+  for (const platform::Renderer* renderer : renderers) {
+    if (!renderer->IsActiveAndEnabled()) continue;
+    const platform::Bounds bounds = renderer->WorldBounds();
+    if (extent) {
+      extent->Encapsulate(bounds);
+    } else {
+      extent = bounds;
+    }
+  }
+  if (!extent) {
+    error = "'" + name + "' draws nothing";
+    return std::nullopt;
+  }
+  glm::vec2 lo{0.0F};
+  glm::vec2 hi{0.0F};
+  for (int corner = 0; corner < 4; ++corner) {
+    const glm::vec3 world((corner & 1) ? extent->Max().x : extent->Min().x,
+                          (corner & 2) ? extent->Max().y : extent->Min().y, extent->center.z);
+    const glm::vec3 at = camera->WorldToScreenPoint(world);
+    const glm::vec2 point(at.x, at.y);
+    lo = corner == 0 ? point : glm::min(lo, point);
+    hi = corner == 0 ? point : glm::max(hi, point);
+  }
+  return platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace frontend

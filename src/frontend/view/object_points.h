@@ -9,6 +9,8 @@
 
 #include <glm/vec2.hpp>
 
+#include "platform/core/rect.h"
+
 namespace platform {
 class GameObject;
 class SceneManager;
@@ -23,5 +25,13 @@ platform::GameObject* FindObjectByName(const platform::SceneManager& scenes, con
 // none with `error` set when there is no such object or no camera shows it.
 std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, const std::string& name,
                                        std::string& error);
+
+// The screen rectangle (pixels, origin lower left) the object named `name`
+// covers: a UI object's rectangle, else the extent of what a world object
+// draws (of what its children draw when it draws nothing itself) as the
+// main camera shows it; none with
+// `error` set when there is no such object or nothing of it is drawn.
+std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes, const std::string& name,
+                                           std::string& error);
 
 }  // namespace frontend

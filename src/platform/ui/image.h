@@ -24,6 +24,12 @@ class Image : public Cloneable<Image, Graphic> {
   bool PreserveAspect() const { return preserveAspect_; }
   void SetPreserveAspect(bool preserve) { preserveAspect_ = preserve; }
 
+  // Scales the sprite's pixels per unit for this image: above 1 its picture
+  // (and the borders of a sliced one) is drawn denser, below 1 coarser.
+  // Kept at 0.01 at least, as a zero or negative density has no meaning.
+  float PixelsPerUnitMultiplier() const { return pixelsPerUnitMultiplier_; }
+  void SetPixelsPerUnitMultiplier(float multiplier) { pixelsPerUnitMultiplier_ = std::max(0.01F, multiplier); }
+
   // The shown fraction of a filled image, clamped to [0, 1].
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0F, 1.0F); }
@@ -32,6 +38,7 @@ class Image : public Cloneable<Image, Graphic> {
   std::shared_ptr<const Sprite> sprite_;
   bool preserveAspect_ = false;
   float fillAmount_ = 1.0F;
+  float pixelsPerUnitMultiplier_ = 1.0F;
 };
 
 // A texture shown as it is.

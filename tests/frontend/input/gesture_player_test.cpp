@@ -53,6 +53,17 @@ TEST_F(GestureFixture, ADragMovesAlongTheLineHoldsThenReleasesAtTheTarget) {
   EXPECT_FALSE(pointer.IsDown());
 }
 
+TEST_F(GestureFixture, ATraceGoesRoundItsCornersAtAnEvenSpeedAndReleasesAtItsEnd) {
+  // 100 along x, then 100 back along y: four frames of 50 each.
+  player.Trace({{0, 0}, {100, 0}, {100, 100}}, 0.4);
+  Frames(6, 0.1);
+  EXPECT_EQ(recorder->log, (std::vector<std::string>{"down 0,0", "|", "move 50,0", "|", "move 100,0", "|",
+                                                     "move 100,50", "|", "move 100,100", "|", "up 100,100", "|"}));
+  EXPECT_FALSE(player.Busy());
+  player.Trace({}, 1.0);
+  EXPECT_FALSE(player.Busy()) << "no points, no gesture";
+}
+
 TEST_F(GestureFixture, ANewGestureReleasesTheOneInProgressFirst) {
   player.Drag({0, 0}, {100, 0}, 1.0, 0.0);
   Frames(2, 0.5);

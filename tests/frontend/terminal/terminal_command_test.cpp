@@ -15,6 +15,7 @@ std::string Describe(const ParsedCommand& parsed) {
         using T = std::decay_t<decltype(c)>;
         if constexpr (std::is_same_v<T, TapCommand>) return "tap " + std::to_string(c.button);
         if constexpr (std::is_same_v<T, DragCommand>) return "drag " + c.from + " " + c.to + " " + std::to_string(c.holdSeconds);
+        if constexpr (std::is_same_v<T, ScrubCommand>) return "scrub " + c.from + " " + c.over + " " + std::to_string(c.seconds);
         if constexpr (std::is_same_v<T, TextCommand>) return "text [" + c.text + "]";
         if constexpr (std::is_same_v<T, BackCommand>) return "back";
         if constexpr (std::is_same_v<T, WaitCommand>) return "wait " + std::to_string(c.seconds);
@@ -36,6 +37,11 @@ TEST(TerminalCommandTest, LinesReadAsCommandsOrAsErrorsForThePlayer) {
       {"drag food_fish bowl 1.5", "drag food_fish bowl 1.500000"},
       {"drag food_fish", "error"},
       {"drag a b soon", "error"},
+      {"scrub Brush Sun", "scrub Brush Sun 10.000000"},
+      {"scrub Brush Sun 20", "scrub Brush Sun 20.000000"},
+      {"scrub Brush", "error"},
+      {"scrub Brush Sun 0", "error"},
+      {"scrub Brush Sun 1 2", "error"},
       {"text  Milo the Cat ", "text [Milo the Cat]"},
       {"text", "error"},
       {"back", "back"},

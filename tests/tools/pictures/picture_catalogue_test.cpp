@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "corbelin/blueprint/csv/csv_reader.h"
 
@@ -45,6 +47,26 @@ std::set<std::string> ColumnValues(const std::string& path, const std::string& c
   return values;
 }
 
+// The rows of the shipped table `path`, each by its column names.
+std::vector<std::map<std::string, std::string>> Rows(const std::string& path) {
+  std::ifstream in(ResourcesRoot() / path, std::ios::binary);
+  std::stringstream buffer;
+  buffer << in.rdbuf();
+  const std::string text = buffer.str();
+  corbelin::blueprint::CsvReader reader(text, path);
+  std::vector<std::map<std::string, std::string>> rows;
+  if (!reader.ReadHeader()) {
+    ADD_FAILURE() << path << " has no header";
+    return rows;
+  }
+  const std::vector<std::string> names = reader.Header().Names();
+  while (reader.Read()) {
+    std::map<std::string, std::string>& row = rows.emplace_back();
+    for (std::size_t i = 0; i < names.size(); ++i) row[names[i]] = std::string(reader.Row().Cell(i));
+  }
+  return rows;
+}
+
 TEST(PictureCatalogueTest, EveryPictureTheShippedTablesNameIsDrawn) {
   const std::pair<const char*, const char*> columns[] = {
       {"BlueprintData/HalvaneItem.csv", "ImageAddress"},
@@ -66,6 +88,29 @@ TEST(PictureCatalogueTest, EveryPictureTheShippedTablesNameIsDrawn) {
                                        << ", which the picture catalogue does not draw";
     }
   }
+}
+
+// The skin shop's unlock popup shows "portrait_" + the skin's id, the
+// decoration suggestion "Portrait_" + the decoration's picture, the upgrade
+// screen "border_" + the decoration category around each category's card.
+TEST(PictureCatalogueTest, EveryPortraitOfASkinOrADecorationAndEveryCategoryBorderIsDrawn) {
+  const std::set<std::string> decorationCategories = ColumnValues("BlueprintData/UpgradeDecorationCategory.csv", "Id");
+  ASSERT_FALSE(decorationCategories.empty());
+  const std::vector<std::string> keys = PictureKeys();
+  const std::set<std::string> drawn(keys.begin(), keys.end());
+  for (const std::string& category : decorationCategories) {
+    EXPECT_TRUE(drawn.contains("border_" + category)) << "no border for the decoration category " << category;
+  }
+  int portraits = 0;
+  for (const auto& row : Rows("BlueprintData/HalvaneItem.csv")) {
+    std::string portrait;
+    if (row.at("Category") == "Cat Skin") portrait = "portrait_" + row.at("Id");
+    if (decorationCategories.contains(row.at("Category"))) portrait = "Portrait_" + row.at("ImageAddress");
+    if (portrait.empty()) continue;
+    ++portraits;
+    EXPECT_TRUE(drawn.contains(portrait)) << "the item " << row.at("Id") << " has no picture '" << portrait << "'";
+  }
+  EXPECT_GT(portraits, 0);
 }
 
 // Run tools/pictures/zephly_pictures after changing a picture: the files

@@ -68,8 +68,13 @@ TWidget& WidgetChild(platform::GameObject& parent, const std::string& name) {
   return StretchedChild(parent, name).AddComponent<TWidget>();
 }
 
-platform::Button& ButtonChild(platform::GameObject& parent, const std::string& name) {
+// A button over the part [anchorMin, anchorMax] of its parent (all of it by
+// default).
+platform::Button& ButtonChild(platform::GameObject& parent, const std::string& name,
+                              glm::vec2 anchorMin = {0.0F, 0.0F}, glm::vec2 anchorMax = {1.0F, 1.0F}) {
   platform::GameObject& object = StretchedChild(parent, name);
+  RectOf(object).SetAnchorMin(anchorMin);
+  RectOf(object).SetAnchorMax(anchorMax);
   object.AddComponent<platform::Image>();
   return object.AddComponent<platform::Button>();
 }
@@ -106,8 +111,9 @@ platform::GameObject& BuildNotificationPopup() {
   auto& view = root.AddComponent<NotificationPopupView>();
   view.txtTitle = &WidgetChild<platform::Text>(root, "Title");
   view.txtContent = &WidgetChild<platform::Text>(root, "Content");
-  view.btnOk = &ButtonChild(root, "OkButton");
-  view.btnCancel = &ButtonChild(root, "CancelButton");
+  // Side by side: a notice's two answers must both be reachable.
+  view.btnCancel = &ButtonChild(root, "CancelButton", {0.1F, 0.1F}, {0.45F, 0.2F});
+  view.btnOk = &ButtonChild(root, "OkButton", {0.55F, 0.1F}, {0.9F, 0.2F});
   return root;
 }
 

@@ -131,6 +131,7 @@ TEST_F(DailyRewardViewsTest, APackTakesItsDaysColoursAndItsMaskAndBorderFollowTh
     EXPECT_EQ(view.BgShadowImg()->GetColor(), style.BgShadowColor);
     EXPECT_EQ(view.MaskImg()->GetGameObject().ActiveSelf(), c.maskShown);
     EXPECT_EQ(view.MaskImg()->GetColor(), style.MaskColor);
+    EXPECT_FLOAT_EQ(view.MaskImg()->PixelsPerUnitMultiplier(), 2.5F) << "the day's MaskPixelPerUnit";
     EXPECT_EQ(view.BorderImg()->GetColor(), c.border);
   }
   // Claiming the day takes its mask off.

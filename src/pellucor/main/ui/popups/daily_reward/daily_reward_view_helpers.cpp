@@ -52,6 +52,7 @@ void DailyRewardPackViewHelper::BindDataItem(const halvane::HalvaneDailyRewardPa
   if (platform::Image* mask = pack->MaskImg()) {
     mask->GetGameObject().SetActive(!claimed);
     mask->SetColor(style.MaskColor);
+    mask->SetPixelsPerUnitMultiplier(style.MaskPixelPerUnit);
   }
   Tint(pack->BorderImg(), claimed ? platform::Color::White() : style.BgShadowColor);
 }
