@@ -196,9 +196,14 @@ void PresentOnly(benchmark::State& state, Screen game) {
 }
 void BM_DrawMain(benchmark::State& state) { DrawOnly(state, Screen::NewPlayer); }
 void BM_DrawBusy(benchmark::State& state) { DrawOnly(state, Screen::Busy); }
+void BM_DrawHub(benchmark::State& state) { DrawOnly(state, Screen::Hub); }
+
+void BM_PresentHub(benchmark::State& state) { PresentOnly(state, Screen::Hub); }
 void BM_PresentMain(benchmark::State& state) { PresentOnly(state, Screen::NewPlayer); }
 BENCHMARK(BM_DrawMain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DrawBusy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DrawHub)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PresentHub)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PresentMain)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_WindowFrameHub(benchmark::State& state) { WindowFrame(state, Screen::Hub); }
 void BM_WindowFrameMainScene(benchmark::State& state) { WindowFrame(state, Screen::NewPlayer); }

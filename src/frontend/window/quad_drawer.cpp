@@ -15,6 +15,26 @@ Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(va
 
 SDL_Color ToSdl(const platform::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
+std::uint32_t RgbOf(const SDL_Color& c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
+
+// A see-through fill at least this large (in pixels) is drawn as a faded
+// plain picture on a software renderer.
+constexpr int kPlainCopyArea = 64 * 64;
+// Frames a plain picture or a corner may go undrawn before it is dropped.
+constexpr long kKeepFrames = 120;
+
+template <class Map>
+void DropUnused(Map& kept, long frame) {
+  for (auto it = kept.begin(); it != kept.end();) {
+    if (frame - it->second.lastUsed > kKeepFrames) {
+      SDL_DestroyTexture(it->second.texture);
+      it = kept.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 }  // namespace
 
 void Tint(SDL_Texture* texture, const platform::Color& color) {
@@ -37,7 +57,14 @@ bool IsUpright(const std::array<glm::vec2, 4>& c) {
 }
 
 QuadDrawer::~QuadDrawer() {
-  for (auto& [size, texture] : circles_) SDL_DestroyTexture(texture);
+  for (auto& [key, kept] : circles_) SDL_DestroyTexture(kept.texture);
+  for (auto& [key, kept] : plains_) SDL_DestroyTexture(kept.texture);
+}
+
+void QuadDrawer::EndFrame() {
+  ++frame_;
+  DropUnused(circles_, frame_);
+  DropUnused(plains_, frame_);
 }
 
 void QuadDrawer::DrawPicture(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
@@ -88,35 +115,74 @@ void QuadDrawer::DrawTriangles(SDL_Texture* texture, const platform::Color& colo
 void QuadDrawer::FillRect(const SDL_Rect& rect, const platform::Color& color) {
   if (rect.w <= 0 || rect.h <= 0) return;
   const SDL_Color c = ToSdl(color);
+  if (c.a == 0) return;
+  if (software_ && (c.a == 255 || rect.w * rect.h >= kPlainCopyArea)) {
+    if (SDL_Texture* plain = Plain(rect.w, rect.h, RgbOf(c))) {
+      SDL_SetTextureAlphaMod(plain, c.a);
+      SDL_SetTextureBlendMode(plain, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      const SDL_Rect part{0, 0, rect.w, rect.h};
+      SDL_RenderCopy(renderer_, plain, &part, &rect);
+      return;
+    }
+  }
   SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &rect);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-SDL_Texture* QuadDrawer::Circle(int radius, int ring) {
-  const auto key = std::make_pair(radius, ring);
-  if (auto it = circles_.find(key); it != circles_.end()) return it->second;
+SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
+  const auto key = std::make_tuple(radius, ring, color);
+  if (auto it = circles_.find(key); it != circles_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
   const int size = radius * 2;
   SDL_Texture* texture = nullptr;
-  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32)) {
+  // In the window's own layout, so that its copies are plain blends.
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
     for (int y = 0; y < size; ++y) {
-      auto* row = static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+      auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = 0; x < size; ++x) {
         // Negative inside the circle, in pixels.
         const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
         float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
         if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
-        Uint8* p = row + x * 4;
-        p[0] = p[1] = p[2] = 255;
-        p[3] = Channel(coverage);
+        row[x] = static_cast<Uint32>(Channel(coverage)) << 24 | color;
       }
     }
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
-  circles_[key] = texture;
+  if (texture) circles_[key] = Kept{texture, frame_};
+  return texture;
+}
+
+SDL_Texture* QuadDrawer::Plain(int width, int height, ColorKey color) {
+  auto it = plains_.find(color);
+  if (it != plains_.end()) {
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+    if (w >= width && h >= height) {
+      it->second.lastUsed = frame_;
+      return it->second.texture;
+    }
+    // Made again large enough for both.
+    width = std::max(width, w);
+    height = std::max(height, h);
+    SDL_DestroyTexture(it->second.texture);
+    plains_.erase(it);
+  }
+  SDL_Texture* texture = nullptr;
+  // Without an alpha channel: the renderer fades it by the alpha set on it.
+  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {
+    SDL_FillRect(surface, nullptr, color);
+    texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+  }
+  if (texture) plains_[color] = Kept{texture, frame_};
   return texture;
 }
 
@@ -137,18 +203,21 @@ void QuadDrawer::DrawRoundedRect(const SDL_Rect& r, int corner, int edgeWidth, c
     FillRect({r.x + r.w - e, r.y + c, e, r.h - 2 * c}, edge);
   }
   if (c <= 0) return;
-  SDL_Texture* disk = Circle(c, 0);
-  SDL_Texture* ring = edged ? Circle(c, e) : nullptr;
+  const SDL_Color fillRgba = ToSdl(fill);
+  const SDL_Color edgeRgba = ToSdl(edge);
+  SDL_Texture* disk = Circle(c, 0, RgbOf(fillRgba));
+  SDL_Texture* ring = edged ? Circle(c, e, RgbOf(edgeRgba)) : nullptr;
   const SDL_Rect quarters[4] = {{0, 0, c, c}, {c, 0, c, c}, {0, c, c, c}, {c, c, c, c}};
   const SDL_Rect places[4] = {{r.x, r.y, c, c}, {r.x + r.w - c, r.y, c, c}, {r.x, r.y + r.h - c, c, c},
                               {r.x + r.w - c, r.y + r.h - c, c, c}};
   for (int i = 0; i < 4; ++i) {
+    // Coloured already: only a see-through colour fades them.
     if (disk) {
-      Tint(disk, fill);
+      SDL_SetTextureAlphaMod(disk, fillRgba.a);
       SDL_RenderCopy(renderer_, disk, &quarters[i], &places[i]);
     }
     if (ring) {
-      Tint(ring, edge);
+      SDL_SetTextureAlphaMod(ring, edgeRgba.a);
       SDL_RenderCopy(renderer_, ring, &quarters[i], &places[i]);
     }
   }

@@ -5,12 +5,16 @@
 // lower right.
 //
 // On a renderer that draws in software, an upright picture is drawn from a
-// copy scaled to its size, an opaque one without blending, and rounded
-// rectangles from plain fills with four small corners: what such a renderer
-// does fast.
+// copy scaled to its size, an opaque one without blending, rounded
+// rectangles from plain fills with four small corners coloured beforehand,
+// and a large see-through fill as a copy of a plain picture of its colour
+// faded by its alpha: what such a renderer does fast (it blends a flat
+// colour, or a tinted picture, pixel by pixel in slow generic code).
 
 #include <array>
+#include <cstdint>
 #include <map>
+#include <tuple>
 #include <memory>
 #include <utility>
 
@@ -60,15 +64,28 @@ class QuadDrawer {
   void DrawRoundedRect(const SDL_Rect& dst, int corner, int edgeWidth, const platform::Color& fill,
                        const platform::Color& edge);
   void FillRect(const SDL_Rect& rect, const platform::Color& color);
+  // Ends a frame: plain pictures not drawn for a while are dropped.
+  void EndFrame();
 
  private:
-  // A disk (or its border ring) of `radius` pixels, white, to be tinted.
-  SDL_Texture* Circle(int radius, int ring);
+  struct Kept {
+    SDL_Texture* texture = nullptr;
+    long lastUsed = 0;
+  };
+  using ColorKey = std::uint32_t;  // 0xRRGGBB
+
+  // A disk (or its border ring) of `radius` pixels in `color` (RGB), its
+  // alpha the coverage.
+  SDL_Texture* Circle(int radius, int ring, ColorKey color);
+  // An opaque picture of `color` (RGB), at least width x height.
+  SDL_Texture* Plain(int width, int height, ColorKey color);
 
   SDL_Renderer* renderer_;
   TextureCache& textures_;
   bool software_;
-  std::map<std::pair<int, int>, SDL_Texture*> circles_;  // by radius and ring width (0: a disk)
+  std::map<std::tuple<int, int, ColorKey>, Kept> circles_;  // by radius, ring width (0: a disk), colour
+  std::map<ColorKey, Kept> plains_;
+  long frame_ = 0;
 };
 
 }  // namespace frontend

@@ -39,8 +39,12 @@ SDL_Surface* PixelsOf(const platform::Texture& texture) {
   return surface;
 }
 
+// Uploaded in the window's own layout, in which a software renderer blends
+// a picture over the screen by its fast path.
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
+  SDL_FreeSurface(converted);
   if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }

@@ -39,6 +39,11 @@ constexpr double kLongestFrame = 0.1;
 constexpr SDL_Color kBars{24, 20, 28, 255};
 constexpr SDL_Color kBackground{226, 238, 246, 255};
 
+platform::Color ToColor(const SDL_Color& c) {
+  return {static_cast<float>(c.r) / 255.0F, static_cast<float>(c.g) / 255.0F, static_cast<float>(c.b) / 255.0F,
+          static_cast<float>(c.a) / 255.0F};
+}
+
 // A portrait window most of the display's height tall.
 glm::ivec2 FittedWindowSize() {
   SDL_Rect usable{0, 0, 1080, 1920};
@@ -296,30 +301,30 @@ bool WindowFrontEnd::DrawIfChanged() {
 void WindowFrontEnd::Draw() { DrawFrame(Gather()); }
 
 void WindowFrontEnd::DrawFrame(const Frame& frame) {
-  // The screen's background by a clear, the bars beside it as plain fills:
-  // blended full-window fills are costly on a software renderer.
-  SDL_SetRenderDrawColor(renderer_, kBackground.r, kBackground.g, kBackground.b, kBackground.a);
-  SDL_RenderClear(renderer_);
+  // The screen's background and the bars beside it as opaque fills (the
+  // quad drawer's are copies on a software renderer, cheaper than its clear).
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  quads_->FillRect({0, 0, w, h}, ToColor(kBackground));
   const float right = viewport_.offset.x + viewport_.screen.x * viewport_.scale;
   const float bottom = viewport_.offset.y + viewport_.screen.y * viewport_.scale;
   const SDL_FRect bars[4] = {{0, 0, viewport_.offset.x, static_cast<float>(h)},
                              {right, 0, static_cast<float>(w) - right, static_cast<float>(h)},
                              {0, 0, static_cast<float>(w), viewport_.offset.y},
                              {0, bottom, static_cast<float>(w), static_cast<float>(h) - bottom}};
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, kBars.r, kBars.g, kBars.b, kBars.a);
   for (const SDL_FRect& bar : bars) {
-    if (bar.w >= 0.5F && bar.h >= 0.5F) SDL_RenderFillRectF(renderer_, &bar);
+    const SDL_Rect whole{static_cast<int>(std::lround(bar.x)), static_cast<int>(std::lround(bar.y)),
+                         static_cast<int>(std::lround(bar.x + bar.w)) - static_cast<int>(std::lround(bar.x)),
+                         static_cast<int>(std::lround(bar.y + bar.h)) - static_cast<int>(std::lround(bar.y))};
+    quads_->FillRect(whole, ToColor(kBars));
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   world_->Draw(engine_.scenes, viewport_);
   ui_->Draw(frame.ui, viewport_, frame.caret);
   DrawOverlayLabels(frame.labels);
   texts_->EndFrame();
   textures_->EndFrame();
+  quads_->EndFrame();
 }
 
 void WindowFrontEnd::DrawOverlayLabels(const std::vector<platform::GuiLabel>& labels) {
