@@ -128,8 +128,10 @@ platform::Task<> ExtensionMethods::ShowRewardedFailNotice(std::function<void()> 
     if (onClose) onClose();
   };
   const std::shared_ptr<ScreenProvider> provider = screenProvider.lock();
-  const std::shared_ptr<NotificationPopupPresenter> popup =
-      co_await provider->ShowNotify(std::string(NotifyId::AdsNotAvailable), true, std::move(onOk), std::move(cancel));
+  std::string popupId(NotifyId::AdsNotAvailable);
+  platform::Task<std::shared_ptr<NotificationPopupPresenter>> showing =
+      provider->ShowNotify(std::move(popupId), true, std::move(onOk), std::move(cancel));
+  const std::shared_ptr<NotificationPopupPresenter> popup = co_await showing;
   *shown = popup;
 }
 

@@ -178,8 +178,25 @@ void TweenCore::Kill(bool complete) {
   }
   killed = true;
   Call(onKill);
+  // The items of a sequence end with it (their own OnKill does not run), so
+  // whoever awaits one of them is not left waiting.
+  std::vector<std::shared_ptr<TweenCore>> nested;
+  CollectNested(nested);
+  for (const auto& item : nested) item->killed = true;
+  TweenManager* const owner = manager;  // a resumed awaiter may release this tween
   if (done) done->TrySetResult();
-  if (manager && !manager->updating_) manager->Sweep();
+  for (const auto& item : nested) {
+    if (item->done) item->done->TrySetResult();
+  }
+  if (owner && !owner->updating_) owner->Sweep();
+}
+
+void TweenCore::CollectNested(std::vector<std::shared_ptr<TweenCore>>& out) const {
+  for (const Child& child : children) {
+    if (!child.tween || child.tween->killed) continue;
+    out.push_back(child.tween);
+    child.tween->CollectNested(out);
+  }
 }
 
 }  // namespace detail

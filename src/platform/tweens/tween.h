@@ -86,10 +86,13 @@ struct TweenCore {
   // and OnUpdate. False when the target is gone (nothing was written).
   bool MoveTo(double p);
   // Ends the tween: with `complete`, first jumps to the end and runs
-  // OnComplete. Then OnKill. Nothing for nested or killed tweens.
+  // OnComplete. Then OnKill; the items of a sequence end with it. Nothing
+  // for nested or killed tweens.
   void Kill(bool complete);
   // Runs OnComplete and, unless killed meanwhile, Kill.
   void Finish();
+  // The tweens nested in this sequence at any depth, not killed yet.
+  void CollectNested(std::vector<std::shared_ptr<TweenCore>>& out) const;
 
  private:
   void Render(double p, double previous);
@@ -145,7 +148,8 @@ class TweenControls {
 
   // Ends the tween now. With `complete` the value first jumps to its end (the
   // end of the current loop for endless loops) and OnComplete runs, then
-  // OnKill. Killing a tween nested in a sequence does nothing.
+  // OnKill. Killing a tween nested in a sequence does nothing: it ends with
+  // its sequence (without OnKill).
   void Kill(bool complete = false) {
     if (core_) core_->Kill(complete);
   }
@@ -161,8 +165,10 @@ class TweenControls {
     if (!core_) return 0;
     return includeLoops ? core_->FullDuration() : core_->LoopDuration();
   }
-  // Completes when the tween is killed, completed or not (at once for an
-  // ended or empty handle). It never fails.
+  // Completes when the tween is killed, completed or not (a nested one when
+  // its sequence is), at once for an ended or empty handle. It never fails;
+  // when the manager is destroyed first, the awaiting coroutine is destroyed
+  // without resuming.
   Task<> AwaitEnd() const;
 
   bool IsValid() const { return static_cast<bool>(core_); }

@@ -34,11 +34,25 @@ TweenManager::TweenManager(FrameLoop& loop) : loop_(loop) {
 
 TweenManager::~TweenManager() {
   registration_.Reset();
-  for (const auto& core : tweens_) {
-    core->killed = true;
-    core->manager = nullptr;
+  // Nothing will play these tweens to their end any more, so a coroutine
+  // awaiting one would wait forever, keeping the tween and all it holds (a
+  // handle to that very tween included) alive. Like the frame loop does with
+  // its own waiters, such coroutines are destroyed without resuming; their
+  // tasks count as cancelled. Destroying them may make more tweens: repeat.
+  while (!tweens_.empty()) {
+    std::vector<std::shared_ptr<detail::TweenCore>> ending;
+    for (auto& core : std::exchange(tweens_, {})) {
+      core->CollectNested(ending);
+      ending.push_back(std::move(core));
+    }
+    for (const auto& core : ending) {
+      core->killed = true;
+      core->manager = nullptr;
+    }
+    for (const auto& core : ending) {
+      if (core->done) core->done->GetTask().SharedState()->Abandon();
+    }
   }
-  tweens_.clear();
   std::erase(Managers(), this);
 }
 

@@ -3,7 +3,8 @@
 // in the order the tweens were made. One manager per loop, made by the app
 // (or a test) after its loop and destroyed before it; the first one alive is
 // Current() and the tween functions use it. Destroying the manager ends its
-// tweens without running their callbacks.
+// tweens without running their callbacks; coroutines still awaiting the end
+// of one (AwaitEnd) are destroyed without resuming, their tasks cancelled.
 
 #include <cstddef>
 #include <functional>

@@ -5,10 +5,13 @@
 // clock. The ad network is scripted: whether an interstitial or a rewarded
 // ad is ready, and what was shown.
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/main/game_state/game_state_machine.h"
@@ -21,20 +24,26 @@
 #include "pellucor/main/ui/screens/diy/diy_cat_eat_screen_presenter.h"
 #include "pellucor/main/ui/screens/diy/diy_order_and_total_screen_presenter.h"
 #include "pellucor/main/ui/screens/diy/diy_screen_presenter.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/di/signal_bus.h"
 #include "platform/ui/event_trigger.h"
 
 namespace pellucor::testing {
 
 // Interstitials and rewarded ads, ready or not as the test says; a shown
-// rewarded ad earns its reward at once.
+// rewarded ad earns its reward at once, and a shown interstitial is closed at
+// once (reported on `bus`, as a network does, once the world has set it).
 class DIYScriptedAds final : public corbelin::IAdServices {
  public:
   void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
   void HideBannedAd() override {}
   void DestroyBannerAd() override {}
   bool IsInterstitialAdReady(const std::string&) override { return interstitialReady; }
-  void ShowInterstitialAd(const std::string& place) override { interstitials.push_back(place); }
+  void ShowInterstitialAd(const std::string& place) override {
+    interstitials.push_back(place);
+    if (bus) bus->Fire(corbelin::InterstitialAdClosedSignal(place));
+  }
   bool IsRewardedAdReady(const std::string&) override { return rewardedReady; }
   void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                       std::function<void()>) override {
@@ -47,6 +56,7 @@ class DIYScriptedAds final : public corbelin::IAdServices {
   bool rewardedReady = false;
   std::vector<std::string> interstitials;
   std::vector<std::string> rewarded;
+  std::shared_ptr<platform::SignalBus> bus;
 };
 
 class DIYWorld : public FtcWorld {
@@ -68,6 +78,7 @@ class DIYWorld : public FtcWorld {
       c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(ads, ads.get()));
     };
     if (!StartAtLevel(kHubLevel)) return false;
+    ads->bus = Resolve<platform::SignalBus>();
     home = WaitOpen<HomeScreenPresenter>();
     if (!home) return false;
     return RunUntil([this] { return DIYButton() && DIYButton()->GetGameObject().ActiveInHierarchy(); });
@@ -205,6 +216,25 @@ class DIYWorld : public FtcWorld {
       if (!PourUntilFull()) return false;
       if (step > 10) return false;
     }
+  }
+
+  // Taps the Back button of a DIY screen and waits until the quit popup has
+  // played its intro (its open line is logged): until then the transition
+  // locks input and the popup takes no answer. Null when it never opens.
+  template <class TPresenter>
+  std::shared_ptr<NotificationPopupPresenter> AskToQuit(TPresenter& screen) {
+    const std::string prefix = "open screen view ";
+    const std::size_t before = InfoLines(prefix).size();
+    Tap(*screen.View()->BackBtn());
+    std::shared_ptr<NotificationPopupPresenter> popup = WaitOpen<NotificationPopupPresenter>();
+    if (!popup || !popup->View()) return nullptr;
+    const std::string opened = prefix + popup->View()->GetGameObject().Name();
+    const bool introPlayed = RunUntil([&] {
+      const std::vector<std::string> lines = InfoLines(prefix);
+      return lines.size() > before &&
+             std::find(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), opened) != lines.end();
+    });
+    return introPlayed ? popup : nullptr;
   }
 
   std::shared_ptr<DIYScriptedAds> ads = std::make_shared<DIYScriptedAds>();

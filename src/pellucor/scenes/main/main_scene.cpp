@@ -88,7 +88,7 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   });
   assets.Release(preview);
   BuildFtcFoods(ftcItemHolder, ftcRoom);
-  BuildHomeCat(*groups.homeView.Get());
+  DressHomeCat(*ftcRoom.cat);
   BuildGiftBoxes(*groups.skinGiftItem.Get(), *groups.decorGiftItem.Get());
 }
 

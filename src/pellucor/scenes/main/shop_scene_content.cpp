@@ -54,14 +54,19 @@ void BuildSkinShopRoom(platform::GameObject& skinShopGroup) {
   view.catPosition = &Child(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
 }
 
-void BuildHomeCat(platform::GameObject& homeGroup) {
-  // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& homeCat = Child(homeGroup, "HomeCat", glm::vec3(1.5F, -1.0F, 0.0F));
-  homeCat.SetActive(false);
-  auto& mesh = homeCat.AddComponent<SkinMeshItem>();
-  mesh.skinRenderer = &CatBody(homeCat);
-  homeCat.AddComponent<CatSkinManager>().skinMeshItem = &mesh;
-  homeCat.SetActive(true);
+void DressHomeCat(platform::GameObject& cat) {
+  auto* body = cat.GetComponent<platform::SpriteRenderer>();
+  if (!body) body = &cat.AddComponent<platform::SpriteRenderer>();
+  // The skin texture goes on the body's material.
+  if (!body->SharedMaterial()) body->SetSharedMaterial(std::make_shared<platform::Material>("cat_skin"));
+  // The cat is awake already: the components are made from settings, so that
+  // they wake with their references in.
+  SkinMeshItem meshSettings;
+  meshSettings.skinRenderer = body;
+  auto& mesh = cat.AddComponent<SkinMeshItem>(meshSettings);
+  CatSkinManager skinSettings;
+  skinSettings.skinMeshItem = &mesh;
+  cat.AddComponent<CatSkinManager>(skinSettings);
 }
 
 }  // namespace pellucor

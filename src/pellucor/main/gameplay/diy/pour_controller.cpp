@@ -33,7 +33,8 @@ platform::Task<> PourController::SelectIngredient(const DIYIngredientItemRecord&
   const glm::vec3 right = WorldPositionOf(diyView_->RightPosition());
   corbelin::ObjectPoolManager* pools = corbelin::ObjectPoolManager::Instance();
   if (!pools) throw std::logic_error("No object pool manager to spawn " + key);
-  const platform::ObjectRef<platform::GameObject> spawned = co_await pools->Spawn(key, start);
+  const platform::Task<corbelin::ObjectPoolManager::GameObjectRef> spawning = pools->Spawn(key, start);
+  const platform::ObjectRef<platform::GameObject> spawned = co_await spawning;
   if (!*alive || !spawned) co_return;
   platform::Tween move = platform::TweenMove(spawned->GetTransform(), right, AnimDuration);
   move.SetEase(platform::Ease::Linear);

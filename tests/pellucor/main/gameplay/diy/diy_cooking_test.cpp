@@ -6,12 +6,17 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/family_scan.h"
 #include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
 #include "pellucor/main/gameplay/diy/diy_state_family.h"
 #include "pellucor/main/gameplay/diy/diy_interstitial_manager.h"
 #include "pellucor/main/gameplay/diy/diy_view.h"
+#include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/gameplay/skin_shop/cat_scale_helper.h"
+#include "pellucor/main/gameplay/skin_shop/cat_skin_manager.h"
+#include "pellucor/main/gameplay/skin_shop/skin_mesh_item.h"
 #include "pellucor/main/gameplay/diy/states/total_state.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/support/diy_world.h"
@@ -127,9 +132,7 @@ TEST_F(DIYCookingTest, ContinueWithinTheCappingTimeShowsNoAdAndTheNextDishStarts
   EXPECT_EQ(ads->interstitials.size(), 1u);
 }
 
-// Disabled: the scripted ad network never reports the interstitial closed,
-// so the template's ad wrapper never answers and the next dish never starts.
-TEST_F(DIYCookingTest, DISABLED_ContinueAfterTheCappingTimeShowsTheEndOfDishAd) {
+TEST_F(DIYCookingTest, ContinueAfterTheCappingTimeShowsTheEndOfDishAd) {
   ads->interstitialReady = true;
   ASSERT_TRUE(StartAtHub());
   std::shared_ptr<DIYOrderAndTotalScreenPresenter> order = OpenOrder();
@@ -144,9 +147,7 @@ TEST_F(DIYCookingTest, DISABLED_ContinueAfterTheCappingTimeShowsTheEndOfDishAd) 
   EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"EndDIY"}));
 }
 
-// Disabled: after Cancel in the quit popup the cooking screen is not seen as
-// the open screen again; under investigation.
-TEST_F(DIYCookingTest, DISABLED_BackAndOkReturnHomeAndClearTheRunWhileCancelStays) {
+TEST_F(DIYCookingTest, BackAndOkReturnHomeAndClearTheRunWhileCancelStays) {
   ASSERT_TRUE(StartAtHub());
   std::shared_ptr<DIYOrderAndTotalScreenPresenter> order = OpenOrder();
   ASSERT_NE(order, nullptr);
@@ -160,15 +161,13 @@ TEST_F(DIYCookingTest, DISABLED_BackAndOkReturnHomeAndClearTheRunWhileCancelStay
   std::shared_ptr<DIYScreenPresenter> cooking = Open<DIYScreenPresenter>();
   ASSERT_NE(cooking, nullptr);
 
-  Tap(*cooking->View()->BackBtn());
-  std::shared_ptr<NotificationPopupPresenter> quit = WaitOpen<NotificationPopupPresenter>();
+  std::shared_ptr<NotificationPopupPresenter> quit = AskToQuit(*cooking);
   ASSERT_NE(quit, nullptr);
   quit->OnClickCancel();
   ASSERT_TRUE(RunUntil([&] { return Open<DIYScreenPresenter>() != nullptr; }));
   EXPECT_EQ(DIYState(), "SelectIngredientState");
 
-  Tap(*cooking->View()->BackBtn());
-  quit = WaitOpen<NotificationPopupPresenter>();
+  quit = AskToQuit(*cooking);
   ASSERT_NE(quit, nullptr);
   quit->OnClickOk();
   ASSERT_TRUE(RunUntil([&] { return GameState() == "HomeState"; }));
@@ -196,8 +195,7 @@ TEST_F(DIYCookingTest, LeavingFromTheResultPaysTheDishOnce) {
   ASSERT_NE(result, nullptr);
   const int coins = Coins();
   const int earned = RewardFor(Data().IngredientScore());
-  Tap(*result->View()->BackBtn());
-  std::shared_ptr<NotificationPopupPresenter> quit = WaitOpen<NotificationPopupPresenter>();
+  std::shared_ptr<NotificationPopupPresenter> quit = AskToQuit(*result);
   ASSERT_NE(quit, nullptr);
   quit->OnClickOk();
   ASSERT_TRUE(RunUntil([&] { return GameState() == "HomeState"; }));
@@ -206,12 +204,6 @@ TEST_F(DIYCookingTest, LeavingFromTheResultPaysTheDishOnce) {
 }
 
 TEST_F(DIYCookingTest, TheEatScreensBackButtonTakesNoTapsWhileTheCatEats) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Known fault: after the cat has eaten, the scene's objects hold one another
-  // in a cycle, so the leak checker reports the whole world at exit. The rules
-  // below still run in the ordinary build.
-  GTEST_SKIP() << "the cat's meal leaves a reference cycle (leak checker)";
-#endif
   ASSERT_TRUE(StartAtHub());
   std::shared_ptr<DIYOrderAndTotalScreenPresenter> order = OpenOrder();
   ASSERT_NE(order, nullptr);
@@ -226,6 +218,20 @@ TEST_F(DIYCookingTest, TheEatScreensBackButtonTakesNoTapsWhileTheCatEats) {
   Tap(*eat->View()->CatEatBtn());
   EXPECT_FALSE(backTakesTaps());
   EXPECT_FALSE(eat->View()->CatEatBtn()->GetGameObject().ActiveSelf());
+}
+
+TEST_F(DIYCookingTest, TheHubsOneCatKeepsItsSkinAndAgeSizeWhileCooking) {
+  ASSERT_TRUE(StartAtHub());
+  const std::vector<CatSkinManager*> dressed = engine.scenes.FindObjectsOfType<CatSkinManager>(true);
+  ASSERT_EQ(dressed.size(), 1u);
+  platform::GameObject& cat = dressed.front()->GetGameObject();
+  EXPECT_EQ(cat.GetComponent<CatView>(), CatView::Instance());
+  const float factor = InScene<CatScaleHelper>()->GetScaleFactor();
+  EXPECT_FLOAT_EQ(cat.GetTransform().LocalScale().x, factor);
+  EXPECT_FALSE(cat.GetComponent<SkinMeshItem>()->CurrentTextureName().empty());
+  ASSERT_NE(OpenOrder(), nullptr);
+  EXPECT_TRUE(cat.ActiveInHierarchy());
+  EXPECT_FLOAT_EQ(cat.GetTransform().LocalScale().x, factor);
 }
 
 TEST_F(DIYCookingTest, TheCamerasFollowTheModeAndTheBowlStartsEmpty) {

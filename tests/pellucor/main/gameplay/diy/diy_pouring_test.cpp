@@ -117,12 +117,6 @@ TEST_F(DIYPouringTest, PiecesRestOnTheBowlFloorUntilTheLiquidFloatsThemAndTheLev
 }
 
 TEST_F(DIYPouringTest, TheCatsMealClearsThePiecesOneByOneAndDrainsTheBowl) {
-#if defined(__SANITIZE_ADDRESS__)
-  // Known fault: after the cat has eaten, the scene's objects hold one another
-  // in a cycle, so the leak checker reports the whole world at exit. The rules
-  // below still run in the ordinary build.
-  GTEST_SKIP() << "the cat's meal leaves a reference cycle (leak checker)";
-#endif
   ASSERT_NE(PickAny(), nullptr);
   ASSERT_TRUE(PourUntilFull());
   ASSERT_TRUE(RunUntilDIY("SelectIngredientState"));

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
+#include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/gameplay/skin_shop/cat_skin_manager.h"
 #include "pellucor/main/gameplay/skin_shop/cat_scale_helper.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
@@ -116,7 +119,15 @@ TEST_F(SkinShopTest, ASkinShortOfCoinsIsRefusedWithANoticeAndNothingIsPaid) {
 TEST_F(SkinShopTest, TheHubsCatWearsTheSelectedSkinAtItsAgesSize) {
   ASSERT_TRUE(StartAtLevel(3, 24));
   Frame(5);
-  platform::GameObject& cat = Named("HomeCat");
+  // One cat at the hub: the animated one wears the skin.
+  const auto dressed = engine.scenes.FindObjectsOfType<CatSkinManager>();
+  ASSERT_EQ(dressed.size(), 1u);
+  platform::GameObject& cat = dressed.front()->GetGameObject();
+  EXPECT_EQ(cat.GetComponent<FtcCatView>(), InScene<FtcCatView>().get());
+  EXPECT_NE(cat.GetComponent<platform::Animator>(), nullptr);
+  EXPECT_TRUE(cat.ActiveInHierarchy());
+  EXPECT_EQ(engine.scenes.FindObjectsOfType<CatView>().size(), 1u);
+  EXPECT_THROW(Named("HomeCat"), std::runtime_error);
   const CatSkinManager& skin = *cat.GetComponent<CatSkinManager>();
   EXPECT_TRUE(skin.IsInjected());
   EXPECT_TRUE(skin.IsFollowingPreviews());

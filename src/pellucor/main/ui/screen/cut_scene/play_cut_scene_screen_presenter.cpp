@@ -1,6 +1,8 @@
 #include "pellucor/main/ui/screen/cut_scene/play_cut_scene_screen_presenter.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "pellucor/extensions/static_value/static_value.h"
@@ -69,13 +71,15 @@ void PlayCutSceneScreenPresenter::OnClickHome() { QuitAsync().Forget(); }
 
 platform::Task<> PlayCutSceneScreenPresenter::QuitAsync() {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  const std::shared_ptr<NotificationPopupPresenter> popup = co_await Provider()->ShowNotify(
-      std::string(NotifyId::Quit), true, [this] { OnOkAsync().Forget(); },
-      [this] {
-        // Cancelling asks for the forced interstitial too, as confirming does.
-        ADServices->ShowInterstitialAd(std::string(InterstitialPlacement::QuitCutScene), {}, true);
-        CloseQuitPopup();
-      });
+  std::function<void()> onOk = [this] { OnOkAsync().Forget(); };
+  std::function<void()> onCancel = [this] {
+    // Cancelling asks for the forced interstitial too, as confirming does.
+    ADServices->ShowInterstitialAd(std::string(InterstitialPlacement::QuitCutScene), {}, true);
+    CloseQuitPopup();
+  };
+  platform::Task<std::shared_ptr<NotificationPopupPresenter>> shown =
+      Provider()->ShowNotify(std::string(NotifyId::Quit), true, std::move(onOk), std::move(onCancel));
+  const std::shared_ptr<NotificationPopupPresenter> popup = co_await shown;
   quitPopup_ = popup;
 }
 

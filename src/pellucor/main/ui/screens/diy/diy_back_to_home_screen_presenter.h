@@ -4,6 +4,7 @@
 // goes home). A screen with coins earned but not collected yet pays them
 // before it closes (BeforeLeave).
 
+#include <functional>
 #include <memory>
 
 #include "pellucor/extensions/static_value/static_value.h"
@@ -58,8 +59,11 @@ class DIYBackToHomeScreenPresenter : public PellucorBaseScreenPresenter<TView> {
  private:
   platform::Task<> QuitFlow() {
     const std::shared_ptr<corbelin::IScreenPresenter> keep = this->shared_from_this();
-    const std::shared_ptr<NotificationPopupPresenter> popup = co_await this->Provider()->ShowNotify(
-        std::string(NotifyId::Quit), true, [this] { OnQuitConfirmed().Forget(); }, [this] { CloseQuitPopup(); });
+    std::function<void()> onOk = [this] { OnQuitConfirmed().Forget(); };
+    std::function<void()> onCancel = [this] { CloseQuitPopup(); };
+    platform::Task<std::shared_ptr<NotificationPopupPresenter>> shown =
+        this->Provider()->ShowNotify(std::string(NotifyId::Quit), true, std::move(onOk), std::move(onCancel));
+    const std::shared_ptr<NotificationPopupPresenter> popup = co_await shown;
     quitPopup_ = popup;
   }
   void CloseQuitPopup() {

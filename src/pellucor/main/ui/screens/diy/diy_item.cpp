@@ -66,7 +66,8 @@ platform::Task<> DIYItemPresenter::ShowItemImg(std::string addressable) {
   const std::shared_ptr<bool> alive = alive_;
   const std::shared_ptr<RunTimeData> runTime = runTimeData_;
   const platform::ObjectRef<DIYItemView> view(View());
-  const RunTimeData::SpritePtr sprite = co_await runTime->GetOrAddSprite(std::move(addressable));
+  const platform::Task<RunTimeData::SpritePtr> loading = runTime->GetOrAddSprite(std::move(addressable));
+  const RunTimeData::SpritePtr sprite = co_await loading;
   if (!*alive || !view) co_return;
   platform::Image* image = view->ItemImg();
   if (!image) co_return;

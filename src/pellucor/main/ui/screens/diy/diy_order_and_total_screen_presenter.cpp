@@ -100,7 +100,11 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::InitOrder() {
   const std::shared_ptr<RunTimeData> runTime = runTimeData;
   const std::vector<const DIYIngredientItemRecord*> recipe = diyDataManager->CurrentRecipe();
   std::vector<std::shared_ptr<const platform::Sprite>> sprites;
-  for (const DIYIngredientItemRecord* row : recipe) sprites.push_back(co_await runTime->GetOrAddSprite(row->ImageAddressable));
+  for (const DIYIngredientItemRecord* row : recipe) {
+    platform::Task<RunTimeData::SpritePtr> picture = runTime->GetOrAddSprite(row->ImageAddressable);
+    RunTimeData::SpritePtr sprite = co_await picture;
+    sprites.push_back(std::move(sprite));
+  }
   DIYOrderAndTotalScreenView* view = View();
   if (!view) co_return;
   if (DIYOrderItem* bubble = view->OrderItem()) {
@@ -153,8 +157,9 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::Continue() {
   if (!view) co_return;
   view->BlockRaycast(false);
   collected_ = true;
-  co_await ExtensionMethods::AddCurrency(coinToAdd, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()),
-                                         kCoin);
+  const platform::Task<> paid = ExtensionMethods::AddCurrency(
+      coinToAdd, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
+  co_await paid;
   diyInterstitialManager->ShowInterstitialIfValid(std::string(InterstitialPlacement::EndDIY), false,
                                                   [this, keep](bool) { OnChangeToNextState(); });
 }
@@ -172,8 +177,9 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::CollectReward() {
   if (!view) co_return;
   view->BlockRaycast(false);
   collected_ = true;
-  co_await ExtensionMethods::AddCurrency(coinToAdd * MultipleCoin,
-                                         platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
+  const platform::Task<> paid = ExtensionMethods::AddCurrency(
+      coinToAdd * MultipleCoin, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
+  co_await paid;
   OnChangeToNextState();
 }
 
@@ -190,8 +196,9 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::BeforeLeave() {
   const auto found = rewards.find(diyDataManager->IngredientScore() + 1);
   const int coins = found != rewards.end() ? found->second : coinToAdd;
   DIYOrderAndTotalScreenView* view = View();
-  co_await ExtensionMethods::AddCurrency(
+  const platform::Task<> paid = ExtensionMethods::AddCurrency(
       coins, platform::ObjectRef<platform::RectTransform>(view ? view->CurrencyAddPosition() : nullptr), kCoin);
+  co_await paid;
 }
 
 void DIYOrderAndTotalScreenPresenter::OnPreCloseView() {

@@ -94,9 +94,9 @@ void DIYScreenPresenter::InitPourEventTrigger() {
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::BeginDrag,
                                   [this](const platform::PointerEventData&) { SetActiveDragTut(false); });
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::Drag,
-                                  [this](const platform::PointerEventData&) { pourController->OnPourDrag(); });
+                                  [this](const platform::PointerEventData&) { OnPourDrag(); });
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::EndDrag,
-                                  [this](const platform::PointerEventData&) { pourController->OnPourExit(); });
+                                  [this](const platform::PointerEventData&) { OnPourExit(); });
 }
 
 void DIYScreenPresenter::InitMixEventTrigger() {
@@ -105,10 +105,18 @@ void DIYScreenPresenter::InitMixEventTrigger() {
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::BeginDrag,
                                   [this](const platform::PointerEventData&) { SetActiveRotateTut(false); });
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::Drag,
-                                  [this](const platform::PointerEventData&) { mixController->OnDragMix(); });
+                                  [this](const platform::PointerEventData&) { OnMixDrag(); });
   ExtensionMethods::AddEventEntry(*trigger, platform::EventTriggerType::EndDrag,
-                                  [this](const platform::PointerEventData&) { mixController->OnExitMix(); });
+                                  [this](const platform::PointerEventData&) { OnExitDrag(); });
 }
+
+void DIYScreenPresenter::OnPourDrag() { pourController->OnPourDrag(); }
+
+void DIYScreenPresenter::OnPourExit() { pourController->OnPourExit(); }
+
+void DIYScreenPresenter::OnMixDrag() { mixController->OnDragMix(); }
+
+void DIYScreenPresenter::OnExitDrag() { mixController->OnExitMix(); }
 
 void DIYScreenPresenter::SetActiveDragTut(bool isActive) {
   if (DIYScreenView* view = View()) SetActive(view->DragTutObj(), isActive);

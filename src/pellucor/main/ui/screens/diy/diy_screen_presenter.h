@@ -85,6 +85,11 @@ class DIYScreenPresenter : public DIYBackToHomeScreenPresenter<DIYScreenView> {
   void OnMoveNextDIYStep(const ChangeToNextDIYStepSignal& signal) { MoveNextDIYStep(signal.StepDataRecord).Forget(); }
   void EnterCurrentStep(const DIYStepDataRecord* record);
   platform::Task<> InitDIYIngredient(int step);
+  // The drag areas: pouring and its end, stirring and its end.
+  void OnPourDrag();
+  void OnPourExit();
+  void OnMixDrag();
+  void OnExitDrag();
   void OnSelectIngredient(const DIYIngredientItemRecord& record);
   void OnAdsSelect(const DIYIngredientItemRecord& record);
   platform::Task<> OnSelect(const DIYIngredientItemRecord* record);
