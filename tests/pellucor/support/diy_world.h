@@ -26,6 +26,7 @@
 #include "pellucor/main/ui/screens/diy/diy_screen_presenter.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/core/log_console.h"
 #include "platform/di/signal_bus.h"
 #include "platform/ui/event_trigger.h"
 
@@ -223,16 +224,18 @@ class DIYWorld : public FtcWorld {
   // locks input and the popup takes no answer. Null when it never opens.
   template <class TPresenter>
   std::shared_ptr<NotificationPopupPresenter> AskToQuit(TPresenter& screen) {
-    const std::string prefix = "open screen view ";
-    const std::size_t before = InfoLines(prefix).size();
+    const std::size_t before = platform::LogConsole::Instance().Entries().size();
     Tap(*screen.View()->BackBtn());
     std::shared_ptr<NotificationPopupPresenter> popup = WaitOpen<NotificationPopupPresenter>();
     if (!popup || !popup->View()) return nullptr;
-    const std::string opened = prefix + popup->View()->GetGameObject().Name();
+    const std::string opened = "open screen view " + popup->View()->GetGameObject().Name();
     const bool introPlayed = RunUntil([&] {
-      const std::vector<std::string> lines = InfoLines(prefix);
-      return lines.size() > before &&
-             std::find(lines.begin() + static_cast<std::ptrdiff_t>(before), lines.end(), opened) != lines.end();
+      const std::vector<platform::LogEntry> entries = platform::LogConsole::Instance().Entries();
+      return entries.size() > before &&
+             std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(before), entries.end(),
+                         [&](const platform::LogEntry& entry) {
+                           return entry.kind == platform::LogKind::Info && entry.text == opened;
+                         });
     });
     return introPlayed ? popup : nullptr;
   }
