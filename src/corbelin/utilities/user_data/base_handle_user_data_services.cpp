@@ -148,7 +148,7 @@ platform::Task<> BaseHandleUserDataServices::Save(std::shared_ptr<ILocalData> da
     target->CopyFrom(*data);
   }
   std::vector<KeyText> pairs;
-  pairs.emplace_back(key, target->ToJson().dump());
+  pairs.emplace_back(key, target->ToJsonText());
   co_await SaveJsons(std::move(pairs));
   LogSaved(key);
 }
@@ -160,7 +160,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
     const std::shared_ptr<ILocalData>& record = userDataCache.at(key);
     if (!record) continue;
     try {
-      pairs.emplace_back(key, record->ToJson().dump());
+      pairs.emplace_back(key, record->ToJsonText());
     } catch (...) {
       // One record that cannot be written does not hold back the others.
       logService->Error(

@@ -161,5 +161,64 @@ TEST(TemplateRecordJsonTest, SettingTheStatusOfALevelWithoutEntryFails) {
   EXPECT_EQ(levels.LevelToLevelData[3]->LevelStatus, LevelData::Status::Passed);
 }
 
+// The large records write their stored text straight from their members;
+// it must stay the text of their to_json, byte for byte.
+TEST(TemplateRecordJsonTest, DirectTextOfTheLargeRecordsIsTheirJsonDump) {
+  const std::vector<std::string> ids = {
+      "",
+      "item_7",
+      "quote\"back\\slash/",
+      "tab\tnew\nline\rbell\x07\x1f",
+      "caf\xc3\xa9 \xe7\x8c\xab \xf0\x9f\x90\x88",
+      "\x7f",
+  };
+  const std::vector<int> numbers = {0, -1, 7, 2147483647, -2147483647 - 1};
+
+  {
+    HalvaneInventoryData empty;
+    EXPECT_EQ(empty.ToJsonText(), empty.ToJson().dump());
+    HalvaneUserLevelData none;
+    EXPECT_EQ(none.ToJsonText(), none.ToJson().dump());
+  }
+
+  HalvaneInventoryData inventory;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const int n = numbers[i % numbers.size()];
+    auto item = std::make_shared<HalvaneItemData>(ids[i], nullptr, nullptr, static_cast<Status>(i % 4));
+    item->RemainingAdsProgress = n;
+    inventory.IDToItemData[ids[i]] = item;
+    inventory.IDToCurrencyData[ids[i]] = std::make_shared<HalvaneCurrencyData>(ids[i], n, -n / 2, n / 3);
+    inventory.CategoryToChosenItem[ids[i]] = ids[(i + 1) % ids.size()];
+  }
+  // An entry without a record is left out of both texts.
+  inventory.IDToItemData["missing"] = nullptr;
+  inventory.IDToCurrencyData["missing"] = nullptr;
+  EXPECT_EQ(inventory.ToJsonText(), inventory.ToJson().dump());
+
+  HalvaneUserLevelData levels;
+  levels.CurrentLevel = 201;
+  levels.LastUnlockRewardLevel = -3;
+  levels.UnlockedFeature = UnlockType::Ads | UnlockType::Gift;
+  // Keys 1..12 and a negative one: their texts sort otherwise than the numbers.
+  for (int level : {1, 2, 9, 10, 11, 12, 100, -5}) {
+    levels.LevelToLevelData[level] =
+        std::make_shared<LevelData>(level, static_cast<LevelData::Status>(level & 1), level % 3, 2147483647, -level);
+  }
+  levels.LevelToLevelData[50] = nullptr;
+  EXPECT_EQ(levels.ToJsonText(), levels.ToJson().dump());
+  // And what is written reads back to the same record.
+  HalvaneUserLevelData back;
+  back.FromJson(nlohmann::json::parse(levels.ToJsonText()));
+  EXPECT_EQ(back.ToJsonText(), levels.ToJsonText());
+}
+
+TEST(TemplateRecordJsonTest, DirectTextRefusesWhatTheJsonDumpRefuses) {
+  // Text that is not UTF-8 cannot be stored, whichever way it is written.
+  HalvaneInventoryData inventory;
+  inventory.IDToItemData["bad\xff"] = std::make_shared<HalvaneItemData>("bad\xff", nullptr, nullptr, Status::Owned);
+  EXPECT_THROW(inventory.ToJson().dump(), nlohmann::json::type_error);
+  EXPECT_THROW(inventory.ToJsonText(), nlohmann::json::type_error);
+}
+
 }  // namespace
 }  // namespace halvane
