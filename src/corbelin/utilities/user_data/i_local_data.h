@@ -30,10 +30,6 @@ class ILocalData {
   // The record class's short name, the part of its key after "LD-".
   virtual std::string_view TypeName() const = 0;
   virtual nlohmann::json ToJson() const = 0;
-  // The text stored for this record: ToJson().dump(). A large record may
-  // write the same text straight from its members, which saving it often
-  // makes worth it.
-  virtual std::string ToJsonText() const { return ToJson().dump(); }
   // Replaces this record's values by those of `json`; throws on text that
   // does not describe a record of this class.
   virtual void FromJson(const nlohmann::json& json) = 0;

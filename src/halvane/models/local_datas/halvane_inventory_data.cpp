@@ -2,6 +2,7 @@
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "platform/json/json_members.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "platform/json/json_text_writer.h"
 
 namespace halvane {
@@ -32,15 +33,15 @@ platform::TypeId HalvaneInventoryData::ControllerType() const {
   return platform::TypeIdOf<HalvaneInventoryDataController>();
 }
 
-std::string HalvaneInventoryData::ToJsonText() const {
+std::string StoredText(const HalvaneInventoryData& value) {
   // Members in key order, as nlohmann-json writes them.
   platform::JsonTextWriter out;
   out.BeginObject();
   out.Key("CategoryToChosenItem").BeginObject();
-  for (const auto& [category, item] : CategoryToChosenItem) out.Member(category, item);
+  for (const auto& [category, item] : value.CategoryToChosenItem) out.Member(category, item);
   out.EndObject();
   out.Key("IDToCurrencyData").BeginObject();
-  for (const auto& [id, currency] : IDToCurrencyData) {
+  for (const auto& [id, currency] : value.IDToCurrencyData) {
     if (!currency) continue;
     out.Key(id).BeginObject();
     out.Member("Id", currency->Id)
@@ -51,7 +52,7 @@ std::string HalvaneInventoryData::ToJsonText() const {
   }
   out.EndObject();
   out.Key("IDToItemData").BeginObject();
-  for (const auto& [id, item] : IDToItemData) {
+  for (const auto& [id, item] : value.IDToItemData) {
     if (!item) continue;
     out.Key(id).BeginObject();
     out.Member("CurrentStatus", static_cast<int>(item->CurrentStatus))

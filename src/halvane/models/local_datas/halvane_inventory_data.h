@@ -24,8 +24,6 @@ class HalvaneInventoryData : public corbelin::LocalData<HalvaneInventoryData>, p
   static constexpr std::string_view kTypeName = "HalvaneInventoryData";
   using Controller = HalvaneInventoryDataController;
   platform::TypeId ControllerType() const override;
-  // The text of to_json below, written without building the document.
-  std::string ToJsonText() const override;
 
   // Item category id to the id of the item chosen in it.
   std::map<std::string, std::string> CategoryToChosenItem;

@@ -8,6 +8,7 @@
 
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "platform/json/json_members.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "platform/json/json_text_writer.h"
 #include "platform/json/json_error.h"
 
@@ -25,17 +26,17 @@ void HalvaneUserLevelData::SetLevelStatusByLevel(int level, LevelData::Status st
   it->second->LevelStatus = status;
 }
 
-std::string HalvaneUserLevelData::ToJsonText() const {
+std::string StoredText(const HalvaneUserLevelData& value) {
   // The level keys are texts, so "10" comes before "9" as in to_json.
   std::vector<std::pair<std::string, const LevelData*>> levels;
-  levels.reserve(LevelToLevelData.size());
-  for (const auto& [level, data] : LevelToLevelData) {
+  levels.reserve(value.LevelToLevelData.size());
+  for (const auto& [level, data] : value.LevelToLevelData) {
     if (data) levels.emplace_back(std::to_string(level), data.get());
   }
   std::sort(levels.begin(), levels.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   platform::JsonTextWriter out;
   out.BeginObject();
-  out.Member("CurrentLevel", CurrentLevel).Member("LastUnlockRewardLevel", LastUnlockRewardLevel);
+  out.Member("CurrentLevel", value.CurrentLevel).Member("LastUnlockRewardLevel", value.LastUnlockRewardLevel);
   out.Key("LevelToLevelData").BeginObject();
   for (const auto& [key, data] : levels) {
     out.Key(key).BeginObject();
@@ -47,7 +48,7 @@ std::string HalvaneUserLevelData::ToJsonText() const {
     out.EndObject();
   }
   out.EndObject();
-  out.Member("UnlockedFeature", static_cast<int>(UnlockedFeature));
+  out.Member("UnlockedFeature", static_cast<int>(value.UnlockedFeature));
   out.EndObject();
   return out.Take();
 }

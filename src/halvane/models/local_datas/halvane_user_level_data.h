@@ -4,7 +4,6 @@
 
 #include <map>
 #include <memory>
-#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -22,8 +21,6 @@ class HalvaneUserLevelData : public corbelin::LocalData<HalvaneUserLevelData>, p
   static constexpr std::string_view kTypeName = "HalvaneUserLevelData";
   using Controller = HalvaneLevelDataController;
   platform::TypeId ControllerType() const override;
-  // The text of to_json below, written without building the document.
-  std::string ToJsonText() const override;
 
   // The ways of obtaining items open to the player.
   UnlockType UnlockedFeature = UnlockType::Default;

@@ -14,6 +14,7 @@
 #include "halvane/models/local_datas/halvane_inventory_data.h"
 #include "halvane/models/local_datas/halvane_user_level_data.h"
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "support/family_scan.h"
@@ -176,9 +177,9 @@ TEST(TemplateRecordJsonTest, DirectTextOfTheLargeRecordsIsTheirJsonDump) {
 
   {
     HalvaneInventoryData empty;
-    EXPECT_EQ(empty.ToJsonText(), empty.ToJson().dump());
+    EXPECT_EQ(StoredText(empty), empty.ToJson().dump());
     HalvaneUserLevelData none;
-    EXPECT_EQ(none.ToJsonText(), none.ToJson().dump());
+    EXPECT_EQ(StoredText(none), none.ToJson().dump());
   }
 
   HalvaneInventoryData inventory;
@@ -193,7 +194,7 @@ TEST(TemplateRecordJsonTest, DirectTextOfTheLargeRecordsIsTheirJsonDump) {
   // An entry without a record is left out of both texts.
   inventory.IDToItemData["missing"] = nullptr;
   inventory.IDToCurrencyData["missing"] = nullptr;
-  EXPECT_EQ(inventory.ToJsonText(), inventory.ToJson().dump());
+  EXPECT_EQ(StoredText(inventory), inventory.ToJson().dump());
 
   HalvaneUserLevelData levels;
   levels.CurrentLevel = 201;
@@ -205,11 +206,11 @@ TEST(TemplateRecordJsonTest, DirectTextOfTheLargeRecordsIsTheirJsonDump) {
         std::make_shared<LevelData>(level, static_cast<LevelData::Status>(level & 1), level % 3, 2147483647, -level);
   }
   levels.LevelToLevelData[50] = nullptr;
-  EXPECT_EQ(levels.ToJsonText(), levels.ToJson().dump());
+  EXPECT_EQ(StoredText(levels), levels.ToJson().dump());
   // And what is written reads back to the same record.
   HalvaneUserLevelData back;
-  back.FromJson(nlohmann::json::parse(levels.ToJsonText()));
-  EXPECT_EQ(back.ToJsonText(), levels.ToJsonText());
+  back.FromJson(nlohmann::json::parse(StoredText(levels)));
+  EXPECT_EQ(StoredText(back), StoredText(levels));
 }
 
 TEST(TemplateRecordJsonTest, DirectTextRefusesWhatTheJsonDumpRefuses) {
@@ -217,7 +218,7 @@ TEST(TemplateRecordJsonTest, DirectTextRefusesWhatTheJsonDumpRefuses) {
   HalvaneInventoryData inventory;
   inventory.IDToItemData["bad\xff"] = std::make_shared<HalvaneItemData>("bad\xff", nullptr, nullptr, Status::Owned);
   EXPECT_THROW(inventory.ToJson().dump(), nlohmann::json::type_error);
-  EXPECT_THROW(inventory.ToJsonText(), nlohmann::json::type_error);
+  EXPECT_THROW(StoredText(inventory), nlohmann::json::type_error);
 }
 
 }  // namespace
