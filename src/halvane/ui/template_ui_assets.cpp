@@ -8,6 +8,7 @@
 #include "halvane/ftue/halvane_ftue_installer.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
+#include "halvane/ui/country_flags/country_flags_assets.h"
 #include "halvane/ui/template_screen_assets.h"
 #include "platform/assets/asset_system.h"
 #include "platform/ui/canvas.h"
@@ -89,6 +90,7 @@ void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
   RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
+  RegisterCountryFlagsAsset(assets);
   RegisterTemplateScreenAssets(assets);
 }
 
