@@ -16,14 +16,19 @@ const std::vector<std::string>& PlaceholderFlagCodes() {
   return codes;
 }
 
-platform::GameObject& BuildCountryFlagsCatalogue() {
-  platform::GameObject& root = platform::GameObject::CreateTemplate("CountryFlags");
-  auto& flags = root.AddComponent<CountryFlags>();
+CountryFlags& AddPlaceholderFlags(platform::GameObject& object) {
+  auto& flags = object.AddComponent<CountryFlags>();
   for (const std::string& code : PlaceholderFlagCodes()) {
     // 4:3, as flags are shown.
     flags.listFlagSpite.push_back(
         std::make_shared<platform::Sprite>(code, std::make_shared<platform::Texture>("flag_" + code, 4, 3)));
   }
+  return flags;
+}
+
+platform::GameObject& BuildCountryFlagsCatalogue() {
+  platform::GameObject& root = platform::GameObject::CreateTemplate("CountryFlags");
+  AddPlaceholderFlags(root);
   return root;
 }
 

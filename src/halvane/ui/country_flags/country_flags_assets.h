@@ -15,6 +15,11 @@ namespace halvane {
 // The codes the stand-in catalogue holds ("us" among them).
 const std::vector<std::string>& PlaceholderFlagCodes();
 
+class CountryFlags;
+
+// Adds a catalogue of the placeholder flags to `object`.
+CountryFlags& AddPlaceholderFlags(platform::GameObject& object);
+
 // The catalogue's template object.
 platform::GameObject& BuildCountryFlagsCatalogue();
 
