@@ -4,6 +4,7 @@
 
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
+#include "corbelin/utilities/user_data/local_data_text.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
 #include "halvane/ftue/halvane_ftue_data.h"
@@ -16,6 +17,7 @@
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
 #include "halvane/models/local_datas/halvane_ads_data.h"
 #include "halvane/models/local_datas/halvane_common_data.h"
@@ -25,6 +27,8 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 #include "halvane/models/local_datas/local_data_owners.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/racing_event/halvane_event_racing_data.h"
+#include "halvane/racing_event/halvane_event_racing_data_controller.h"
 
 namespace halvane {
 namespace {
@@ -38,6 +42,13 @@ void AddRecord() {
 }  // namespace
 
 void RegisterTemplateLocalData() {
+  // The large records write their stored texts without building documents.
+  corbelin::RegisterLocalDataText(typeid(HalvaneInventoryData), [](const corbelin::ILocalData& record) {
+    return StoredText(static_cast<const HalvaneInventoryData&>(record));
+  });
+  corbelin::RegisterLocalDataText(typeid(HalvaneUserLevelData), [](const corbelin::ILocalData& record) {
+    return StoredText(static_cast<const HalvaneUserLevelData&>(record));
+  });
   AddRecord<HalvaneInventoryData>();
   AddRecord<HalvaneUserLevelData>();
   AddRecord<HalvaneUserSettingData>();
@@ -47,6 +58,7 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneDailyRewardData>();
   AddRecord<HalvaneFTUEData>();
   AddRecord<HalvaneHighScoreData>();
+  AddRecord<HalvaneEventRacingData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
@@ -57,6 +69,7 @@ void RegisterTemplateLocalData() {
   DataControllerFamily::Add<HalvaneDailyRewardController>();
   DataControllerFamily::Add<HalvaneFTUEDataController>();
   DataControllerFamily::Add<HalvaneHighScoreDataController>();
+  DataControllerFamily::Add<HalvaneEventRacingDataController>();
 }
 
 void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {
