@@ -25,6 +25,8 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 #include "halvane/models/local_datas/local_data_owners.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/quest/halvane_quest_progress.h"
+#include "halvane/quest/quest_kinds.h"
 
 namespace halvane {
 namespace {
@@ -47,6 +49,10 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneDailyRewardData>();
   AddRecord<HalvaneFTUEData>();
   AddRecord<HalvaneHighScoreData>();
+  // Names no controller: bound for everyone. Its progress entries name
+  // their classes, which must be known before anything is read.
+  RegisterQuestProgressTypes();
+  corbelin::LocalDataFamily::Add<HalvaneQuestProgress>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
