@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 
+#include "corbelin/utilities/errors.h"
 #include "halvane/high_score/halvane_high_score_data_controller.h"
 #include "halvane/models/controllers/halvane_ads_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
@@ -131,7 +132,10 @@ float WatchAdCountCondition::Progress::Handler::CurrentProgress() const {
 }
 
 void CompleteQuestCondition::Progress::Handler::Initialize() {
-  if (!quest_) quest_ = questManager_->GetController(Condition().QuestId);
+  if (quest_) return;
+  const std::shared_ptr<HalvaneQuestManager> manager = questManager_.lock();
+  if (!manager) throw corbelin::InvalidOperationError("The quest manager is gone");
+  quest_ = manager->GetController(Condition().QuestId);
 }
 
 float CompleteQuestCondition::Progress::Handler::CurrentProgress() const {

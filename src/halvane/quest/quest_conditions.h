@@ -148,14 +148,15 @@ class CompleteQuestCondition::Progress::Handler final
     : public BaseHandler<CompleteQuestCondition, CompleteQuestCondition::Progress> {
  public:
   using Inject = platform::Inject<HalvaneQuestManager>;
-  explicit Handler(std::shared_ptr<HalvaneQuestManager> questManager) : questManager_(std::move(questManager)) {}
+  explicit Handler(const std::shared_ptr<HalvaneQuestManager>& questManager) : questManager_(questManager) {}
   // Throws the manager's missing-key error when the quest has no controller.
   void Initialize() override;
   float CurrentProgress() const override;
   float MaxProgress() const override { return 1.0F; }
 
  private:
-  std::shared_ptr<HalvaneQuestManager> questManager_;
+  // Weak: the manager owns the controllers that own this handler.
+  std::weak_ptr<HalvaneQuestManager> questManager_;
   std::shared_ptr<HalvaneQuestController> quest_;
 };
 
