@@ -7,8 +7,11 @@
 #include "halvane/quest/halvane_quest_assets.h"
 #include "halvane/ftue/halvane_ftue_controller.h"
 #include "halvane/ftue/halvane_ftue_installer.h"
+#include "halvane/racing_event/halvane_racing_event_assets.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
+#include "halvane/ui/country_flags/country_flags_assets.h"
+#include "halvane/ui/leaderboard/halvane_leaderboard_assets.h"
 #include "halvane/ui/template_screen_assets.h"
 #include "platform/assets/asset_system.h"
 #include "platform/ui/canvas.h"
@@ -91,6 +94,9 @@ void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
   RegisterQuestUIAssets(assets);
+  RegisterCountryFlagsAsset(assets);
+  RegisterRacingEventUIAssets(assets);
+  RegisterLeaderboardUIAssets(assets);
   RegisterTemplateScreenAssets(assets);
 }
 

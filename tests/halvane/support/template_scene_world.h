@@ -158,6 +158,7 @@ class TemplateSceneWorld : public ::testing::Test {
     c.Bind<HalvaneAdServiceWrapper>().AsSingle();
     c.Bind<HalvaneCollectionItemViewHelper>().AsCached();
     if (beforeProjectFinish) beforeProjectFinish(c);
+    if (beforeInstall) beforeInstall(c);
     project->FinishInstall();
     platform::Task<> loading = c.Resolve<UserDataManager>()->LoadUserData();
     ASSERT_TRUE(loading.IsDone());
@@ -264,6 +265,8 @@ class TemplateSceneWorld : public ::testing::Test {
   std::unique_ptr<platform::ProjectContext> project;
   std::unique_ptr<platform::SceneContext> scene;
   corbelin::RootUICanvas* rootCanvas = nullptr;
+  // More project bindings, made by Boot just before the installation ends.
+  std::function<void(platform::DiContainer&)> beforeInstall;
 };
 
 }  // namespace halvane::testing

@@ -27,6 +27,8 @@
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/quest/halvane_quest_progress.h"
 #include "halvane/quest/quest_kinds.h"
+#include "halvane/racing_event/halvane_event_racing_data.h"
+#include "halvane/racing_event/halvane_event_racing_data_controller.h"
 
 namespace halvane {
 namespace {
@@ -53,6 +55,7 @@ void RegisterTemplateLocalData() {
   // their classes, which must be known before anything is read.
   RegisterQuestProgressTypes();
   corbelin::LocalDataFamily::Add<HalvaneQuestProgress>();
+  AddRecord<HalvaneEventRacingData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
@@ -63,6 +66,7 @@ void RegisterTemplateLocalData() {
   DataControllerFamily::Add<HalvaneDailyRewardController>();
   DataControllerFamily::Add<HalvaneFTUEDataController>();
   DataControllerFamily::Add<HalvaneHighScoreDataController>();
+  DataControllerFamily::Add<HalvaneEventRacingDataController>();
 }
 
 void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {
