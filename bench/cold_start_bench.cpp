@@ -6,6 +6,9 @@
 //     so this is bounded below by about 0.55 s whatever the work;
 //   - the same start in this process with simulated frame time (no pacing,
 //     no animation waits): the work the start costs.
+//   - the game process from spawn to exit right after the loading screen's
+//     first frame, against the same trivial process: what the player waits
+//     for before seeing anything.
 // Every iteration starts on an empty data folder (a first run).
 
 #include <benchmark/benchmark.h>
@@ -71,6 +74,24 @@ BENCHMARK(BM_GameProcessToFirstMainSceneFrame)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+void BM_GameProcessToFirstLoadingScreenFrame(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto data = std::make_unique<platform::TempDir>();
+    state.ResumeTiming();
+    RunProcess({ZEPHLY_APP_PATH, "--data-dir", data->Path().string(), "--until-scene", "0.LoadingScene",
+                "--no-app-open-wait"});
+    state.PauseTiming();
+    data.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_GameProcessToFirstLoadingScreenFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "corbelin/utilities/user_data/local_data_text.h"
 #include "platform/core/color.h"
 #include "platform/core/exception_text.h"
 
@@ -148,7 +149,7 @@ platform::Task<> BaseHandleUserDataServices::Save(std::shared_ptr<ILocalData> da
     target->CopyFrom(*data);
   }
   std::vector<KeyText> pairs;
-  pairs.emplace_back(key, target->ToJson().dump());
+  pairs.emplace_back(key, LocalDataText(*target));
   co_await SaveJsons(std::move(pairs));
   LogSaved(key);
 }
@@ -160,7 +161,7 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
     const std::shared_ptr<ILocalData>& record = userDataCache.at(key);
     if (!record) continue;
     try {
-      pairs.emplace_back(key, record->ToJson().dump());
+      pairs.emplace_back(key, LocalDataText(*record));
     } catch (...) {
       // One record that cannot be written does not hold back the others.
       logService->Error(

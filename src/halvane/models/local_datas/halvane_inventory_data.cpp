@@ -2,6 +2,8 @@
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "platform/json/json_members.h"
+#include "halvane/models/local_datas/record_texts.h"
+#include "platform/json/json_text_writer.h"
 
 namespace halvane {
 namespace {
@@ -29,6 +31,38 @@ void ReadMap(const nlohmann::json& json, std::string_view name, std::map<std::st
 
 platform::TypeId HalvaneInventoryData::ControllerType() const {
   return platform::TypeIdOf<HalvaneInventoryDataController>();
+}
+
+std::string StoredText(const HalvaneInventoryData& value) {
+  // Members in key order, as nlohmann-json writes them.
+  platform::JsonTextWriter out;
+  out.BeginObject();
+  out.Key("CategoryToChosenItem").BeginObject();
+  for (const auto& [category, item] : value.CategoryToChosenItem) out.Member(category, item);
+  out.EndObject();
+  out.Key("IDToCurrencyData").BeginObject();
+  for (const auto& [id, currency] : value.IDToCurrencyData) {
+    if (!currency) continue;
+    out.Key(id).BeginObject();
+    out.Member("Id", currency->Id)
+        .Member("MaxValue", currency->MaxValue)
+        .Member("TotalEarned", currency->TotalEarned)
+        .Member("Value", currency->Value);
+    out.EndObject();
+  }
+  out.EndObject();
+  out.Key("IDToItemData").BeginObject();
+  for (const auto& [id, item] : value.IDToItemData) {
+    if (!item) continue;
+    out.Key(id).BeginObject();
+    out.Member("CurrentStatus", static_cast<int>(item->CurrentStatus))
+        .Member("Id", item->Id)
+        .Member("RemainingAdsProgress", item->RemainingAdsProgress);
+    out.EndObject();
+  }
+  out.EndObject();
+  out.EndObject();
+  return out.Take();
 }
 
 void to_json(nlohmann::json& json, const HalvaneInventoryData& value) {

@@ -4,6 +4,7 @@
 
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin/utilities/user_data/local_data_family.h"
+#include "corbelin/utilities/user_data/local_data_text.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
 #include "halvane/ftue/halvane_ftue_data.h"
@@ -16,6 +17,7 @@
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
 #include "halvane/models/local_datas/halvane_ads_data.h"
 #include "halvane/models/local_datas/halvane_common_data.h"
@@ -42,6 +44,13 @@ void AddRecord() {
 }  // namespace
 
 void RegisterTemplateLocalData() {
+  // The large records write their stored texts without building documents.
+  corbelin::RegisterLocalDataText(typeid(HalvaneInventoryData), [](const corbelin::ILocalData& record) {
+    return StoredText(static_cast<const HalvaneInventoryData&>(record));
+  });
+  corbelin::RegisterLocalDataText(typeid(HalvaneUserLevelData), [](const corbelin::ILocalData& record) {
+    return StoredText(static_cast<const HalvaneUserLevelData&>(record));
+  });
   AddRecord<HalvaneInventoryData>();
   AddRecord<HalvaneUserLevelData>();
   AddRecord<HalvaneUserSettingData>();

@@ -14,6 +14,7 @@
 #include "halvane/models/local_datas/halvane_inventory_data.h"
 #include "halvane/models/local_datas/halvane_user_level_data.h"
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
+#include "halvane/models/local_datas/record_texts.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "support/family_scan.h"
@@ -159,6 +160,65 @@ TEST(TemplateRecordJsonTest, SettingTheStatusOfALevelWithoutEntryFails) {
   levels.LevelToLevelData[3] = std::make_shared<LevelData>(3, LevelData::Status::Locked, 0, 0, 0);
   levels.SetLevelStatusByLevel(3, LevelData::Status::Passed);
   EXPECT_EQ(levels.LevelToLevelData[3]->LevelStatus, LevelData::Status::Passed);
+}
+
+// The large records write their stored text straight from their members;
+// it must stay the text of their to_json, byte for byte.
+TEST(TemplateRecordJsonTest, DirectTextOfTheLargeRecordsIsTheirJsonDump) {
+  const std::vector<std::string> ids = {
+      "",
+      "item_7",
+      "quote\"back\\slash/",
+      "tab\tnew\nline\rbell\x07\x1f",
+      "caf\xc3\xa9 \xe7\x8c\xab \xf0\x9f\x90\x88",
+      "\x7f",
+  };
+  const std::vector<int> numbers = {0, -1, 7, 2147483647, -2147483647 - 1};
+
+  {
+    HalvaneInventoryData empty;
+    EXPECT_EQ(StoredText(empty), empty.ToJson().dump());
+    HalvaneUserLevelData none;
+    EXPECT_EQ(StoredText(none), none.ToJson().dump());
+  }
+
+  HalvaneInventoryData inventory;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const int n = numbers[i % numbers.size()];
+    auto item = std::make_shared<HalvaneItemData>(ids[i], nullptr, nullptr, static_cast<Status>(i % 4));
+    item->RemainingAdsProgress = n;
+    inventory.IDToItemData[ids[i]] = item;
+    inventory.IDToCurrencyData[ids[i]] = std::make_shared<HalvaneCurrencyData>(ids[i], n, -n / 2, n / 3);
+    inventory.CategoryToChosenItem[ids[i]] = ids[(i + 1) % ids.size()];
+  }
+  // An entry without a record is left out of both texts.
+  inventory.IDToItemData["missing"] = nullptr;
+  inventory.IDToCurrencyData["missing"] = nullptr;
+  EXPECT_EQ(StoredText(inventory), inventory.ToJson().dump());
+
+  HalvaneUserLevelData levels;
+  levels.CurrentLevel = 201;
+  levels.LastUnlockRewardLevel = -3;
+  levels.UnlockedFeature = UnlockType::Ads | UnlockType::Gift;
+  // Keys 1..12 and a negative one: their texts sort otherwise than the numbers.
+  for (int level : {1, 2, 9, 10, 11, 12, 100, -5}) {
+    levels.LevelToLevelData[level] =
+        std::make_shared<LevelData>(level, static_cast<LevelData::Status>(level & 1), level % 3, 2147483647, -level);
+  }
+  levels.LevelToLevelData[50] = nullptr;
+  EXPECT_EQ(StoredText(levels), levels.ToJson().dump());
+  // And what is written reads back to the same record.
+  HalvaneUserLevelData back;
+  back.FromJson(nlohmann::json::parse(StoredText(levels)));
+  EXPECT_EQ(StoredText(back), StoredText(levels));
+}
+
+TEST(TemplateRecordJsonTest, DirectTextRefusesWhatTheJsonDumpRefuses) {
+  // Text that is not UTF-8 cannot be stored, whichever way it is written.
+  HalvaneInventoryData inventory;
+  inventory.IDToItemData["bad\xff"] = std::make_shared<HalvaneItemData>("bad\xff", nullptr, nullptr, Status::Owned);
+  EXPECT_THROW(inventory.ToJson().dump(), nlohmann::json::type_error);
+  EXPECT_THROW(StoredText(inventory), nlohmann::json::type_error);
 }
 
 }  // namespace
