@@ -12,6 +12,7 @@
 #include "halvane/blueprints/halvane_shop_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
 #include "halvane/ftue/halvane_ftue_blueprint.h"
+#include "halvane/quest/halvane_quest_blueprint.h"
 
 namespace halvane {
 
@@ -20,7 +21,7 @@ using HalvaneBlueprintTables =
                                             HalvaneCategoryItemBlueprint, HalvaneLevelBlueprint,
                                             HalvaneNotificationBlueprint, HalvaneNotificationDataBlueprint,
                                             HalvaneMiscParamBlueprint, HalvaneDailyRewardBlueprint,
-                                            HalvaneFTUEBlueprint>;
+                                            HalvaneFTUEBlueprint, HalvaneQuestBlueprint>;
 
 // Adds every table of HalvaneBlueprintTables to the blueprint table family,
 // so the blueprint installer binds it and the loader reads it. Idempotent.

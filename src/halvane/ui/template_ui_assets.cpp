@@ -4,6 +4,7 @@
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "halvane/daily_reward/halvane_daily_reward_assets.h"
+#include "halvane/quest/halvane_quest_assets.h"
 #include "halvane/ftue/halvane_ftue_controller.h"
 #include "halvane/ftue/halvane_ftue_installer.h"
 #include "halvane/racing_event/halvane_racing_event_assets.h"
@@ -92,6 +93,7 @@ void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
   RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
+  RegisterQuestUIAssets(assets);
   RegisterCountryFlagsAsset(assets);
   RegisterRacingEventUIAssets(assets);
   RegisterLeaderboardUIAssets(assets);

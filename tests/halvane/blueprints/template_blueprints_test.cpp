@@ -31,7 +31,8 @@ TEST(TemplateBlueprintsTest, EveryShippedTableReadsFromTheResources) {
   HalvaneBlueprintTables::ForEach([]<class T>() {
     const std::string path(T::kBlueprintReader.DataPath);
     SCOPED_TRACE(path);
-    EXPECT_TRUE(T::kBlueprintReader.IsLoadFromResource);
+    // The quest table alone may come from a downloaded archive.
+    EXPECT_EQ(T::kBlueprintReader.IsLoadFromResource, path != "HalvaneQuest");
     EXPECT_EQ(T::kBlueprintReader.Scope, corbelin::blueprint::BlueprintScope::Both);
     T table;
     EXPECT_NO_THROW(table.DeserializeFromCsv(ShippedCsv(path)));

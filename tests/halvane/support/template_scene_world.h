@@ -157,6 +157,7 @@ class TemplateSceneWorld : public ::testing::Test {
         .AsSingle();
     c.Bind<HalvaneAdServiceWrapper>().AsSingle();
     c.Bind<HalvaneCollectionItemViewHelper>().AsCached();
+    if (beforeProjectFinish) beforeProjectFinish(c);
     if (beforeInstall) beforeInstall(c);
     project->FinishInstall();
     platform::Task<> loading = c.Resolve<UserDataManager>()->LoadUserData();
@@ -259,6 +260,8 @@ class TemplateSceneWorld : public ::testing::Test {
       std::make_shared<corbelin::testing::RecordingAudioService>();
   std::shared_ptr<platform::PreferenceStore> prefs = std::make_shared<platform::PreferenceStore>(data.Path());
   std::shared_ptr<ScriptedRewardedAds> ads = std::make_shared<ScriptedRewardedAds>();
+  // Runs on the project container just before it finishes installing.
+  std::function<void(platform::DiContainer&)> beforeProjectFinish;
   std::unique_ptr<platform::ProjectContext> project;
   std::unique_ptr<platform::SceneContext> scene;
   corbelin::RootUICanvas* rootCanvas = nullptr;

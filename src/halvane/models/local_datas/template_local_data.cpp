@@ -27,6 +27,8 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 #include "halvane/models/local_datas/local_data_owners.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/quest/halvane_quest_progress.h"
+#include "halvane/quest/quest_kinds.h"
 #include "halvane/racing_event/halvane_event_racing_data.h"
 #include "halvane/racing_event/halvane_event_racing_data_controller.h"
 
@@ -58,6 +60,10 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneDailyRewardData>();
   AddRecord<HalvaneFTUEData>();
   AddRecord<HalvaneHighScoreData>();
+  // Names no controller: bound for everyone. Its progress entries name
+  // their classes, which must be known before anything is read.
+  RegisterQuestProgressTypes();
+  corbelin::LocalDataFamily::Add<HalvaneQuestProgress>();
   AddRecord<HalvaneEventRacingData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
