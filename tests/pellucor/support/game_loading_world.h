@@ -37,6 +37,7 @@
 #include "platform/resources/resources.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/source_tree.h"
 
 namespace pellucor::testing {
 
@@ -74,7 +75,7 @@ class GameLoadingWorld : public ::testing::Test {
     platform::Localization::Reset();
     platform::Device::Reset();
     corbelin::CurrentScene::Name.clear();
-    std::filesystem::copy(ZEPHLY_RESOURCES_DIR, resources.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(test_support::ShippedResources(), resources.Path(), std::filesystem::copy_options::recursive);
     platform::Resources::SetRoot(resources.Path());
   }
   ~GameLoadingWorld() override {
