@@ -6,8 +6,11 @@
 #include "halvane/daily_reward/halvane_daily_reward_assets.h"
 #include "halvane/ftue/halvane_ftue_controller.h"
 #include "halvane/ftue/halvane_ftue_installer.h"
+#include "halvane/racing_event/halvane_racing_event_assets.h"
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
+#include "halvane/ui/country_flags/country_flags_assets.h"
+#include "halvane/ui/leaderboard/halvane_leaderboard_assets.h"
 #include "halvane/ui/template_screen_assets.h"
 #include "platform/assets/asset_system.h"
 #include "platform/ui/canvas.h"
@@ -89,6 +92,9 @@ void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
   RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
   RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
+  RegisterCountryFlagsAsset(assets);
+  RegisterRacingEventUIAssets(assets);
+  RegisterLeaderboardUIAssets(assets);
   RegisterTemplateScreenAssets(assets);
 }
 

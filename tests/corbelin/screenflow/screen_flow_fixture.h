@@ -45,7 +45,9 @@ class RecordingAudioService : public test_support::SilentAudioService {
     sounds.push_back(name);
     Journal().push_back("sound " + name);
   }
+  void StopSound(const std::string& name) override { stopped.push_back(name); }
   std::vector<std::string> sounds;
+  std::vector<std::string> stopped;
 };
 
 // [SECTION] Test views

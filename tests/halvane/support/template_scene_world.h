@@ -157,6 +157,7 @@ class TemplateSceneWorld : public ::testing::Test {
         .AsSingle();
     c.Bind<HalvaneAdServiceWrapper>().AsSingle();
     c.Bind<HalvaneCollectionItemViewHelper>().AsCached();
+    if (beforeInstall) beforeInstall(c);
     project->FinishInstall();
     platform::Task<> loading = c.Resolve<UserDataManager>()->LoadUserData();
     ASSERT_TRUE(loading.IsDone());
@@ -261,6 +262,8 @@ class TemplateSceneWorld : public ::testing::Test {
   std::unique_ptr<platform::ProjectContext> project;
   std::unique_ptr<platform::SceneContext> scene;
   corbelin::RootUICanvas* rootCanvas = nullptr;
+  // More project bindings, made by Boot just before the installation ends.
+  std::function<void(platform::DiContainer&)> beforeInstall;
 };
 
 }  // namespace halvane::testing

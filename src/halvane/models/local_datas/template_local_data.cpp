@@ -25,6 +25,8 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 #include "halvane/models/local_datas/local_data_owners.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "halvane/racing_event/halvane_event_racing_data.h"
+#include "halvane/racing_event/halvane_event_racing_data_controller.h"
 
 namespace halvane {
 namespace {
@@ -47,6 +49,7 @@ void RegisterTemplateLocalData() {
   AddRecord<HalvaneDailyRewardData>();
   AddRecord<HalvaneFTUEData>();
   AddRecord<HalvaneHighScoreData>();
+  AddRecord<HalvaneEventRacingData>();
 
   DataControllerFamily::Add<HalvaneInventoryDataController>();
   DataControllerFamily::Add<HalvaneLevelDataController>();
@@ -57,6 +60,7 @@ void RegisterTemplateLocalData() {
   DataControllerFamily::Add<HalvaneDailyRewardController>();
   DataControllerFamily::Add<HalvaneFTUEDataController>();
   DataControllerFamily::Add<HalvaneHighScoreDataController>();
+  DataControllerFamily::Add<HalvaneEventRacingDataController>();
 }
 
 void BindLocalDataRecords(platform::DiContainer& container, corbelin::ILogService& log) {

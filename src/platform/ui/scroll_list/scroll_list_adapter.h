@@ -18,10 +18,12 @@
 // update callback. Main thread only.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "platform/loop/frame_loop.h"
 #include "platform/reactive/subscription.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -139,9 +141,61 @@ class ScrollListAdapter : public Behaviour, public IScrollListAdapter {
     scrollRect_->SetContentOffset({0.0F, layout_.RowTop(index / PerRow(), PerRow(), params_.Spacing())});
   }
 
+  // Scrolls over `seconds` of real time (the time scale does not slow it)
+  // until the point `itemPivot` of item `index` (0 its top, 1 its bottom)
+  // lies `viewportOffset` down the viewport (0 its top, 1 its bottom), as
+  // far as the content allows, easing in and out. `onProgress` gets the
+  // share of the time done (0 to 1) every frame, `onDone` runs once when
+  // it arrives. A scroll already running is replaced when `overrideCurrent`
+  // (its onDone does not run); otherwise the request is refused (false).
+  bool SmoothScrollTo(int index, float seconds, float viewportOffset = 0.0F, float itemPivot = 0.0F,
+                      std::function<void(float)> onProgress = nullptr, std::function<void()> onDone = nullptr,
+                      bool overrideCurrent = false) {
+    RequireInit();
+    if (IsAnimating() && !overrideCurrent) return false;
+    CancelAnimationsIfAny();
+    const int count = layout_.Count();
+    const int clamped = count > 0 ? std::clamp(index, 0, count - 1) : 0;
+    RectTransform* viewport = scrollRect_->Viewport();
+    const float viewportHeight = viewport ? viewport->GetRect().height : 0.0F;
+    const int row = clamped / PerRow();
+    const float itemTop = count > 0 ? layout_.RowTop(row, PerRow(), params_.Spacing()) : 0.0F;
+    const float itemHeight = count > 0 ? layout_.RowHeight(row, PerRow()) : 0.0F;
+    const float target = itemTop + itemPivot * itemHeight - viewportOffset * viewportHeight;
+    const float start = scrollRect_->ContentOffset().y;
+    FrameLoop* loop = FrameLoop::Current();
+    if (!loop || seconds <= 0.0F) {
+      scrollRect_->SetContentOffset({0.0F, target});
+      if (onProgress) onProgress(1.0F);
+      if (onDone) onDone();
+      return true;
+    }
+    auto elapsed = std::make_shared<double>(0.0);
+    smoothScroll_ = loop->Add(FramePhase::Update, [this, loop, elapsed, start, target, seconds,
+                                                   onProgress = std::move(onProgress), onDone = std::move(onDone)] {
+      *elapsed += loop->Time().unscaledDeltaTime;
+      const float t = static_cast<float>(std::min(1.0, *elapsed / static_cast<double>(seconds)));
+      // Smoothstep: slow at both ends.
+      const float eased = t * t * (3.0F - 2.0F * t);
+      scrollRect_->SetContentOffset({0.0F, start + (target - start) * eased});
+      if (onProgress) onProgress(t);
+      if (t < 1.0F) return;
+      const std::function<void()> done = onDone;
+      smoothScroll_.Reset();
+      if (done) done();
+    });
+    return true;
+  }
+  bool IsAnimating() const { return smoothScroll_.Active(); }
+  // Stops a running smooth scroll where it is, without its onDone.
+  void CancelAnimationsIfAny() { smoothScroll_.Reset(); }
+
  protected:
   void Start() override { Init(); }
-  void OnDestroy() override { scrolled_.Dispose(); }
+  void OnDestroy() override {
+    CancelAnimationsIfAny();
+    scrolled_.Dispose();
+  }
 
   // A holder for item `itemIndex`, its object made under the content.
   virtual std::unique_ptr<THolder> CreateViewsHolder(int itemIndex) = 0;
@@ -264,6 +318,7 @@ class ScrollListAdapter : public Behaviour, public IScrollListAdapter {
   std::vector<std::unique_ptr<THolder>> visible_;
   std::vector<std::unique_ptr<THolder>> bin_;
   Subscription scrolled_;
+  FrameRegistration smoothScroll_;
 };
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // only for what is visible, re-bound in order as the list scrolls, kept by
 // model index, disposed on a new model list; the multi-template list.
 
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "corbelin/screenflow/adapter/basic_grid_adapter.h"
@@ -158,6 +160,54 @@ TEST_F(ListAdapterTest, OnlyVisibleEntriesGetPresentersAndScrollingRebindsInOrde
   EXPECT_LE(list.VisibleItemsCount(), 6);
   EXPECT_EQ(list.GetPresenterAtIndex(99)->boundId, 99);
   EXPECT_THROW(list.GetPresenterAtIndex(100), std::out_of_range);
+}
+
+TEST_F(ListAdapterTest, SmoothScrollRunsOnRealTimeAndCanBeReplacedOrCancelled) {
+  auto& list = MakeList<EntryList>();
+  list.Parameters().SetItemPrefab(itemTemplate);
+  Await(list.InitItemAdapter(Entries(100), project.Container()));
+  engine.loop.SetTimeScale(0);  // a paused game does not hold the list back
+  std::vector<float> progress;
+  int done = 0;
+  ASSERT_TRUE(list.SmoothScrollTo(20, 1.0F, 0.0F, 0.0F, [&](float t) { progress.push_back(t); }, [&] { ++done; }));
+  EXPECT_TRUE(list.IsAnimating());
+  EXPECT_FALSE(list.SmoothScrollTo(40, 1.0F)) << "a running scroll is kept unless overridden";
+  Frame(30);
+  const float halfway = scrollRect->ContentOffset().y;
+  EXPECT_GT(halfway, 0.0F);
+  EXPECT_LT(halfway, 2000.0F);
+  Frame(31);
+  EXPECT_FLOAT_EQ(scrollRect->ContentOffset().y, 2000.0F) << "item 20 at the top";
+  EXPECT_EQ(done, 1);
+  EXPECT_FALSE(list.IsAnimating());
+  ASSERT_FALSE(progress.empty());
+  EXPECT_FLOAT_EQ(progress.back(), 1.0F);
+  EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+  EXPECT_EQ(list.GetPresenterAtIndex(20)->boundId, 20);
+
+  // The middle of item 50 in the middle of the viewport; replaced before it
+  // arrives, the first scroll never reports done.
+  int firstDone = 0;
+  list.SmoothScrollTo(90, 1.0F, 0.0F, 0.0F, nullptr, [&] { ++firstDone; });
+  Frame(10);
+  ASSERT_TRUE(list.SmoothScrollTo(50, 0.5F, 0.5F, 0.5F, nullptr, nullptr, true));
+  Frame(40);
+  EXPECT_EQ(firstDone, 0);
+  EXPECT_FLOAT_EQ(scrollRect->ContentOffset().y, 5000.0F + 50.0F - 250.0F);
+
+  list.SmoothScrollTo(0, 1.0F, 0.0F, 0.0F, nullptr, [&] { ++done; });
+  Frame(10);
+  list.CancelAnimationsIfAny();
+  const float stopped = scrollRect->ContentOffset().y;
+  Frame(60);
+  EXPECT_FLOAT_EQ(scrollRect->ContentOffset().y, stopped);
+  EXPECT_EQ(done, 1);
+
+  // Destroying the list ends its scroll.
+  list.SmoothScrollTo(99, 1.0F, 0.0F, 0.0F, nullptr, [&] { ++done; });
+  platform::Destroy(list.GetGameObject());
+  Frame(90);
+  EXPECT_EQ(done, 1);
 }
 
 TEST_F(ListAdapterTest, APresenterIsKeptByModelIndexWhateverTheOrderOfFirstBinds) {

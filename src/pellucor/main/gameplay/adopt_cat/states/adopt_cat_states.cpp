@@ -1,6 +1,6 @@
 #include "pellucor/main/gameplay/adopt_cat/states/adopt_cat_states.h"
 
-#include "pellucor/main/systems/random_name/random_name_generator.h"
+#include "platform/core/random_name_generator.h"
 #include "pellucor/main/ui/screen/create_character/input_character_popup_presenter.h"
 #include "pellucor/main/ui/screen/create_character/select_family_screen_presenter.h"
 #include "pellucor/main/ui/screen/create_character/selection_popup_presenter.h"
@@ -40,8 +40,8 @@ void IntroSelectFamilyState::Enter() {
 platform::Task<> SelectFamilyState::EnterAsync() {
   AdoptCatManager->PlayInDoorCutScene();
   auto model = std::make_shared<SelectFamilyScreenModel>();
-  model->Family1Id = RandomNameGenerator::GetRandomName(0);
-  model->Family2Id = RandomNameGenerator::GetRandomName(0);
+  model->Family1Id = platform::RandomNameGenerator::GetRandomName(0);
+  model->Family2Id = platform::RandomNameGenerator::GetRandomName(0);
   co_await screenProvider_->ShowScreen<SelectFamilyScreenPresenter>(model);
 }
 

@@ -2,7 +2,7 @@
 
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "pellucor/main/gameplay/adopt_cat/states/adopt_cat_states.h"
-#include "pellucor/main/systems/random_name/random_name_generator.h"
+#include "platform/core/random_name_generator.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/reactive/frame_streams.h"
 
@@ -42,7 +42,7 @@ void InputCharacterPopupPresenter::OnViewReady() {
 }
 
 platform::Task<> InputCharacterPopupPresenter::BindData() {
-  suggestName_ = RandomNameGenerator::GetRandomName(0);
+  suggestName_ = platform::RandomNameGenerator::GetRandomName(0);
   if (platform::Text* placeholder = placeHolderText_.Get()) placeholder->SetText(suggestName_);
   InitKeyboardOpen();
   adServiceWrapper_->ShowMREC<InputCharacterPopupPresenter>(corbelin::AdViewPosition::BottomCenter);
