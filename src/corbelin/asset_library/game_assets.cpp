@@ -21,12 +21,19 @@ void IGameAssets::CheckRuntimeKey(const platform::AssetReference& reference) {
 
 GameAssets::GameAssets() : GameAssets(platform::AssetSystem::Require()) {}
 
-GameAssets::GameAssets(platform::AssetSystem& system) : system_(system) {
+GameAssets::GameAssets(platform::AssetSystem& system) : system_(system), systemLifetime_(system.Lifetime()) {
   loadingAssets_.reserve(20);
   loadedAssets_.reserve(100);
 }
 
 GameAssets::~GameAssets() { *alive_ = false; }
+
+AsyncOperationHandle<> GameAssets::SystemGone(const std::string& key) {
+  auto operation = std::make_shared<platform::AsyncOperation>();
+  operation->SetDebugName(key);
+  operation->Fail(fmt::format("The asset system is gone: '{}' cannot be loaded", key));
+  return AsyncOperationHandle<>(operation);
+}
 
 // [SECTION] Loads
 
@@ -39,6 +46,7 @@ AsyncOperationHandle<> GameAssets::LoadAssetCore(const std::string& key, bool is
 AsyncOperationHandle<> GameAssets::InternalLoadAsync(const std::string& key, AssetHandleMap& loadedMap,
                                                      bool isAutoUnload, const std::string& targetScene,
                                                      const std::function<AsyncOperationHandle<>()>& start) {
+  if (!SystemAlive()) return SystemGone(key);
   try {
     if (auto it = loadedMap.find(key); it != loadedMap.end()) return it->second;
     if (auto it = loadingAssets_.find(key); it != loadingAssets_.end()) return it->second;
@@ -85,6 +93,7 @@ std::vector<std::string> GameAssets::AutoUnloadKeys(const std::string& sceneName
 
 AsyncOperationHandle<std::vector<AsyncOperationHandle<platform::Object>>> GameAssets::LoadAssetsByLabelAsync(
     const std::string& label) {
+  if (!SystemAlive()) return SystemGone(label).Convert<std::vector<AsyncOperationHandle<platform::Object>>>();
   auto operation = std::make_shared<LoadAssetsByLabelOperation>(&loadedAssets_, &loadingAssets_, label);
   return system_.StartOperation<std::vector<AsyncOperationHandle<platform::Object>>>(operation);
 }
@@ -113,6 +122,7 @@ bool GameAssets::TakeHandle(const std::string& key, AsyncOperationHandle<>& hand
 }
 
 void GameAssets::ReleaseAsset(const std::string& key) {
+  if (!SystemAlive()) return;
   try {
     AsyncOperationHandle<> handle;
     if (!TakeHandle(key, handle)) return;
@@ -146,6 +156,7 @@ AsyncOperationHandle<platform::SceneInstance> GameAssets::LoadSceneAsync(const p
 }
 
 AsyncOperationHandle<platform::SceneInstance> GameAssets::UnloadSceneAsync(const std::string& key) {
+  if (!SystemAlive()) return {};
   try {
     AsyncOperationHandle<> handle;
     if (!TakeHandle(key, handle)) return {};
@@ -162,7 +173,7 @@ AsyncOperationHandle<platform::SceneInstance> GameAssets::UnloadSceneAsync(const
 }
 
 void GameAssets::UnloadUnusedAssets(const std::string& sceneName) {
-  if (sceneName.empty()) return;
+  if (sceneName.empty() || !SystemAlive()) return;
   auto it = assetsAutoUnloadByScene_.find(sceneName);
   if (it == assetsAutoUnloadByScene_.end()) return;
   // Taken out first: each release below also strikes its key from the lists.
@@ -180,11 +191,13 @@ void GameAssets::UnloadUnusedAssets(const std::string& sceneName) {
 // [SECTION] Forwarders
 
 AsyncOperationHandle<> GameAssets::DownloadDependenciesAsync(const platform::AssetLabelReference& labelReference) {
+  if (!SystemAlive()) return SystemGone(labelReference.RuntimeKey());
   return system_.DownloadDependenciesAsync(labelReference.RuntimeKey(), false);
 }
 
 AsyncOperationHandle<> GameAssets::DownloadDependenciesAsync(const std::vector<std::string>& keys,
                                                              platform::MergeMode mode) {
+  if (!SystemAlive()) return SystemGone(keys.empty() ? std::string() : keys.front());
   return system_.DownloadDependenciesAsync(keys, mode, false);
 }
 
@@ -199,9 +212,12 @@ platform::Task<platform::ObjectRef<platform::GameObject>> AwaitInstance(
 platform::Task<platform::ObjectRef<platform::GameObject>> GameAssets::InstantiateAsync(
     const std::string& key, const glm::vec3& position, const glm::quat& rotation, platform::Transform* parent,
     bool trackHandle) {
+  if (!SystemAlive()) return AwaitInstance(SystemGone(key).Convert<platform::GameObject>());
   return AwaitInstance(system_.InstantiateAsync(key, position, rotation, parent, trackHandle));
 }
 
-bool GameAssets::DestroyGameObject(platform::GameObject& gameObject) { return system_.ReleaseInstance(gameObject); }
+bool GameAssets::DestroyGameObject(platform::GameObject& gameObject) {
+  return SystemAlive() && system_.ReleaseInstance(gameObject);
+}
 
 }  // namespace corbelin

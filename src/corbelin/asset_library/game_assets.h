@@ -5,6 +5,10 @@
 // (completed successful loads), and the per-scene lists of keys to release
 // when that scene is left. A released or unloaded key leaves every list, so a
 // later load of the key is never released on behalf of an old listing.
+//
+// The library may outlive its asset system (a scene's objects let go of it
+// during teardown): once the system is gone, loads fail with "The asset
+// system is gone: '<key>' cannot be loaded" and releases do nothing.
 
 #include <memory>
 #include <string>
@@ -70,8 +74,15 @@ class GameAssets : public IGameAssets {
   // Takes the key out of the first map holding it (loading, loaded, scenes)
   // and out of every auto-unload list; false (and the warning) when none does.
   bool TakeHandle(const std::string& key, platform::AsyncOperationHandle<>& handle);
+  bool SystemAlive() const {
+    const std::shared_ptr<const bool> alive = systemLifetime_.lock();
+    return alive && *alive;
+  }
+  // A failed operation for a load asked of a system that is gone.
+  static platform::AsyncOperationHandle<> SystemGone(const std::string& key);
 
   platform::AssetSystem& system_;
+  std::weak_ptr<const bool> systemLifetime_;
   AssetHandleMap loadingAssets_;
   AssetHandleMap loadedAssets_;
   AssetHandleMap loadedScenes_;

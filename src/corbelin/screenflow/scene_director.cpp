@@ -1,5 +1,6 @@
 #include "corbelin/screenflow/scene_director.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "corbelin/screenflow/signals/scene_signals.h"
@@ -23,6 +24,13 @@ std::string SceneDirector::BeginSwitch(const std::string& sceneName) {
   return lastScene;
 }
 
+void SceneDirector::ReleaseLastGroup(const std::vector<std::string>& kept) {
+  const std::vector<std::string> group = std::exchange(lastGroup_, {});
+  for (const std::string& scene : group) {
+    if (std::find(kept.begin(), kept.end(), scene) == kept.end()) gameAssets_->UnloadUnusedAssets(scene);
+  }
+}
+
 platform::Task<> SceneDirector::UnloadUnusedEngineAssets() {
   // The asset system unmakes an asset when its last holder releases it, so
   // nothing unreferenced is left behind for the engine to sweep.
@@ -42,6 +50,7 @@ platform::Task<platform::SceneInstance*> SceneDirector::LoadSingleSceneByAssetKe
   platform::SceneInstance* scene = co_await load;
   UnloadUnusedEngineAssets().Forget();
   gameAssets_->UnloadUnusedAssets(lastScene);
+  if (loadMode == platform::LoadSceneMode::Single) ReleaseLastGroup({sceneName, lastScene});
   signalBus_->Fire(FinishLoadingNewSceneSignal{});
   co_return scene;
 }
@@ -54,6 +63,7 @@ platform::Task<> SceneDirector::LoadSingleSceneBySceneManagerAsync(std::string s
   platform::SceneManager::Require().LoadScene(sceneName, platform::LoadSceneMode::Single);
   UnloadUnusedEngineAssets().Forget();
   gameAssets_->UnloadUnusedAssets(lastScene);
+  ReleaseLastGroup({sceneName, lastScene});
   signalBus_->Fire(FinishLoadingNewSceneSignal{});
 }
 
@@ -70,6 +80,12 @@ platform::Task<> SceneDirector::LoadMultipleSceneAsync(std::string activesScene,
   }
   loads.push_back(UnloadUnusedEngineAssets());
   gameAssets_->UnloadUnusedAssets(lastScene);
+  if (!sceneNames.empty()) {
+    std::vector<std::string> kept = sceneNames;
+    kept.push_back(lastScene);
+    ReleaseLastGroup(kept);
+    lastGroup_ = sceneNames;
+  }
   co_await platform::WhenAll(std::move(loads));
 
   platform::SceneManager& scenes = platform::SceneManager::Require();

@@ -60,9 +60,16 @@ class SceneDirector {
   // Steps 1 and 2 of every switch: the start signal, then the name; returns
   // the name left.
   std::string BeginSwitch(const std::string& sceneName);
+  // A switch in single mode destroys every scene loaded before, not only the
+  // one left: releases what was loaded for each other scene of the last
+  // LoadMultipleSceneAsync, except the ones in `kept`, and forgets the group.
+  void ReleaseLastGroup(const std::vector<std::string>& kept);
 
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<IGameAssets> gameAssets_;
+  // The scenes the last LoadMultipleSceneAsync loaded, until a switch in
+  // single mode replaces them.
+  std::vector<std::string> lastGroup_;
 };
 
 }  // namespace corbelin

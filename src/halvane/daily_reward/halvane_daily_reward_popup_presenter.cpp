@@ -46,7 +46,7 @@ void HalvaneDailyRewardPopupPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> HalvaneDailyRewardPopupPresenter::BindData(const std::shared_ptr<HalvaneDailyRewardPopupModel>&) {
+platform::Task<> HalvaneDailyRewardPopupPresenter::BindData(std::shared_ptr<HalvaneDailyRewardPopupModel>) {
   listRewardModel.clear();
   auto onClick = [this](HalvaneDailyRewardPackPresenter& pack) { OnItemClick(pack); };
   for (const auto& [day, row] : *dailyRewardBlueprint_) {

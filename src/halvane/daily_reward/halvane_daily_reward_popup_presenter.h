@@ -48,7 +48,7 @@ class HalvaneDailyRewardPopupPresenter
                                    std::shared_ptr<HalvaneAdServiceWrapper> adServiceWrapper,
                                    std::shared_ptr<GameFeaturesSetting> gameFeaturesSetting);
 
-  platform::Task<> BindData(const std::shared_ptr<HalvaneDailyRewardPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<HalvaneDailyRewardPopupModel> model) override;
   // A claimable pack claims; a locked pack offered for an early take shows
   // the ad; other packs do nothing.
   void OnItemClick(HalvaneDailyRewardPackPresenter& packPresenter);

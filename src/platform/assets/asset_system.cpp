@@ -124,8 +124,17 @@ AssetSystem::AssetSystem(FrameLoop& loop, SceneManager& scenes)
 AssetSystem::~AssetSystem() {
   *alive_ = false;
   tick_.Reset();
+  std::vector<std::shared_ptr<AsyncOperation>> running;
+  for (const auto& weak : std::exchange(running_, {})) {
+    if (auto op = weak.lock(); op && !op->IsDone()) running.push_back(std::move(op));
+  }
   pending_.clear();
   instances_.clear();
+  // Nothing can complete them any more; their waiters must not run on into
+  // a system that is gone.
+  for (const auto& op : running) {
+    op->Abandon(fmt::format("The asset system was destroyed before '{}' completed", op->DebugName()));
+  }
   for (auto& [key, resident] : residents_) {
     if (!resident->builtTemplate) continue;
     if (auto* object = dynamic_cast<GameObject*>(resident->object.Get())) DestroyImmediate(*object);
@@ -241,7 +250,20 @@ std::vector<ResourceLocation> AssetSystem::LocationsOf(const std::string& keyOrL
 std::shared_ptr<AsyncOperation> AssetSystem::NewOperation(std::string name) {
   auto op = std::make_shared<SystemOp>(*this, alive_);
   op->SetDebugName(std::move(name));
+  TrackRunning(op);
   return op;
+}
+
+void AssetSystem::TrackRunning(const std::shared_ptr<AsyncOperation>& op) {
+  if (op->IsDone()) return;
+  if (running_.size() >= pruneAt_) {
+    std::erase_if(running_, [](const std::weak_ptr<AsyncOperation>& weak) {
+      auto held = weak.lock();
+      return !held || held->IsDone();
+    });
+    pruneAt_ = std::max<std::size_t>(64, running_.size() * 2);
+  }
+  running_.push_back(op);
 }
 
 std::shared_ptr<AssetSystem::SystemOp> AssetSystem::Schedule(std::string name, int frames,
@@ -255,6 +277,7 @@ std::shared_ptr<AssetSystem::SystemOp> AssetSystem::Schedule(std::string name, i
   }
   op->scheduled = true;
   pending_.push_back({op, loop_.Time().frameCount + frames});
+  TrackRunning(op);
   return op;
 }
 
@@ -419,6 +442,7 @@ AsyncOperationHandle<GameObject> AssetSystem::InstantiateWith(const std::string&
   auto load = StartLoad(key);
   auto instance = std::make_shared<SystemOp>(*this, alive_);
   instance->SetDebugName(key);
+  TrackRunning(instance);
   instance->force = [load] { load->WaitForCompletion(); };
   ObjectRef<Transform> parentRef(parent);
   const bool hadParent = parent != nullptr;
@@ -568,6 +592,7 @@ std::shared_ptr<AsyncOperation> AssetSystem::StartOperationImpl(std::shared_ptr<
   } catch (const std::exception& e) {
     operation->Fail(e.what());
   }
+  TrackRunning(operation);
   return operation;
 }
 

@@ -27,6 +27,10 @@
 // releases. Failed loads hold nothing. Releasing an empty or already released
 // handle throws InvalidHandleError.
 //
+// Teardown: operations still running when the system is destroyed are
+// abandoned (AsyncOperation::Abandon): they fail without their callbacks and
+// the coroutines awaiting them are destroyed without resuming.
+//
 // Main thread only. One system per frame loop; the first alive is Current().
 
 #include <cstdint>
@@ -74,6 +78,10 @@ class AssetSystem {
   static AssetSystem& Require();
 
   SceneManager& Scenes() const { return scenes_; }
+  // True (through the pointer) while this system lives; expires with it.
+  // Holders of the system's reference that may outlive it check this before
+  // calling it.
+  std::weak_ptr<const bool> Lifetime() const { return alive_; }
 
   // [SECTION] Catalog
   // Registering a key again replaces its entry (loads already made keep theirs).
@@ -199,6 +207,8 @@ class AssetSystem {
   const Entry* FindEntry(const std::string& key) const;
   std::shared_ptr<AsyncOperation> NewOperation(std::string name);
   std::shared_ptr<AsyncOperation> StartOperationImpl(std::shared_ptr<AsyncOperation> operation);
+  // Lists `op` among the running operations abandoned at teardown.
+  void TrackRunning(const std::shared_ptr<AsyncOperation>& op);
   // A system operation whose `complete` runs when it is due (or forced).
   std::shared_ptr<SystemOp> Schedule(std::string name, int frames, std::function<void(SystemOp&)> complete);
   std::shared_ptr<SystemOp> StartLoad(const std::string& key);
@@ -235,6 +245,9 @@ class AssetSystem {
   std::unordered_map<ObjectId, std::shared_ptr<AsyncOperation>> instances_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::vector<Pending> pending_;
+  // Every operation handed out, finished ones pruned now and then.
+  std::vector<std::weak_ptr<AsyncOperation>> running_;
+  std::size_t pruneAt_ = 64;
   int loadFrames_ = 1;
   std::unordered_map<std::string, int> delays_;
   std::unordered_map<std::string, std::string> failures_;

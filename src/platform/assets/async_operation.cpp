@@ -43,6 +43,15 @@ void AsyncOperation::Finish(bool success, std::string error) {
   done_.TrySetResult();
 }
 
+void AsyncOperation::Abandon(std::string error) {
+  if (IsDone()) return;
+  std::shared_ptr<AsyncOperation> keep = shared_from_this();
+  status_ = AsyncOperationStatus::Failed;
+  error_ = error.empty() ? fmt::format("The operation '{}' was abandoned", debugName_) : std::move(error);
+  callbacks_.clear();
+  done_.Abandon();
+}
+
 void AsyncOperation::ReportProgress(float fraction) {
   if (IsDone()) return;
   // NaN counts as no progress.

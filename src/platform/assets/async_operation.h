@@ -11,7 +11,9 @@
 // Release belongs to the asset system (AssetSystem::Release): it marks the
 // operation released, after which every handle to it reports IsValid() false.
 // An operation released while it runs still completes (as failed), so that
-// nobody waits forever; its callbacks see an invalid handle.
+// nobody waits forever; its callbacks see an invalid handle. An operation
+// still running when its asset system is destroyed is abandoned instead:
+// failed without callbacks, its awaiting coroutines destroyed unresumed.
 //
 // Awaiting a handle (co_await handle, or handle.ToTask()) yields the result
 // as T* once the operation succeeded; a failed operation throws
@@ -114,6 +116,10 @@ class AsyncOperation : public std::enable_shared_from_this<AsyncOperation> {
     Finish(success, std::move(error));
   }
   void Fail(std::string error) { CompleteWithObject(nullptr, nullptr, false, std::move(error)); }
+  // Fails a running operation whose system is being torn down: no
+  // completion callback runs and the coroutines awaiting it are destroyed
+  // without resuming; a later await sees the failure. Nothing when done.
+  void Abandon(std::string error);
 
   // Runs `callback` when the operation completes; at once when it has.
   void AddCompleted(Callback callback);

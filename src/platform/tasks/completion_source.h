@@ -6,7 +6,7 @@
 // the main thread). Copies share one task. When the last copy is destroyed
 // before the task finished, nothing can finish it any more, so it is
 // cancelled: its awaiters resume with OperationCanceledError instead of
-// waiting (and leaking) forever.
+// waiting (and leaking) forever. Abandon ends it without resuming them.
 
 #include <exception>
 #include <memory>
@@ -50,6 +50,16 @@ class CompletionSource {
     return Finish(std::move(error));
   }
   bool TrySetCanceled() { return Finish(detail::CanceledError()); }
+  // Ends the task as cancelled without resuming anyone: the coroutines
+  // awaiting it are destroyed unresumed (for what is torn down while they
+  // wait, when resuming them would run on into what is gone). True when it
+  // ended the task.
+  bool Abandon() {
+    auto state = producer_->state;
+    if (state->IsDone()) return false;
+    state->Abandon();
+    return true;
+  }
 
  private:
   struct Producer {

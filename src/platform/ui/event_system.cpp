@@ -1,6 +1,7 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <typeinfo>
@@ -31,19 +32,83 @@ struct UiKinds {
   bool graphic = false;
   bool group = false;
   bool canvas = false;
+  bool rect = false;
 };
 
-const UiKinds& KindsOf(Component& component) {
+const UiKinds& KindsOf(const Component& component) {
+  // A canvas holds few kinds of components: the last ones seen are checked
+  // before the map.
+  struct Recent {
+    const std::type_info* type = nullptr;
+    const UiKinds* kinds = nullptr;
+  };
+  static std::array<Recent, 8> recent{};
+  static std::size_t nextRecent = 0;
   static std::unordered_map<const std::type_info*, UiKinds> cache;
   const std::type_info* type = &typeid(component);
+  for (const Recent& entry : recent) {
+    if (entry.type == type) return *entry.kinds;
+  }
   auto it = cache.find(type);
   if (it == cache.end()) {
-    UiKinds kinds{dynamic_cast<Graphic*>(&component) != nullptr,
-                  dynamic_cast<CanvasGroup*>(&component) != nullptr,
-                  dynamic_cast<Canvas*>(&component) != nullptr};
+    UiKinds kinds{dynamic_cast<const Graphic*>(&component) != nullptr,
+                  dynamic_cast<const CanvasGroup*>(&component) != nullptr,
+                  dynamic_cast<const Canvas*>(&component) != nullptr,
+                  dynamic_cast<const RectTransform*>(&component) != nullptr};
     it = cache.emplace(type, kinds).first;
   }
+  recent[nextRecent] = {type, &it->second};
+  nextRecent = (nextRecent + 1) % recent.size();
   return it->second;
+}
+
+// parentToWorld * translation * rotation * scale. Without rotation and scale
+// the last two factors are identities and the product only moves the
+// parent's matrix: its translation column is summed in the order the full
+// product sums it, so the values are the same.
+glm::mat4 ChildToWorld(const glm::mat4& parentToWorld, const Transform& t) {
+  const glm::vec3& p = t.LocalPosition();
+  const glm::quat& r = t.LocalRotation();
+  const glm::vec3& s = t.LocalScale();
+  if (r.w == 1.0F && r.x == 0.0F && r.y == 0.0F && r.z == 0.0F && s.x == 1.0F && s.y == 1.0F && s.z == 1.0F) {
+    glm::mat4 moved = parentToWorld;
+    moved[3] = parentToWorld[0] * p.x + parentToWorld[1] * p.y + parentToWorld[2] * p.z + parentToWorld[3];
+    return moved;
+  }
+  return parentToWorld * glm::translate(glm::mat4(1.0F), p) * glm::mat4_cast(r) * glm::scale(glm::mat4(1.0F), s);
+}
+
+// True when `local` under `toWorld` certainly does not contain the world
+// point: the matrix keeps the rectangle's plane axis-aligned (no rotation,
+// nothing mixing the plane with depth) and the point lies clearly outside
+// the rectangle's world box. Anything closer to an edge than rounding could
+// matter is left to the exact test.
+bool ClearlyOutside(const Rect& local, const glm::mat4& toWorld, const glm::vec2& point) {
+  if (toWorld[0].y != 0.0F || toWorld[1].x != 0.0F || toWorld[0].z != 0.0F || toWorld[1].z != 0.0F ||
+      toWorld[2].x != 0.0F || toWorld[2].y != 0.0F || toWorld[0].w != 0.0F || toWorld[1].w != 0.0F ||
+      toWorld[2].w != 0.0F || toWorld[3].w != 1.0F) {
+    return false;
+  }
+  const float x0 = toWorld[3].x + toWorld[0].x * local.x;
+  const float x1 = toWorld[3].x + toWorld[0].x * (local.x + local.width);
+  const float y0 = toWorld[3].y + toWorld[1].y * local.y;
+  const float y1 = toWorld[3].y + toWorld[1].y * (local.y + local.height);
+  const auto outside = [](float value, float a, float b) {
+    const float low = std::min(a, b);
+    const float high = std::max(a, b);
+    const float margin = 1e-4F * (std::abs(low) + std::abs(high) + std::abs(value)) + 1e-3F;
+    return value < low - margin || value > high + margin;
+  };
+  // NaN anywhere compares false: left to the exact test.
+  return outside(point.x, x0, x1) || outside(point.y, y0, y1);
+}
+
+// The own rectangle of `rect` in its local space, from its parent's
+// rectangle: the arithmetic of RectTransform::GetRect, without its walk up the
+// chain for the parents' rectangles.
+Rect RectUnder(const RectTransform& rect, const Rect& parentRect) {
+  const glm::vec2 size = (rect.AnchorMax() - rect.AnchorMin()) * parentRect.Size() + rect.SizeDelta();
+  return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
 }
 
 struct RaycastWalk {
@@ -51,16 +116,22 @@ struct RaycastWalk {
   std::vector<RaycastResult>* out;
   int draw = 0;
 
-  void Visit(GameObject& object, const glm::mat4& parentToWorld, int sortingOrder, bool blocks) {
+  // `parentRect`: the parent's own rectangle (zero for a parent that is not
+  // a rect transform), which lays out this object's rectangle.
+  void Visit(GameObject& object, const glm::mat4& parentToWorld, const Rect& parentRect, int sortingOrder,
+             bool blocks) {
     if (!object.ActiveSelf()) return;
     const Transform& t = object.GetTransform();
-    const glm::mat4 toWorld = parentToWorld * glm::translate(glm::mat4(1.0F), t.LocalPosition()) *
-                              glm::mat4_cast(t.LocalRotation()) *
-                              glm::scale(glm::mat4(1.0F), t.LocalScale());
+    const glm::mat4 toWorld = ChildToWorld(parentToWorld, t);
     const std::vector<Component*> components = object.AllComponents();
-    bool hasGraphic = false;
+    // The graphics among them, in component order; few objects hold more.
+    std::array<Graphic*, 4> graphics{};
+    std::size_t graphicCount = 0;
+    bool moreGraphics = false;
+    bool isRect = false;
     for (Component* component : components) {
       const UiKinds& kinds = KindsOf(*component);
+      isRect = isRect || (kinds.rect && component == &t);
       if (kinds.canvas) {
         if (auto* canvas = static_cast<Canvas*>(component); canvas->OverrideSorting()) {
           sortingOrder = canvas->SortingOrder();
@@ -73,27 +144,39 @@ struct RaycastWalk {
                                                : blocks && group->BlocksRaycasts();
         }
       }
-      hasGraphic = hasGraphic || kinds.graphic;
+      if (kinds.graphic) {
+        if (graphicCount < graphics.size()) {
+          graphics[graphicCount++] = static_cast<Graphic*>(component);
+        } else {
+          moreGraphics = true;
+        }
+      }
     }
     const int order = draw++;
-    const auto* rect = hasGraphic && blocks ? dynamic_cast<const RectTransform*>(&t) : nullptr;
-    if (rect) {
+    const auto* rect = isRect ? static_cast<const RectTransform*>(&t) : nullptr;
+    const Rect own = rect ? RectUnder(*rect, parentRect) : Rect{};
+    if (rect && graphicCount > 0 && blocks) {
       bool inside = false;
       bool tested = false;
-      for (Component* component : components) {
-        if (!KindsOf(*component).graphic) continue;
-        auto* graphic = dynamic_cast<Graphic*>(component);
-        if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) continue;
+      const auto test = [&](Graphic* graphic) {
+        if (!graphic->IsActiveAndEnabled() || !graphic->RaycastTarget()) return;
         if (!tested) {
-          inside = rect->ContainsWorldPoint(point, toWorld);
+          inside = !ClearlyOutside(own, toWorld, point) && rect->ContainsWorldPoint(point, toWorld);
           tested = true;
         }
-        if (!inside || !graphic->IsRaycastLocationValid(point)) continue;
+        if (!inside || !graphic->IsRaycastLocationValid(point)) return;
         out->push_back({graphic, &object, sortingOrder, order});
+      };
+      if (!moreGraphics) {
+        for (std::size_t i = 0; i < graphicCount; ++i) test(graphics[i]);
+      } else {
+        for (Component* component : components) {
+          if (KindsOf(*component).graphic) test(static_cast<Graphic*>(component));
+        }
       }
     }
     for (Transform* child : t.Children()) {
-      Visit(child->GetGameObject(), toWorld, sortingOrder, blocks);
+      Visit(child->GetGameObject(), toWorld, own, sortingOrder, blocks);
     }
   }
 };
@@ -340,7 +423,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& point) const
     const Transform* parent = root.GetTransform().Parent();
     const bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetGameObject()) : true;
     const glm::mat4 parentToWorld = parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0F);
-    walk.Visit(root, parentToWorld, canvas->SortingOrder(), blocks);
+    const auto* rootRect = dynamic_cast<const RectTransform*>(&root.GetTransform());
+    walk.Visit(root, parentToWorld, rootRect ? rootRect->ParentRect() : Rect{}, canvas->SortingOrder(), blocks);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

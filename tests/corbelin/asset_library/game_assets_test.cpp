@@ -292,5 +292,49 @@ TEST_F(GameAssetsTest, InstancesAreMadeAndDestroyedThroughTheAssetSystem) {
   (void)missing.Exception();
 }
 
+TEST(GameAssetsTeardownTest, AfterItsSystemIsGoneLoadsFailAndReleasesDoNothing) {
+  LogConsole::Instance().Clear();
+  platform::testing::SceneFixture world;
+  auto system = std::make_unique<platform::AssetSystem>(world.loop, world.scenes);
+  system->RegisterAsset("Icon", std::make_shared<Texture>("Icon", 1, 1));
+  system->RegisterAsset("Badge", std::make_shared<Texture>("Badge", 1, 1));
+  world.scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
+  GameAssets assets(*system);
+  (void)assets.LoadAssetAsync<Texture>("Icon", true, "1.MainScene");
+  world.Frame();
+  ASSERT_TRUE(assets.LoadedAssets().contains("Icon"));
+  AsyncOperationHandle<Texture> inFlight = assets.LoadAssetAsync<Texture>("Badge");
+  GameObject& plain = GameObject::Create("Plain");
+
+  system.reset();
+  EXPECT_TRUE(inFlight.Failed());
+  // Releases find nothing to call and leave the lists as they are.
+  assets.ReleaseAsset("Icon");
+  assets.UnloadUnusedAssets("1.MainScene");
+  EXPECT_FALSE(assets.UnloadSceneAsync("1.MainScene").Operation());
+  EXPECT_FALSE(assets.DestroyGameObject(plain));
+  EXPECT_TRUE(assets.LoadedAssets().contains("Icon"));
+
+  struct Load {
+    std::string key;
+    AsyncOperationHandle<> handle;
+  };
+  const std::vector<Load> loads = {
+      {"Badge", assets.LoadAssetAsync<Texture>("Badge")},
+      {"1.MainScene", assets.LoadSceneAsync("1.MainScene")},
+      {"props", assets.LoadAssetsByLabelAsync("props")},
+  };
+  for (const Load& load : loads) {
+    SCOPED_TRACE(load.key);
+    ASSERT_TRUE(load.handle.Failed());
+    EXPECT_EQ(load.handle.Error(), "The asset system is gone: '" + load.key + "' cannot be loaded");
+  }
+  Task<platform::ObjectRef<GameObject>> instance = assets.InstantiateAsync("Crate", {}, {1, 0, 0, 0});
+  ASSERT_TRUE(instance.IsFaulted());
+  EXPECT_THROW(instance.Result(), platform::AssetLoadError);
+  world.Frame();
+  EXPECT_TRUE(LogConsole::Instance().Unhandled().empty());
+}
+
 }  // namespace
 }  // namespace corbelin

@@ -174,6 +174,45 @@ TEST_F(SceneDirectorTest, MultipleScenesLoadFirstSingleThenAdditivelyAndActivate
   EXPECT_TRUE(Logged().empty()) << Logged().front();
 }
 
+TEST_F(SceneDirectorTest, ASingleSwitchAfterSeveralScenesReleasesEveryOneItDestroys) {
+  auto loadedScenes = [this] {
+    std::vector<std::string> keys;
+    for (const char* name : {"1.MainScene", "2.Coloring", "3.Extra"}) {
+      if (gameAssets->LoadedScenes().contains(name)) keys.emplace_back(name);
+    }
+    return keys;
+  };
+  // Leaving a group for a scene outside it.
+  auto group = director.LoadMultipleSceneAsync("2.Coloring", {"1.MainScene", "2.Coloring"});
+  Frames(2);
+  group.Result();
+  (void)gameAssets->LoadAssetAsync<platform::Texture>("Icon", true, "1.MainScene");
+  Frames(1);
+  ASSERT_TRUE(IconLoaded());
+  auto away = director.LoadSingleSceneAsync("3.Extra");
+  Frames(2);
+  ASSERT_NE(away.Result(), nullptr);
+  EXPECT_EQ(loadedScenes(), std::vector<std::string>{"3.Extra"});
+  EXPECT_FALSE(IconLoaded()) << "listed under a scene of the group that is gone";
+  EXPECT_EQ(SceneNames(), std::vector<std::string>{"3.Extra"});
+
+  // Switching to one of the group keeps that one and releases the others.
+  engine.scenes.RegisterSceneBuilder("4.Spare", [](platform::Scene&) {});
+  auto again = director.LoadMultipleSceneAsync("2.Coloring", {"1.MainScene", "2.Coloring", "4.Spare"});
+  Frames(2);
+  again.Result();
+  ASSERT_EQ(loadedScenes(), (std::vector<std::string>{"1.MainScene", "2.Coloring"}));
+  ASSERT_TRUE(gameAssets->LoadedScenes().contains("4.Spare"));
+  auto into = director.LoadSingleSceneAsync("4.Spare");
+  Frames(2);
+  ASSERT_NE(into.Result(), nullptr);
+  EXPECT_EQ(loadedScenes(), std::vector<std::string>{});
+  EXPECT_EQ(gameAssets->LoadedScenes().size(), 1U);
+  EXPECT_TRUE(gameAssets->LoadedScenes().contains("4.Spare"));
+  EXPECT_EQ(SceneNames(), std::vector<std::string>{"4.Spare"});
+  EXPECT_TRUE(Logged().empty()) << Logged().front();
+}
+
 TEST_F(SceneDirectorTest, UnloadingASceneFiresNothingAndKeepsTheName) {
   auto loaded = director.LoadSingleSceneAsync("3.Extra", LoadSceneMode::Additive);
   Frames(2);

@@ -115,7 +115,7 @@ class RewardPopupPresenter : public JournalPresenter<BasePopupPresenter<RewardPo
   using Inject = platform::Inject<platform::SignalBus, ILogService>;
   using JournalPresenter::JournalPresenter;
   using JournalPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<RewardModel>& model) override {
+  platform::Task<> BindData(std::shared_ptr<RewardModel> model) override {
     ++bindCount;
     boundAmount = model->Amount;
     Note("bind " + std::to_string(model->Amount));

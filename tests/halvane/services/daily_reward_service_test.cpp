@@ -36,7 +36,7 @@ class DailyPopupPresenter : public corbelin::BasePopupPresenter<DailyPopupView, 
   using Inject = platform::Inject<platform::SignalBus, corbelin::ILogService>;
   using BasePopupPresenter::BasePopupPresenter;
   using BasePopupPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<PopupModel>&) override { return platform::Task<>::Completed(); }
+  platform::Task<> BindData(std::shared_ptr<PopupModel>) override { return platform::Task<>::Completed(); }
 };
 
 // A home screen of the template (by class) and a screen that is not one.

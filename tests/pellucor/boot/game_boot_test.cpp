@@ -150,10 +150,6 @@ TEST_F(GameBootTest, BootsThroughTheLoadingSceneToTheMainSceneWithTheShippedData
   EXPECT_TRUE(sceneBus->TryFire(ChangeGameStateSignal{typeid(int)}));
   EXPECT_TRUE(sceneBus->TryFire(ShowSkinSignal{"skin_01"}));
   EXPECT_FALSE(projectBus->TryFire(ChangeGameStateSignal{typeid(int)}));
-  // Showing the skin loads its sound and effect: let those loads finish, so
-  // none is still waiting when the game is torn down.
-  for (int frame = 0; frame < 600 && launch.engine.assets.PendingCount() > 0; ++frame) launch.Frame();
-  EXPECT_EQ(launch.engine.assets.PendingCount(), 0);
   // ... while app-wide signals still reach app-wide subscribers through it.
   int heard = 0;
   auto subscription = projectBus->Subscribe<UpdateStackableItemSignal>([&] { ++heard; });

@@ -79,10 +79,6 @@ class GameLoadingWorld : public ::testing::Test {
     platform::Resources::SetRoot(resources.Path());
   }
   ~GameLoadingWorld() override {
-    // Screens still opening or closing when a test ends finish while the
-    // engine is whole: their last steps ask the asset library for views,
-    // which goes before the scenes when the engine is torn down.
-    if (project && MainLoaded()) Frame(120);
     project.reset();
     corbelin::CurrentScene::Name.clear();
     platform::Localization::Reset();

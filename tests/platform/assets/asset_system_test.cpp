@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -345,6 +346,63 @@ TEST_F(AssetSystemTest, ChainsRunAfterTheirDependencyAndPassFailuresOn) {
   EXPECT_TRUE(broken.Failed());
   EXPECT_EQ(broken.Error(), "gone");
   EXPECT_FALSE(nextCalled);
+}
+
+// A custom operation nothing ever completes.
+class EndlessOperation : public AsyncOperation {};
+
+TEST_F(AssetSystemTest, ASystemDestroyedWithOperationsRunningAbandonsThem) {
+  struct Sentinel {
+    int* count;
+    ~Sentinel() { ++*count; }
+  };
+  int framesGone = 0;
+  bool resumed = false;
+  auto waiter = [](AsyncOperationHandle<> handle, int* gone, bool* pastAwait) -> Task<> {
+    Sentinel sentinel{gone};
+    co_await handle;
+    *pastAwait = true;
+  };
+  auto system = std::make_unique<AssetSystem>(loop, scenes);
+  system->RegisterAsset("Icon", std::make_shared<Texture>("Icon", 2, 2));
+  system->RegisterObjectBuilder("Crate", []() -> GameObject& { return GameObject::CreateTemplate("Crate"); });
+  scenes.RegisterSceneBuilder("Level", [](Scene&) {});
+  system->DelayKey("Crate", 5);
+  std::vector<AsyncOperationHandle<>> running = {
+      system->LoadAssetAsync("Icon"),
+      system->InstantiateAsync("Crate"),
+      system->LoadSceneAsync("Level", LoadSceneMode::Additive),
+      system->StartOperation(std::make_shared<EndlessOperation>()),
+      system->CreateChainOperation<Texture, Object>(
+          system->LoadAssetAsync("Icon"),
+          [](const AsyncOperationHandle<Object>&) { return AsyncOperationHandle<Texture>(); }),
+  };
+  AsyncOperationHandle<> done = system->LoadAssetAsync("Icon");
+  done.WaitForCompletion();
+  ASSERT_TRUE(done.Succeeded());
+  int callbacks = 0;
+  std::vector<Task<>> waiting;
+  for (const auto& handle : running) {
+    handle.Completed([&callbacks](const AsyncOperationHandle<>&) { ++callbacks; });
+    waiting.push_back(waiter(handle, &framesGone, &resumed));
+  }
+
+  system.reset();
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_FALSE(resumed);
+  EXPECT_EQ(framesGone, static_cast<int>(running.size())) << "every waiting coroutine is destroyed";
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(running[i].Failed());
+    EXPECT_NE(running[i].Error().find("The asset system was destroyed before"), std::string::npos)
+        << running[i].Error();
+    EXPECT_TRUE(waiting[i].IsCanceled());
+    EXPECT_THROW(waiter(running[i], &framesGone, &resumed).Result(), AssetLoadError) << "a later await fails";
+  }
+  EXPECT_TRUE(done.Succeeded()) << "a finished operation keeps its outcome";
+  for (int i = 0; i < 6; ++i) Frame();
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_FALSE(resumed);
 }
 
 TEST(AssetReferenceTest, RuntimeKeysAreValidOnlyAsGuids) {

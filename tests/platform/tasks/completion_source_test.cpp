@@ -95,6 +95,42 @@ TEST_F(CompletionSourceTest, DroppingTheLastUnfinishedSourceCancelsItsAwaiters) 
   EXPECT_EQ(kept.Result(), 3);
 }
 
+TEST_F(CompletionSourceTest, AbandonDestroysTheAwaitersWithoutResumingThem) {
+  // Records its own end: destroyed with the frame or resumed past the await.
+  struct Sentinel {
+    std::vector<std::string>* journal;
+    ~Sentinel() { journal->push_back("frame gone"); }
+  };
+  std::vector<std::string> journal;
+  auto waiter = [](Task<> wait, std::vector<std::string>* out) -> Task<> {
+    Sentinel sentinel{out};
+    co_await wait;
+    out->push_back("resumed");
+  };
+  auto outer = [](Task<> inner, std::vector<std::string>* out) -> Task<> {
+    Sentinel sentinel{out};
+    co_await inner;
+    out->push_back("outer resumed");
+  };
+  CompletionSource<> source;
+  Task<> inner = waiter(source.GetTask(), &journal);
+  Task<> chain = outer(inner, &journal);
+  EXPECT_TRUE(source.Abandon());
+  // The waiter's frame went first, then the one waiting on it.
+  EXPECT_EQ(journal, (std::vector<std::string>{"frame gone", "frame gone"}));
+  EXPECT_TRUE(source.GetTask().IsCanceled());
+  EXPECT_TRUE(inner.IsCanceled());
+  EXPECT_TRUE(chain.IsCanceled());
+  EXPECT_FALSE(source.Abandon());
+  EXPECT_FALSE(source.TrySetResult());
+
+  CompletionSource<int> finished;
+  finished.TrySetResult(4);
+  EXPECT_FALSE(finished.Abandon());
+  EXPECT_EQ(finished.GetTask().Result(), 4);
+  EXPECT_TRUE(LogConsole::Instance().Unhandled().empty());
+}
+
 TEST_F(CompletionSourceTest, CompletedOnAWorkerTheAwaiterResumesOnTheMainThread) {
   CompletionSource<int> source;
   std::thread::id resumedOn;

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/trigonometric.hpp>
+
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/text.h"
@@ -280,6 +284,79 @@ TEST_F(EventSystemTest, AHandlerThatThrowsOrDestroysItsObjectLeavesRoutingSound)
   EXPECT_EQ(calls, (Calls{"thrower:clicked", "after:enter", "after:down", "after:up",
                           "self:clicked", "thrower:clicked"}));
   EXPECT_EQ(LogConsole::Instance().Unhandled().size(), 2u);
+}
+
+// Hits agree with the rectangle's own containment test at, just inside and
+// just past every corner, whatever the chain above does to the rectangle.
+TEST_F(EventSystemTest, HitsMatchTheRectangleAtAndAroundEveryCorner) {
+  struct Placement {
+    glm::vec3 position;
+    float degrees;  // about z
+    glm::vec3 scale;
+  };
+  struct Case {
+    std::string name;
+    std::vector<Placement> parents;  // outermost first
+    Placement own;
+  };
+  const Placement still{{0, 0, 0}, 0, {1, 1, 1}};
+  const std::vector<Case> cases = {
+      {"plain", {}, still},
+      {"moved", {{{300, 200, 0}, 0, {1, 1, 1}}}, still},
+      {"scaled", {{{100, 100, 0}, 0, {2, 0.5F, 1}}}, still},
+      {"mirrored", {{{700, 100, 0}, 0, {-1, 1, 1}}}, still},
+      {"mirrored twice", {{{700, 700, 0}, 0, {-1, -1, 1}}}, still},
+      {"rotated a quarter", {{{500, 500, 0}, 90, {1, 1, 1}}}, still},
+      {"rotated", {{{500, 400, 0}, 30, {1, 1, 1}}}, still},
+      {"rotated then scaled", {{{450, 450, 0}, 45, {1, 1, 1}}, {{10, 20, 0}, 0, {1.5F, 2, 1}}}, still},
+      {"scaled then mirrored", {{{200, 300, 0}, 0, {3, 3, 1}}, {{100, 0, 0}, 0, {-0.5F, 1, 1}}}, still},
+      {"own rotation and scale", {{{400, 300, 0}, 0, {1, 1, 1}}}, {{5, 5, 0}, -20, {1.25F, 0.75F, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas& own = UiFixture::MakeCanvas("table " + c.name);
+    Transform* parent = &own.GetTransform();
+    for (const Placement& p : c.parents) {
+      RectTransform& frame = UiFixture::MakeRect("frame", *parent, 0, 0, 50, 50);
+      frame.SetLocalPosition(p.position);
+      frame.SetLocalRotation(glm::angleAxis(glm::radians(p.degrees), glm::vec3(0, 0, 1)));
+      frame.SetLocalScale(p.scale);
+      parent = &frame;
+    }
+    Image& image = UiFixture::MakeImage("target", *parent, 20, 30, 100, 50);
+    auto& rect = static_cast<RectTransform&>(image.GetTransform());
+    rect.SetLocalPosition(rect.LocalPosition() + c.own.position);
+    rect.SetLocalRotation(glm::angleAxis(glm::radians(c.own.degrees), glm::vec3(0, 0, 1)));
+    rect.SetLocalScale(c.own.scale);
+
+    const auto corners = rect.GetWorldCorners();
+    glm::vec2 center(0.0F);
+    for (const auto& corner : corners) center += glm::vec2(corner) * 0.25F;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+      const glm::vec2 corner(corners[i]);
+      const glm::vec2 out = glm::normalize(corner - center);
+      struct Probe {
+        const char* where;
+        glm::vec2 point;
+        int expected;  // 1 in, 0 out, -1 whatever the rectangle says
+      };
+      const Probe probes[] = {
+          {"at", corner, -1},
+          {"just inside", corner - out * 0.5F, 1},
+          {"just past", corner + out * 0.5F, 0},
+          {"far past", corner + out * 300.0F, 0},
+      };
+      for (const Probe& probe : probes) {
+        SCOPED_TRACE(std::string(probe.where) + " corner " + std::to_string(i));
+        const bool contains = rect.ContainsWorldPoint(probe.point);
+        if (probe.expected >= 0) {
+          EXPECT_EQ(contains, probe.expected == 1);
+        }
+        EXPECT_EQ(f.events->Raycast(probe.point) == &image.GetGameObject(), contains);
+      }
+    }
+    own.GetGameObject().SetActive(false);
+  }
 }
 
 TEST_F(EventSystemTest, BackKeyIsReportedOnceAndEvenWhenSwitchedOff) {

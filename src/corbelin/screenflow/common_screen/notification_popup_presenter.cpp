@@ -13,7 +13,7 @@ NotificationPopupPresenter::NotificationPopupPresenter(std::shared_ptr<platform:
                                                        std::shared_ptr<IAudioService> audioService)
     : BasePopupPresenter(std::move(signalBus), std::move(logService)), audioService_(std::move(audioService)) {}
 
-platform::Task<> NotificationPopupPresenter::BindData(const std::shared_ptr<NotificationPopupModel>&) {
+platform::Task<> NotificationPopupPresenter::BindData(std::shared_ptr<NotificationPopupModel>) {
   Init();
   SetNotificationContent();
   SwitchMode();

@@ -30,7 +30,7 @@ class NotificationPopupPresenter
 
   using BasePopupPresenter::BindData;
   // Init, SetNotificationContent and SwitchMode, reading Model().
-  platform::Task<> BindData(const std::shared_ptr<NotificationPopupModel>& popupModel) override;
+  platform::Task<> BindData(std::shared_ptr<NotificationPopupModel> popupModel) override;
   // The click sound, the close (not awaited), CloseAction, CancelAction.
   void CloseView() override;
   // The base's, then the three buttons unwired.

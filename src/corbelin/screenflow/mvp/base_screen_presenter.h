@@ -247,7 +247,7 @@ class ModelPresenter : public Base, public IScreenPresenterWithModel<TModel> {
   // The model form binds through BindData(model); this one does nothing.
   platform::Task<> BindData() override { return platform::Task<>::Completed(); }
   // Fills the view from the model; runs at the start of every open that has one.
-  virtual platform::Task<> BindData(const std::shared_ptr<TModel>& screenModel) = 0;
+  virtual platform::Task<> BindData(std::shared_ptr<TModel> screenModel) = 0;
 
   platform::Task<> OpenView(std::shared_ptr<TModel> model) override {
     if (model) model_ = std::move(model);

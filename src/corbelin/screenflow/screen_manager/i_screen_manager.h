@@ -98,7 +98,7 @@ class IScreenManager {
 
  protected:
   // The type-erased GetScreen.
-  virtual platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(const ScreenType& type) = 0;
+  virtual platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(ScreenType type) = 0;
 };
 
 }  // namespace corbelin

@@ -54,7 +54,7 @@ void ScreenManager::Dispose() {
 
 // [SECTION] Getting and creating presenters
 
-platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreenCore(const ScreenType& type) {
+platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreenCore(ScreenType type) {
   auto cached = typeToLoadedScreenPresenter_.find(type.type);
   if (cached != typeToLoadedScreenPresenter_.end()) co_return cached->second;
 
@@ -88,7 +88,7 @@ platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::GetScreenCore(c
   co_return presenter;
 }
 
-platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::CreateScreen(const ScreenType& type) {
+platform::Task<std::shared_ptr<IScreenPresenter>> ScreenManager::CreateScreen(ScreenType type) {
   const platform::ObjectRef<ScreenManager> self(this);
   const std::uint64_t generation = sceneGeneration_;
   if (!type.screenInfo) {

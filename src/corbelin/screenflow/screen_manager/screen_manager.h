@@ -80,7 +80,7 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
   const std::shared_ptr<IScreenPresenter>& PreviousActiveScreen() const { return previousActiveScreen_; }
 
  protected:
-  platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(const ScreenType& type) override;
+  platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(ScreenType type) override;
   // The back key, once per frame.
   void Update() override;
 
@@ -89,7 +89,7 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
     platform::Task<std::shared_ptr<IScreenPresenter>> creation;
   };
 
-  platform::Task<std::shared_ptr<IScreenPresenter>> CreateScreen(const ScreenType& type);
+  platform::Task<std::shared_ptr<IScreenPresenter>> CreateScreen(ScreenType type);
   platform::Transform* RootFor(const IScreenPresenter& presenter) const;
 
   void OnShowScreen(const ScreenShowSignal& signal);

@@ -12,6 +12,18 @@
 
 namespace corbelin {
 
+// The store answered a load with no record for the type asked for; names the
+// record's key.
+class MissingRecordError : public std::runtime_error {
+ public:
+  explicit MissingRecordError(const std::string& key)
+      : std::runtime_error("The player-data store returned no record for '" + key + "'"), key_(key) {}
+  const std::string& Key() const { return key_; }
+
+ private:
+  std::string key_;
+};
+
 class IHandleUserDataServices {
  public:
   virtual ~IHandleUserDataServices() = default;
@@ -34,13 +46,15 @@ class IHandleUserDataServices {
   }
 
   // The record of class T. Throws std::bad_cast (through the task) when the
-  // cache holds a record of another class under T's key.
+  // cache holds a record of another class under T's key, MissingRecordError
+  // when the answer holds no record at all.
   template <class T>
   platform::Task<std::shared_ptr<T>> Load() {
     std::vector<LocalDataType> types;
     types.push_back(LocalDataType::Of<T>());
     platform::Task<std::vector<std::shared_ptr<ILocalData>>> loading = Load(std::move(types));
     std::vector<std::shared_ptr<ILocalData>> records = co_await loading;
+    if (records.empty()) throw MissingRecordError("LD-" + std::string(T::kTypeName));
     std::shared_ptr<T> record = std::dynamic_pointer_cast<T>(records.front());
     if (!record && records.front()) throw std::bad_cast();
     co_return record;

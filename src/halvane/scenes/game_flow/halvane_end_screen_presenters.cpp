@@ -93,7 +93,7 @@ void HalvaneWinScreenPresenter::OnViewReady() {
   InjectCurrencyView(*container_, view->currencyView);
 }
 
-platform::Task<> HalvaneWinScreenPresenter::BindData(const std::shared_ptr<HalvaneWinScreenModel>& model) {
+platform::Task<> HalvaneWinScreenPresenter::BindData(std::shared_ptr<HalvaneWinScreenModel> model) {
   const std::shared_ptr<HalvaneWinScreenModel> shown = model;
   HalvaneWinScreenView* view = View();
   if (!view) co_return;

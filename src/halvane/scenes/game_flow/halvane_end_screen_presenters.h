@@ -91,7 +91,7 @@ class HalvaneWinScreenPresenter : public HalvaneBaseScreenPresenter<HalvaneWinSc
                             std::shared_ptr<corbelin::IScreenManager> screenManager, platform::DiContainer& container);
 
   using HalvaneBaseScreenPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<HalvaneWinScreenModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<HalvaneWinScreenModel> model) override;
   void Dispose() override;
 
   virtual std::string AdPlacement() const { return "x2_reward"; }

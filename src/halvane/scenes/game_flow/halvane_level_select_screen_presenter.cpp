@@ -19,7 +19,7 @@ HalvaneLevelItemPresenter::HalvaneLevelItemPresenter(std::shared_ptr<corbelin::I
                                                      std::shared_ptr<HalvaneLevelDataController> levelDataController)
     : BaseUIItemPresenter(std::move(gameAssets)), levelDataController_(std::move(levelDataController)) {}
 
-void HalvaneLevelItemPresenter::BindData(const std::shared_ptr<LevelData>& model) {
+void HalvaneLevelItemPresenter::BindData(const ModelType& model) {
   model_ = model;
   HalvaneLevelItemView* view = View();
   if (!view) return;

@@ -30,7 +30,7 @@ class HalvaneLevelItemPresenter : public corbelin::BaseUIItemPresenter<HalvaneLe
   HalvaneLevelItemPresenter(std::shared_ptr<corbelin::IGameAssets> gameAssets,
                             std::shared_ptr<HalvaneLevelDataController> levelDataController);
 
-  void BindData(const std::shared_ptr<LevelData>& model) override;
+  void BindData(const ModelType& model) override;
   // Passes the current level (not this cell's) with 1 to 3 stars.
   virtual void OnClick();
 

@@ -55,7 +55,7 @@ void HalvaneItemUnlockPopupPresenter::OnViewReady() {
   WireButton(clicks_, view->BtnSkip, [this] { OnClickSkip(); });
 }
 
-platform::Task<> HalvaneItemUnlockPopupPresenter::BindData(const std::shared_ptr<HalvaneItemUnlockPopupModel>& model) {
+platform::Task<> HalvaneItemUnlockPopupPresenter::BindData(std::shared_ptr<HalvaneItemUnlockPopupModel> model) {
   itemId_ = model->ItemId;
   const platform::ObjectRef<HalvaneItemUnlockPopupView> view(View());
   if (!view) co_return;
@@ -186,7 +186,7 @@ void HalvaneSuggestPopupPresenter::OnViewReady() {
   WireButton(clicks_, view->ButtonClose, [this] { OnCloseButtonClicked(); });
 }
 
-platform::Task<> HalvaneSuggestPopupPresenter::BindData(const std::shared_ptr<HalvaneSuggestPopupModel>& model) {
+platform::Task<> HalvaneSuggestPopupPresenter::BindData(std::shared_ptr<HalvaneSuggestPopupModel> model) {
   PopupModel = model;
   const std::shared_ptr<HalvaneSuggestPopupModel> shown = model;
   const platform::ObjectRef<HalvaneSuggestPopupView> view(View());

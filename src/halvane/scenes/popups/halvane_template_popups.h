@@ -70,7 +70,7 @@ class HalvaneItemUnlockPopupPresenter
 
   using HalvaneBasePopupPresenter::BindData;
   // Throws the table's error when the item table has no row for the id.
-  platform::Task<> BindData(const std::shared_ptr<HalvaneItemUnlockPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<HalvaneItemUnlockPopupModel> model) override;
   void Dispose() override;
 
   virtual std::string AdPlacement() const { return "unlock"; }
@@ -185,7 +185,7 @@ class HalvaneSuggestPopupPresenter : public HalvaneBasePopupPresenter<HalvaneSug
                                std::shared_ptr<HalvaneAdServiceWrapper> adServiceWrapper);
 
   using HalvaneBasePopupPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<HalvaneSuggestPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<HalvaneSuggestPopupModel> model) override;
 
   virtual void OnCloseButtonClicked();
   virtual void OnClaimButtonClicked();

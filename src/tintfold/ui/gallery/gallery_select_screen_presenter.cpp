@@ -92,7 +92,7 @@ void GalleryCompleteScreenPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> GalleryCompleteScreenPresenter::BindData(const std::shared_ptr<GalleryCompleteScreenModel>&) {
+platform::Task<> GalleryCompleteScreenPresenter::BindData(std::shared_ptr<GalleryCompleteScreenModel>) {
   std::shared_ptr<corbelin::IAudioService> audio = audioService_;
   adServiceWrapper_->ShowInterstitialAd("gallery_passed", [audio](bool) { audio->PlaySound(SoundKey::LevelWon); });
   return platform::Task<>::Completed();

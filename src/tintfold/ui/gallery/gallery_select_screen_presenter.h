@@ -98,7 +98,7 @@ class GalleryCompleteScreenPresenter
         adServiceWrapper_(std::move(adServiceWrapper)) {}
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<GalleryCompleteScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<GalleryCompleteScreenModel> screenModel) override;
   void OnClickNextLevel();
 
  protected:

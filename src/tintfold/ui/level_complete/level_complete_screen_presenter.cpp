@@ -26,7 +26,7 @@ void LevelCompleteScreenPresenter::OnViewReady() {
   if (view->btnReplayLevel) view->btnReplayLevel->OnClick().AddListener([this] { OnClickReplayLevel(); });
 }
 
-platform::Task<> LevelCompleteScreenPresenter::BindData(const std::shared_ptr<LevelCompleteScreenModel>& screenModel) {
+platform::Task<> LevelCompleteScreenPresenter::BindData(std::shared_ptr<LevelCompleteScreenModel> screenModel) {
   audioService_->PlaySound(SoundKey::LevelWon);
   LevelCompleteScreenView* view = View();
   if (view && view->sldProgress) {

@@ -35,7 +35,7 @@ class LevelCompleteScreenPresenter : public ColoringScreenPresenter<LevelComplet
                                std::shared_ptr<IMainSceneLoader> translateSceneProvider);
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<LevelCompleteScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<LevelCompleteScreenModel> screenModel) override;
   void OnClickNextLevel();
   void OnClickReplayLevel();
 

@@ -36,7 +36,7 @@ void ProgressScreenPresenter::OnViewReady() {
   if (view->btnEarn) view->btnEarn->OnClick().AddListener([this] { EarnReward(); });
 }
 
-platform::Task<> ProgressScreenPresenter::BindData(const std::shared_ptr<ProgressScreenModel>& screenModel) {
+platform::Task<> ProgressScreenPresenter::BindData(std::shared_ptr<ProgressScreenModel> screenModel) {
   return RunBind(std::static_pointer_cast<ProgressScreenPresenter>(shared_from_this()),
                  screenModel ? screenModel->BrushID : std::string());
 }

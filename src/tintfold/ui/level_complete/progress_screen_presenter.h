@@ -38,7 +38,7 @@ class ProgressScreenPresenter : public ColoringScreenPresenter<ProgressScreenVie
 
   using Base::BindData;
   // Fails when the brush has no item row or a picture is missing.
-  platform::Task<> BindData(const std::shared_ptr<ProgressScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<ProgressScreenModel> screenModel) override;
   void EarnReward();
   void OnRewardEarned();
 

@@ -253,6 +253,33 @@ TEST_F(UserDataStoreTest, LoadOfAnotherClassUnderTheSameKeyIsABadCast) {
   EXPECT_THROW(task.Result(), std::bad_cast);
 }
 
+// A back end that answers every load with no record.
+class EmptyAnswerServices : public IHandleUserDataServices {
+ public:
+  using IHandleUserDataServices::Load;
+  using IHandleUserDataServices::Save;
+  platform::Task<> Save(std::shared_ptr<ILocalData>, const LocalDataType&, bool) override {
+    return platform::Task<>::Completed();
+  }
+  platform::Task<std::vector<std::shared_ptr<ILocalData>>> Load(std::vector<LocalDataType>) override {
+    return platform::Task<std::vector<std::shared_ptr<ILocalData>>>::FromResult({});
+  }
+  platform::Task<> SaveAll() override { return platform::Task<>::Completed(); }
+};
+
+TEST(UserDataStoreAnswerTest, AnAnswerWithoutARecordFailsNamingTheKey) {
+  EmptyAnswerServices services;
+  auto task = services.Load<Progress>();
+  ASSERT_TRUE(task.IsFaulted());
+  try {
+    task.Result();
+    FAIL() << "no error";
+  } catch (const MissingRecordError& error) {
+    EXPECT_EQ(error.Key(), "LD-Progress");
+    EXPECT_NE(std::string(error.what()).find("'LD-Progress'"), std::string::npos) << error.what();
+  }
+}
+
 // A child process saves over and over and is killed at random moments;
 // every reopen finds each record whole, at a value the child had written.
 TEST(UserDataStoreCrashTest, KilledWriterLeavesEveryRecordWhole) {

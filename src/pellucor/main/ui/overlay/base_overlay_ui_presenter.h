@@ -68,7 +68,7 @@ class OverlayModelPresenter : public Base, public ModelContract {
 
   // The model forms bind through BindData(model); this one does nothing.
   platform::Task<> BindData() final { return platform::Task<>::Completed(); }
-  virtual platform::Task<> BindData(const std::shared_ptr<TModel>& model) = 0;
+  virtual platform::Task<> BindData(std::shared_ptr<TModel> model) = 0;
 
  private:
   std::shared_ptr<TModel> model_;

@@ -39,7 +39,7 @@ NewModeUnlockPopupPresenter::NewModeUnlockPopupPresenter(
       gameAssets_(std::move(gameAssets)),
       spawnVfxSystem_(std::move(spawnVfxSystem)) {}
 
-platform::Task<> NewModeUnlockPopupPresenter::BindData(const std::shared_ptr<NewModeUnlockPopupModel>& model) {
+platform::Task<> NewModeUnlockPopupPresenter::BindData(std::shared_ptr<NewModeUnlockPopupModel> model) {
   const std::shared_ptr<NewModeUnlockPopupModel> shown = model;
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   if (NewModeUnlockPopupView* view = View()) {

@@ -68,7 +68,7 @@ class NewModeUnlockPopupPresenter
                               std::shared_ptr<corbelin::IGameAssets> gameAssets,
                               std::shared_ptr<SpawnVfxSystem> spawnVfxSystem);
 
-  platform::Task<> BindData(const std::shared_ptr<NewModeUnlockPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<NewModeUnlockPopupModel> model) override;
   // Removes the feature's picture and the ad.
   void Dispose() override;
 

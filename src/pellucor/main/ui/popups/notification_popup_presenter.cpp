@@ -13,7 +13,7 @@ void NotificationPopupView::AwakeEngineEvent() {
   btnCancel = corbelin::ReaimAtCopy(btnCancel, self);
 }
 
-platform::Task<> NotificationPopupPresenter::BindData(const std::shared_ptr<NotificationPopupModel>& model) {
+platform::Task<> NotificationPopupPresenter::BindData(std::shared_ptr<NotificationPopupModel> model) {
   okAction_ = model->okAction;
   cancelAction_ = model->cancelAction;
   if (NotificationPopupView* view = View()) {

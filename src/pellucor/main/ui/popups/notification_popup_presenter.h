@@ -39,7 +39,7 @@ class NotificationPopupPresenter
   using BasePopupPresenter::BasePopupPresenter;
   using BasePopupPresenter::BindData;
 
-  platform::Task<> BindData(const std::shared_ptr<NotificationPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<NotificationPopupModel> model) override;
 
   void OnClickOk();
   void OnClickCancel();

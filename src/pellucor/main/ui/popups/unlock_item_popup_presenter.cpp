@@ -24,7 +24,7 @@ UnlockItemPopupPresenter::UnlockItemPopupPresenter(std::shared_ptr<platform::Sig
       localization_(std::move(localization)),
       runTimeData_(std::move(runTimeData)) {}
 
-platform::Task<> UnlockItemPopupPresenter::BindData(const std::shared_ptr<UnlockItemModel>& model) {
+platform::Task<> UnlockItemPopupPresenter::BindData(std::shared_ptr<UnlockItemModel> model) {
   const std::shared_ptr<UnlockItemModel> shown = model;
   const std::string title = co_await localization_->ConvertToLocaleLanguage(shown->Title);
   const std::string itemName = co_await localization_->ConvertToLocaleLanguage(shown->ItemName);

@@ -41,7 +41,7 @@ class UnlockItemPopupPresenter : public corbelin::BasePopupPresenter<UnlockItemP
                            std::shared_ptr<LocalizationSystem> localization, std::shared_ptr<RunTimeData> runTimeData);
 
   using BasePopupPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<UnlockItemModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<UnlockItemModel> model) override;
 
  protected:
   void OnViewReady() override;

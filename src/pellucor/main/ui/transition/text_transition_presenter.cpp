@@ -4,7 +4,7 @@
 
 namespace pellucor {
 
-platform::Task<> TextTransitionPresenter::BindData(const std::shared_ptr<TextTransitionModel>& model) {
+platform::Task<> TextTransitionPresenter::BindData(std::shared_ptr<TextTransitionModel> model) {
   if (!model) throw std::logic_error("TextTransitionPresenter was opened with no model");
   TextTransitionView& view = platform::ObjectRef<TextTransitionView>(View()).Require();
   platform::ObjectRef<platform::Text>(view.Title()).Require().SetText(model->title);

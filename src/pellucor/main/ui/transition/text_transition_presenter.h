@@ -16,7 +16,7 @@ class TextTransitionPresenter : public BaseTransitionPresenter<TextTransitionVie
 
   using BaseTransitionPresenter::BindData;
   // A null model, or a view without a label, fails with std::logic_error.
-  platform::Task<> BindData(const std::shared_ptr<TextTransitionModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<TextTransitionModel> model) override;
 };
 
 }  // namespace pellucor

@@ -4,12 +4,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "corbelin/utilities/errors.h"
 #include "pellucor/main/ui/transition/text_transition_view.h"
 #include "pellucor/main/ui/transition/title_transition_view.h"
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
+#include "platform/tasks/completion_source.h"
 
 namespace pellucor {
 namespace {
@@ -33,11 +35,25 @@ class BannerPresenter : public BaseOverlayUIPresenter<BannerView> {
 class ModelBannerPresenter : public BaseOverlayUIPresenter<BannerView, BannerModel> {
  public:
   using BaseOverlayUIPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<BannerModel>& model) override {
+  platform::Task<> BindData(std::shared_ptr<BannerModel> model) override {
     bound = model->text;
     return platform::Task<>::Completed();
   }
   std::string bound;
+};
+
+// Binds only after `release` completes, recording the text of the model it
+// was given at that point.
+class WaitingBannerPresenter : public BaseOverlayUIPresenter<BannerView, BannerModel> {
+ public:
+  using BaseOverlayUIPresenter::BindData;
+  platform::Task<> BindData(std::shared_ptr<BannerModel> model) override {
+    const platform::Task<> wait = release.GetTask();
+    co_await wait;
+    bound.push_back(model->text);
+  }
+  platform::CompletionSource<> release;
+  std::vector<std::string> bound;
 };
 
 struct OverlayPresenterTest : ::testing::Test {
@@ -87,6 +103,20 @@ TEST_F(OverlayPresenterTest, TheModelFormKeepsItsLastModel) {
   EXPECT_TRUE(presenter.OpenView().IsCompletedSuccessfully());
   EXPECT_EQ(presenter.bound, "") << "opened without a model, nothing is bound again";
   EXPECT_EQ(presenter.Model(), model);
+}
+
+TEST_F(OverlayPresenterTest, AWaitingBindKeepsTheModelItWasOpenedWith) {
+  WaitingBannerPresenter presenter;
+  auto& view = platform::GameObject::Create("Banner").AddComponent<BannerView>();
+  presenter.SetView(&view);
+  platform::Task<> first = presenter.OpenView(std::make_shared<BannerModel>(BannerModel{"first"}));
+  platform::Task<> second = presenter.OpenView(std::make_shared<BannerModel>(BannerModel{"second"}));
+  ASSERT_FALSE(first.IsDone());
+  EXPECT_EQ(presenter.Model()->text, "second");
+  presenter.release.TrySetResult();
+  ASSERT_TRUE(first.IsCompletedSuccessfully());
+  ASSERT_TRUE(second.IsCompletedSuccessfully());
+  EXPECT_EQ(presenter.bound, (std::vector<std::string>{"first", "second"}));
 }
 
 TEST_F(OverlayPresenterTest, ACopiedTextCurtainTakesItsOwnLabelsAndTransition) {

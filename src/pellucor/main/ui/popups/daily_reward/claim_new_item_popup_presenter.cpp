@@ -26,7 +26,7 @@ void ClaimNewItemPopupPresenter::OnViewReady() {
   if (platform::Button* close = view->CloseBtn()) closeClicked_ = close->OnClick().Subscribe([this] { OnClickClose(); });
 }
 
-platform::Task<> ClaimNewItemPopupPresenter::BindData(const std::shared_ptr<ClaimNewItemPopupModel>& screenModel) {
+platform::Task<> ClaimNewItemPopupPresenter::BindData(std::shared_ptr<ClaimNewItemPopupModel> screenModel) {
   adServiceWrapper_->ShowMREC<ClaimNewItemPopupPresenter>(corbelin::AdViewPosition::BottomCenter);
   ClaimNewItemPopupView* view = View();
   if (platform::RawImage* image = view ? view->ItemRawImg() : nullptr) {

@@ -53,7 +53,7 @@ class ClaimNewItemPopupPresenter
 
   using HalvaneBasePopupPresenter::BindData;
   // The ad at the bottom centre, the preview in the image; completes at once.
-  platform::Task<> BindData(const std::shared_ptr<ClaimNewItemPopupModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<ClaimNewItemPopupModel> screenModel) override;
   void OnClickClose();
 
  protected:

@@ -40,7 +40,7 @@ void BaseQuestionPopupPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> BaseQuestionPopupPresenter::BindData(const std::shared_ptr<QuestionPopupModel>& model) {
+platform::Task<> BaseQuestionPopupPresenter::BindData(std::shared_ptr<QuestionPopupModel> model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   groupId_ = model->groupId;
   QuestionDatas = GetListQuestion(groupId_);

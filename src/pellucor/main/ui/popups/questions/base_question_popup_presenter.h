@@ -34,7 +34,7 @@ class BaseQuestionPopupPresenter : public halvane::HalvaneBasePopupPresenter<Que
                              std::shared_ptr<ScreenProvider> screenProvider);
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<QuestionPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<QuestionPopupModel> model) override;
   void Dispose() override;
 
   virtual bool IsShowAllAnswerState() const = 0;

@@ -57,7 +57,7 @@ void QuestionGetCoinPopupPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> QuestionGetCoinPopupPresenter::BindData(const std::shared_ptr<QuestionGetCoinPopupModel>& model) {
+platform::Task<> QuestionGetCoinPopupPresenter::BindData(std::shared_ptr<QuestionGetCoinPopupModel> model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   coinTaken_ = false;
   questionGroupId_ = model->QuestionGroupId;

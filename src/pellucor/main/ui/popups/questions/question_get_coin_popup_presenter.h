@@ -69,7 +69,7 @@ class QuestionGetCoinPopupPresenter
                                 std::shared_ptr<LocalizationSystem> localizationSystem);
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<QuestionGetCoinPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<QuestionGetCoinPopupModel> model) override;
   void Dispose() override;
 
   platform::Task<> OnClickGetCoin();

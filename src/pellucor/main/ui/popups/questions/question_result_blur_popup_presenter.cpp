@@ -48,7 +48,7 @@ void QuestionResultBlurPopupPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> QuestionResultBlurPopupPresenter::BindData(const std::shared_ptr<QuestionResultBlurPopupModel>& model) {
+platform::Task<> QuestionResultBlurPopupPresenter::BindData(std::shared_ptr<QuestionResultBlurPopupModel> model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   const std::shared_ptr<LocalizationSystem> localization = localizationSystem_;
   const QuestionResultBlurPopupModel texts = *model;

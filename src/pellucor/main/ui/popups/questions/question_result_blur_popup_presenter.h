@@ -62,7 +62,7 @@ class QuestionResultBlurPopupPresenter
                                    std::shared_ptr<LocalizationSystem> localizationSystem);
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<QuestionResultBlurPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<QuestionResultBlurPopupModel> model) override;
   void Dispose() override;
 
   void OnClickAds();

@@ -68,7 +68,7 @@ void YesOrNoQuestionPopupPresenter::ResetResultObj() {
   if (platform::GameObject* incorrect = view->incorrectObj.Get()) incorrect->SetActive(false);
 }
 
-platform::Task<> YesOrNoQuestionPopupPresenter::BindData(const std::shared_ptr<YesOrNoQuestionPopupModel>& model) {
+platform::Task<> YesOrNoQuestionPopupPresenter::BindData(std::shared_ptr<YesOrNoQuestionPopupModel> model) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   questionId_ = model->QuestionId;
   questionDatas = yesOrNoQuestionSystem_->GetListQuestionData(questionId_);

@@ -66,7 +66,7 @@ class YesOrNoQuestionPopupPresenter
                                 std::shared_ptr<LocalizationSystem> localizationSystem);
 
   using Base::BindData;
-  platform::Task<> BindData(const std::shared_ptr<YesOrNoQuestionPopupModel>& model) override;
+  platform::Task<> BindData(std::shared_ptr<YesOrNoQuestionPopupModel> model) override;
   void Dispose() override;
 
   void ResetResultObj();

@@ -21,7 +21,7 @@ void SelectFamilyScreenPresenter::OnViewReady() {
   if (TextButton* second = view->family2Button.Get()) second->AddListener(MakeUICallback([this] { OnCliCKFamily2(); }));
 }
 
-platform::Task<> SelectFamilyScreenPresenter::BindData(const std::shared_ptr<SelectFamilyScreenModel>& screenModel) {
+platform::Task<> SelectFamilyScreenPresenter::BindData(std::shared_ptr<SelectFamilyScreenModel> screenModel) {
   SelectFamilyScreenView* view = View();
   if (view && screenModel) {
     if (TextButton* first = view->family1Button.Get()) first->BindData(screenModel->Family1Id);

@@ -43,7 +43,7 @@ class SelectFamilyScreenPresenter
       : HalvaneBaseScreenPresenter(std::move(signalBus), std::move(logService)), runTimeData_(std::move(runTimeData)) {}
 
   using HalvaneBaseScreenPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<SelectFamilyScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<SelectFamilyScreenModel> screenModel) override;
 
   void OnClickFamily1();
   void OnCliCKFamily2();

@@ -106,7 +106,7 @@ void SelectionPopupView::AwakeEngineEvent() {
   selectionViewOption = corbelin::ReaimAtCopy(selectionViewOption, GetGameObject());
 }
 
-platform::Task<> SelectionPopupPresenter::BindData(const std::shared_ptr<SelectionPopupModel>& screenModel) {
+platform::Task<> SelectionPopupPresenter::BindData(std::shared_ptr<SelectionPopupModel> screenModel) {
   SelectionPopupView* view = View();
   const std::shared_ptr<platform::DiContainer> container = container_.lock();
   if (!view || !container) co_return;

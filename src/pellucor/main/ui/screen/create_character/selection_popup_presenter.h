@@ -118,7 +118,7 @@ class SelectionPopupPresenter : public halvane::HalvaneBaseScreenPresenter<Selec
         container_(container.weak_from_this()) {}
 
   using HalvaneBaseScreenPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<SelectionPopupModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<SelectionPopupModel> screenModel) override;
 
  private:
   std::weak_ptr<platform::DiContainer> container_;

@@ -99,7 +99,7 @@ void EndCutSceneScreenPresenter::InitCurrencySliderItem() {
   }
 }
 
-platform::Task<> EndCutSceneScreenPresenter::BindData(const std::shared_ptr<EndCutSceneScreenModel>& screenModel) {
+platform::Task<> EndCutSceneScreenPresenter::BindData(std::shared_ptr<EndCutSceneScreenModel> screenModel) {
   rewardStarted_ = false;
   movedOn_ = false;
   ShowCutSceneOption(screenModel ? *screenModel : EndCutSceneScreenModel());

@@ -85,7 +85,7 @@ class EndCutSceneScreenPresenter
                              platform::DiContainer& container, std::shared_ptr<corbelin::IAudioService> audioService);
 
   using HalvaneBaseScreenPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<EndCutSceneScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<EndCutSceneScreenModel> screenModel) override;
   void Dispose() override;
 
   void InitCurrencySliderItem();

@@ -52,7 +52,7 @@ void ReplayScreenPresenter::OnViewReady() {
   }
 }
 
-platform::Task<> ReplayScreenPresenter::BindData(const std::shared_ptr<ReplayScreenModel>& /*screenModel*/) {
+platform::Task<> ReplayScreenPresenter::BindData(std::shared_ptr<ReplayScreenModel> /*screenModel*/) {
   adServices_->ShowMREC<ReplayScreenPresenter>(corbelin::AdViewPosition::BottomCenter);
   ++opening_;
   if (ReplayScreenView* view = View()) {

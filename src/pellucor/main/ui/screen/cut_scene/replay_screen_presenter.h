@@ -56,7 +56,7 @@ class ReplayScreenPresenter : public halvane::HalvaneBaseScreenPresenter<ReplayS
                         std::shared_ptr<ScreenProvider> screenProvider);
 
   using HalvaneBaseScreenPresenter::BindData;
-  platform::Task<> BindData(const std::shared_ptr<ReplayScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<ReplayScreenModel> screenModel) override;
   void Dispose() override;
 
   void StopCounter();

@@ -34,7 +34,7 @@ void BaseSuggestionScreenPresenter::OnViewReady() {
   if (platform::Button* no = view->NoThankButton()) clicks_.Add(no->OnClick().Subscribe([this] { OnClickNoThanks(); }));
 }
 
-platform::Task<> BaseSuggestionScreenPresenter::BindData(const std::shared_ptr<SuggestionScreenModel>&) {
+platform::Task<> BaseSuggestionScreenPresenter::BindData(std::shared_ptr<SuggestionScreenModel>) {
   ShowItem();
   return platform::Task<>::Completed();
 }

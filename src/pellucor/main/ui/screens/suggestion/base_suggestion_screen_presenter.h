@@ -55,7 +55,7 @@ class BaseSuggestionScreenPresenter
 
   using HalvaneBaseScreenPresenter::BindData;
   // Shows the item (not awaited) and completes at once.
-  platform::Task<> BindData(const std::shared_ptr<SuggestionScreenModel>& screenModel) override;
+  platform::Task<> BindData(std::shared_ptr<SuggestionScreenModel> screenModel) override;
   virtual std::string AdsPlacement() const = 0;
   virtual void ShowItem() = 0;
   // Reports the claim.
