@@ -6,7 +6,7 @@ namespace halvane {
 
 std::shared_ptr<LockInputService> LockInputService::Create(platform::DiContainer& container) {
   std::shared_ptr<platform::EventSystem> eventSystem = container.TryResolve<platform::EventSystem>();
-  return std::make_shared<LockInputService>(container.Resolve<platform::SignalBus>(), eventSystem.get());
+  return std::make_shared<LockInputService>(container.Resolve<platform::SignalSink>(), eventSystem.get());
 }
 
 void LockInputService::Initialize() {

@@ -24,7 +24,7 @@ class LockInputService : public platform::IInitializable {
   // The event system is optional: without one there is nothing to lock.
   static std::shared_ptr<LockInputService> Create(platform::DiContainer& container);
 
-  LockInputService(std::shared_ptr<platform::SignalBus> signalBus, platform::EventSystem* eventSystem)
+  LockInputService(std::shared_ptr<platform::SignalSink> signalBus, platform::EventSystem* eventSystem)
       : signalBus_(std::move(signalBus)), eventSystem_(eventSystem) {}
 
   // Subscribes to the interstitial and rewarded called, closed and failure
@@ -38,7 +38,7 @@ class LockInputService : public platform::IInitializable {
   void Lock(FullScreenAdFormat format);
   void Unlock(FullScreenAdFormat format);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::ObjectRef<platform::EventSystem> eventSystem_;
   FullScreenAdHolds holds_;
   std::vector<platform::SignalSubscription> subscriptions_;

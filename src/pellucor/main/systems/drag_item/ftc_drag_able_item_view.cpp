@@ -13,7 +13,7 @@ void FtcDragAbleItemView::Init() {
   platform::DiContainer& container = corbelin::ContainerUtils::GetCurrentContainer();
   ftcDragItemSystem = container.Resolve<FtcDragItemSystem>();
   tutorialSystem = container.Resolve<TutorialSystem>();
-  signalBus = container.Resolve<platform::SignalBus>();
+  signalBus = container.Resolve<platform::SignalSink>();
   if (platform::Transform* hand = virtualHandPos.Get()) virtualHandStartPos = hand->LocalPosition();
 }
 
