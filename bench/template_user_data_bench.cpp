@@ -25,6 +25,7 @@
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/services/internet_service.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"

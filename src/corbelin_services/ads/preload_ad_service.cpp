@@ -26,7 +26,7 @@ platform::Task<> LoadLoop(PreloadAdService* service, std::weak_ptr<bool> alive) 
 
 PreloadAdService::PreloadAdService(std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
                                    std::shared_ptr<AdServicesConfig> adServicesConfig,
-                                   std::shared_ptr<platform::SignalBus> signalBus)
+                                   std::shared_ptr<platform::SignalSink> signalBus)
     : adLoadServices_(std::move(adLoadServices)),
       adServicesConfig_(std::move(adServicesConfig)),
       signalBus_(std::move(signalBus)) {}

@@ -23,11 +23,11 @@ namespace corbelin {
 class PreloadAdService : public platform::IInitializable, public platform::IDisposable {
  public:
   using Inject =
-      platform::Inject<std::vector<std::shared_ptr<IAdLoadService>>, AdServicesConfig, platform::SignalBus>;
+      platform::Inject<std::vector<std::shared_ptr<IAdLoadService>>, AdServicesConfig, platform::SignalSink>;
   using Interfaces = platform::Contracts<platform::IInitializable, platform::IDisposable>;
 
   PreloadAdService(std::vector<std::shared_ptr<IAdLoadService>> adLoadServices,
-                   std::shared_ptr<AdServicesConfig> adServicesConfig, std::shared_ptr<platform::SignalBus> signalBus);
+                   std::shared_ptr<AdServicesConfig> adServicesConfig, std::shared_ptr<platform::SignalSink> signalBus);
   // Ends the loop.
   ~PreloadAdService() override;
 
@@ -48,7 +48,7 @@ class PreloadAdService : public platform::IInitializable, public platform::IDisp
 
   std::vector<std::shared_ptr<IAdLoadService>> adLoadServices_;
   std::shared_ptr<AdServicesConfig> adServicesConfig_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::SignalSubscription rewardedCompleted_;
   platform::SignalSubscription rewardedSkipped_;
   platform::SignalSubscription interstitialClosed_;

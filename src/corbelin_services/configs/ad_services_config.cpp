@@ -6,7 +6,7 @@
 
 namespace corbelin {
 
-AdServicesConfig::AdServicesConfig(std::shared_ptr<platform::SignalBus> signalBus,
+AdServicesConfig::AdServicesConfig(std::shared_ptr<platform::SignalSink> signalBus,
                                    std::shared_ptr<IRemoteConfig> remoteConfig,
                                    std::shared_ptr<RemoteConfigSetting> remoteConfigSetting)
     : signalBus_(std::move(signalBus)),
@@ -85,7 +85,7 @@ void AdServicesConfig::OnRemoteConfigFetchedSucceeded() {
   });
 }
 
-MiscConfig::MiscConfig(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
+MiscConfig::MiscConfig(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
                        std::shared_ptr<RemoteConfigSetting> remoteConfigSetting)
     : signalBus_(std::move(signalBus)),
       remoteConfig_(std::move(remoteConfig)),

@@ -21,10 +21,10 @@ namespace corbelin {
 
 class AdServicesConfig : public platform::IInitializable, public platform::IDisposable {
  public:
-  using Inject = platform::Inject<platform::SignalBus, IRemoteConfig, RemoteConfigSetting>;
+  using Inject = platform::Inject<platform::SignalSink, IRemoteConfig, RemoteConfigSetting>;
   using Interfaces = platform::Contracts<platform::IInitializable, platform::IDisposable>;
 
-  AdServicesConfig(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
+  AdServicesConfig(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
                    std::shared_ptr<RemoteConfigSetting> remoteConfigSetting);
 
   // Subscribes to the fetch signal, then sets the defaults.
@@ -66,7 +66,7 @@ class AdServicesConfig : public platform::IInitializable, public platform::IDisp
   template <class Reader>
   void Assign(Reader&& read);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<IRemoteConfig> remoteConfig_;
   std::shared_ptr<RemoteConfigSetting> remoteConfigSetting_;
   platform::SignalSubscription fetched_;
@@ -76,10 +76,10 @@ class AdServicesConfig : public platform::IInitializable, public platform::IDisp
 // succeeded in this run.
 class MiscConfig : public platform::IInitializable, public platform::IDisposable {
  public:
-  using Inject = platform::Inject<platform::SignalBus, IRemoteConfig, RemoteConfigSetting>;
+  using Inject = platform::Inject<platform::SignalSink, IRemoteConfig, RemoteConfigSetting>;
   using Interfaces = platform::Contracts<platform::IInitializable, platform::IDisposable>;
 
-  MiscConfig(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
+  MiscConfig(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<IRemoteConfig> remoteConfig,
              std::shared_ptr<RemoteConfigSetting> remoteConfigSetting);
 
   void Initialize() override;
@@ -91,7 +91,7 @@ class MiscConfig : public platform::IInitializable, public platform::IDisposable
   bool IsFetchSucceeded = false;
 
  private:
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<IRemoteConfig> remoteConfig_;
   std::shared_ptr<RemoteConfigSetting> remoteConfigSetting_;
   platform::SignalSubscription fetched_;

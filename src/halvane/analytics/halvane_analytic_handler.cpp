@@ -35,7 +35,7 @@ int DaysBetween(const platform::DateTime& from, const platform::DateTime& to) {
 }  // namespace
 
 HalvaneAnalyticHandler::HalvaneAnalyticHandler(
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<corbelin::IAnalyticServices> analyticServices,
+    std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<corbelin::IAnalyticServices> analyticServices,
     std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories,
     std::shared_ptr<HalvaneLevelDataController> levelDataController,
     std::shared_ptr<HalvaneInventoryDataController> inventoryDataController,

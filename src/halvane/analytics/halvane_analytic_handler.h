@@ -36,7 +36,7 @@ namespace halvane {
 
 class HalvaneAnalyticHandler : public platform::IInitializable, public platform::IDisposable {
  public:
-  using Inject = platform::Inject<platform::SignalBus, corbelin::IAnalyticServices,
+  using Inject = platform::Inject<platform::SignalSink, corbelin::IAnalyticServices,
                                   std::vector<std::shared_ptr<IAnalyticEventFactory>>, HalvaneLevelDataController,
                                   HalvaneInventoryDataController, HalvaneDailyRewardController,
                                   HalvaneAdsController>;
@@ -46,7 +46,7 @@ class HalvaneAnalyticHandler : public platform::IInitializable, public platform:
   static constexpr int kMaxPlayLevelEvent = 50;
 
   // Throws std::runtime_error unless exactly one factory is given.
-  HalvaneAnalyticHandler(std::shared_ptr<platform::SignalBus> signalBus,
+  HalvaneAnalyticHandler(std::shared_ptr<platform::SignalSink> signalBus,
                          std::shared_ptr<corbelin::IAnalyticServices> analyticServices,
                          std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories,
                          std::shared_ptr<HalvaneLevelDataController> levelDataController,
@@ -88,7 +88,7 @@ class HalvaneAnalyticHandler : public platform::IInitializable, public platform:
   void OnScreenShow(const corbelin::ScreenShowSignal& signal);
   void SubscribeAdSignals();
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<corbelin::IAnalyticServices> analyticServices_;
   std::vector<std::shared_ptr<IAnalyticEventFactory>> analyticEventFactories_;
   std::shared_ptr<HalvaneLevelDataController> levelDataController_;

@@ -14,7 +14,7 @@ namespace {
 }  // namespace
 
 HalvaneBadgeNotifySystem::HalvaneBadgeNotifySystem(std::shared_ptr<corbelin::IScreenManager> screenManager,
-                                                   std::shared_ptr<platform::SignalBus> signalBus)
+                                                   std::shared_ptr<platform::SignalSink> signalBus)
     : screenManager_(std::move(screenManager)), signalBus_(std::move(signalBus)) {}
 
 void HalvaneBadgeNotifySystem::Initialize() {

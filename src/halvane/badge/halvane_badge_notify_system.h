@@ -37,14 +37,14 @@ namespace halvane {
 
 class HalvaneBadgeNotifySystem : public platform::IInitializable {
  public:
-  using Inject = platform::Inject<corbelin::IScreenManager, platform::SignalBus>;
+  using Inject = platform::Inject<corbelin::IScreenManager, platform::SignalSink>;
   using Interfaces = platform::Contracts<platform::IInitializable>;
   using Condition = std::function<bool()>;
   // A presenter class; none stands for "no screen".
   using ScreenTypeId = std::optional<std::type_index>;
 
   HalvaneBadgeNotifySystem(std::shared_ptr<corbelin::IScreenManager> screenManager,
-                           std::shared_ptr<platform::SignalBus> signalBus);
+                           std::shared_ptr<platform::SignalSink> signalBus);
 
   // Refreshes the badges of the top screen whenever the screen flow changes.
   void Initialize() override;
@@ -102,7 +102,7 @@ class HalvaneBadgeNotifySystem : public platform::IInitializable {
   static void Show(HalvaneBadgeNotifyView& badgeView, bool shown);
 
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::unordered_map<std::type_index, std::set<HalvaneBadgeNotifyView*>> screenTypeToBadges_;
   // In registration order: the refresh takes the first badge leading to the
   // screen on top.

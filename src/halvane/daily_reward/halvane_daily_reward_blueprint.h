@@ -52,6 +52,8 @@ struct HalvaneDailyRewardRecord {
 class HalvaneDailyRewardBlueprint
     : public corbelin::blueprint::GenericBlueprintReaderByRow<int, HalvaneDailyRewardRecord> {
  public:
+  HalvaneDailyRewardBlueprint();
+  ~HalvaneDailyRewardBlueprint() override;
   static constexpr corbelin::blueprint::BlueprintReaderAttribute<HalvaneDailyRewardBlueprint> kBlueprintReader{
       "HalvaneDailyReward", true, corbelin::blueprint::BlueprintScope::Both};
 };

@@ -6,7 +6,7 @@
 
 namespace halvane {
 
-HalvaneFTUESystem::HalvaneFTUESystem(std::shared_ptr<platform::SignalBus> signalBus,
+HalvaneFTUESystem::HalvaneFTUESystem(std::shared_ptr<platform::SignalSink> signalBus,
                                      std::shared_ptr<HalvaneFTUEDataController> ftueDataController,
                                      std::shared_ptr<HalvaneFTUEBlueprint> ftueBlueprint,
                                      std::shared_ptr<HalvaneFTUEController> ftueController,

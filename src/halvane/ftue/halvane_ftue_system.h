@@ -34,12 +34,12 @@ class HalvaneFTUESystem : public platform::IInitializable {
  public:
   using ObjectSet = std::unordered_set<platform::ObjectRef<platform::GameObject>>;
   using Interfaces = platform::Contracts<platform::IInitializable>;
-  using Inject = platform::Inject<platform::SignalBus, HalvaneFTUEDataController, HalvaneFTUEBlueprint,
+  using Inject = platform::Inject<platform::SignalSink, HalvaneFTUEDataController, HalvaneFTUEBlueprint,
                                   HalvaneFTUEController, corbelin::IScreenManager,
                                   std::vector<std::shared_ptr<IFtueCondition>>>;
 
   // Two conditions with one id throw corbelin::DuplicateKeyError.
-  HalvaneFTUESystem(std::shared_ptr<platform::SignalBus> signalBus,
+  HalvaneFTUESystem(std::shared_ptr<platform::SignalSink> signalBus,
                     std::shared_ptr<HalvaneFTUEDataController> ftueDataController,
                     std::shared_ptr<HalvaneFTUEBlueprint> ftueBlueprint,
                     std::shared_ptr<HalvaneFTUEController> ftueController,
@@ -74,7 +74,7 @@ class HalvaneFTUESystem : public platform::IInitializable {
   static void ShowAll(const ObjectSet* objects, bool shown);
   const ObjectSet* Find(const std::unordered_map<std::string, ObjectSet>& sets, const std::string& stepId) const;
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<HalvaneFTUEDataController> ftueDataController_;
   std::shared_ptr<HalvaneFTUEBlueprint> ftueBlueprint_;
   std::shared_ptr<HalvaneFTUEController> ftueController_;

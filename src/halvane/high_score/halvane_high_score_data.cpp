@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/errors.h"
 #include "halvane/high_score/halvane_high_score_data_controller.h"

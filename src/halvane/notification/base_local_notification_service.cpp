@@ -19,7 +19,7 @@ constexpr const char* kRandom = "Random";
 }  // namespace
 
 BaseLocalNotificationService::BaseLocalNotificationService(
-    std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<HalvaneNotificationBlueprint> notificationBlueprint,
+    std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<HalvaneNotificationBlueprint> notificationBlueprint,
     std::shared_ptr<HalvaneNotificationDataBlueprint> notificationDataBlueprint,
     std::shared_ptr<NotificationMappingHelper> notificationMappingHelper, std::shared_ptr<corbelin::ILogService> logger,
     std::shared_ptr<corbelin::IAnalyticServices> analyticServices)

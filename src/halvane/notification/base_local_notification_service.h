@@ -35,7 +35,7 @@ namespace halvane {
 
 class BaseLocalNotificationService : public INotificationService, public platform::IDisposable {
  public:
-  BaseLocalNotificationService(std::shared_ptr<platform::SignalBus> signalBus,
+  BaseLocalNotificationService(std::shared_ptr<platform::SignalSink> signalBus,
                                std::shared_ptr<HalvaneNotificationBlueprint> notificationBlueprint,
                                std::shared_ptr<HalvaneNotificationDataBlueprint> notificationDataBlueprint,
                                std::shared_ptr<NotificationMappingHelper> notificationMappingHelper,
@@ -98,7 +98,7 @@ class BaseLocalNotificationService : public INotificationService, public platfor
                 const std::string* replaceKey);
   static NotificationDelay DelayOf(const HalvaneNotificationRecord& row);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<HalvaneNotificationBlueprint> notificationBlueprint_;
   std::shared_ptr<HalvaneNotificationDataBlueprint> notificationDataBlueprint_;
   std::shared_ptr<NotificationMappingHelper> notificationMappingHelper_;

@@ -48,14 +48,14 @@ class HalvaneDailyRewardServiceOf : public platform::IInitializable {
   using Controller = typename Traits::Controller;
   using PopupPresenter = typename Traits::PopupPresenter;
   using PopupModel = typename Traits::PopupModel;
-  using Inject = platform::Inject<platform::SignalBus, corbelin::IScreenManager, Controller, INotificationService,
+  using Inject = platform::Inject<platform::SignalSink, corbelin::IScreenManager, Controller, INotificationService,
                                   corbelin::GameQueueActionContext, HalvaneFeatureConfig, GameFeaturesSetting,
                                   platform::PreferenceStore>;
   using Interfaces = platform::Contracts<platform::IInitializable>;
 
   static constexpr const char* FirstOpenAppKey = "FirstOpenApp";
 
-  HalvaneDailyRewardServiceOf(std::shared_ptr<platform::SignalBus> signalBus,
+  HalvaneDailyRewardServiceOf(std::shared_ptr<platform::SignalSink> signalBus,
                               std::shared_ptr<corbelin::IScreenManager> screenManager,
                               std::shared_ptr<Controller> dailyRewardController,
                               std::shared_ptr<INotificationService> notificationService,
@@ -133,7 +133,7 @@ class HalvaneDailyRewardServiceOf : public platform::IInitializable {
     co_await ShowDailyRewardPopupAsync(false);
   }
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
   std::shared_ptr<Controller> controller_;
   std::shared_ptr<INotificationService> notificationService_;

@@ -49,11 +49,11 @@ using ScreenShowFamily = corbelin::TypeFamily<IHalvaneScreenShow>;
 
 class HalvaneScreenShowServices : public platform::IInitializable {
  public:
-  using Inject = platform::Inject<std::vector<std::shared_ptr<IHalvaneScreenShow>>, platform::SignalBus>;
+  using Inject = platform::Inject<std::vector<std::shared_ptr<IHalvaneScreenShow>>, platform::SignalSink>;
   using Interfaces = platform::Contracts<platform::IInitializable>;
 
   HalvaneScreenShowServices(std::vector<std::shared_ptr<IHalvaneScreenShow>> screenShows,
-                            std::shared_ptr<platform::SignalBus> signalBus)
+                            std::shared_ptr<platform::SignalSink> signalBus)
       : screenShows_(std::move(screenShows)), signalBus_(std::move(signalBus)) {}
 
   void Initialize() override;
@@ -62,7 +62,7 @@ class HalvaneScreenShowServices : public platform::IInitializable {
 
  private:
   std::vector<std::shared_ptr<IHalvaneScreenShow>> screenShows_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::SignalSubscription subscription_;
 };
 

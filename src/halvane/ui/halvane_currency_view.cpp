@@ -31,7 +31,7 @@ void HalvaneCurrencyView::Awake() {
   targetFlyingAnimation = corbelin::ReaimFromSource(targetFlyingAnimation, copiedFrom_.Get(), self);
 }
 
-void HalvaneCurrencyView::Construct(std::shared_ptr<platform::SignalBus> signalBus,
+void HalvaneCurrencyView::Construct(std::shared_ptr<platform::SignalSink> signalBus,
                                     std::shared_ptr<HalvaneInventoryDataController> inventoryDataController) {
   signalBus_ = std::move(signalBus);
   inventoryDataController_ = std::move(inventoryDataController);

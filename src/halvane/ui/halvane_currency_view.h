@@ -26,7 +26,7 @@ struct OnUpdateCurrencySignal;
 
 class HalvaneCurrencyView : public platform::Cloneable<HalvaneCurrencyView, HalvaneFlyingAnimationView> {
  public:
-  using InjectMethod = platform::Inject<platform::SignalBus, HalvaneInventoryDataController>;
+  using InjectMethod = platform::Inject<platform::SignalSink, HalvaneInventoryDataController>;
 
   HalvaneCurrencyView() = default;
   HalvaneCurrencyView(const HalvaneCurrencyView& other);
@@ -40,7 +40,7 @@ class HalvaneCurrencyView : public platform::Cloneable<HalvaneCurrencyView, Halv
   std::string CurrencyKey() const override { return currencyId; }
 
   // The injection: keeps both, then Initialize and ResetState.
-  void Construct(std::shared_ptr<platform::SignalBus> signalBus,
+  void Construct(std::shared_ptr<platform::SignalSink> signalBus,
                  std::shared_ptr<HalvaneInventoryDataController> inventoryDataController);
   // Follows the currency's changes and shows its balance.
   void Initialize();
@@ -59,7 +59,7 @@ class HalvaneCurrencyView : public platform::Cloneable<HalvaneCurrencyView, Halv
   void ShowValue(int value);
 
   platform::ObjectRef<platform::GameObject> copiedFrom_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<HalvaneInventoryDataController> inventoryDataController_;
   platform::Tween updateCurrencyTween_;
   platform::Color defaultColor_ = platform::Color::White();

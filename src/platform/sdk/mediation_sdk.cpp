@@ -288,11 +288,11 @@ void MediationSdk::Show(FullScreen which, const std::string& adUnitId) {
     FullScreenAdScreen& screen = FullScreenAdScreen::Instance();
     if (screen.IsWatched()) {
       // On screen until the player closes it; the answers then come as usual.
-      const FullScreenAdScreen::Format format = which == FullScreen::Interstitial ? FullScreenAdScreen::Format::Interstitial
+      const FullScreenAdScreen::Format screenFormat = which == FullScreen::Interstitial ? FullScreenAdScreen::Format::Interstitial
                                                 : which == FullScreen::Rewarded ? FullScreenAdScreen::Format::Rewarded
                                                                                 : FullScreenAdScreen::Format::AppOpen;
       const std::weak_ptr<int> alive = lifetime_;
-      screen.Show({"mediation", format, adUnitId}, [this, alive, close](bool rewardEarned) {
+      screen.Show({"mediation", screenFormat, adUnitId}, [this, alive, close](bool rewardEarned) {
         if (alive.expired()) return;
         callbacks_.After(0, [close, rewardEarned] { close(rewardEarned); });
       });

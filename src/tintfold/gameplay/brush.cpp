@@ -76,7 +76,7 @@ void Brush::SetBrushData(std::shared_ptr<const platform::Sprite> coloredSprite,
   if (platform::SpriteRenderer* body = baseRenderer.Get()) body->SetSprite(std::move(baseSprite));
 }
 
-void Brush::Inject(std::shared_ptr<platform::SignalBus> signalBus,
+void Brush::Inject(std::shared_ptr<platform::SignalSink> signalBus,
                    std::shared_ptr<halvane::HalvaneItemBlueprint> itemBlueprint,
                    std::shared_ptr<corbelin::IGameAssets> gameAssets,
                    std::shared_ptr<corbelin::IScreenManager> screenManager) {

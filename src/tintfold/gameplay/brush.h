@@ -42,7 +42,7 @@ enum class BrushType { None = 0, Soft = 1, Hard = 2 };
 class Brush : public platform::Cloneable<Brush> {
  public:
   using InjectMethod =
-      platform::Inject<platform::SignalBus, halvane::HalvaneItemBlueprint, corbelin::IGameAssets, corbelin::IScreenManager>;
+      platform::Inject<platform::SignalSink, halvane::HalvaneItemBlueprint, corbelin::IGameAssets, corbelin::IScreenManager>;
 
   Brush() = default;
   // A copy keeps the settings; callbacks, services and presses are its own.
@@ -80,14 +80,14 @@ class Brush : public platform::Cloneable<Brush> {
   void SetBrushData(std::shared_ptr<const platform::Sprite> coloredSprite,
                     std::shared_ptr<const platform::Sprite> baseSprite);
 
-  void Construct(std::shared_ptr<platform::SignalBus> signalBus,
+  void Construct(std::shared_ptr<platform::SignalSink> signalBus,
                  std::shared_ptr<halvane::HalvaneItemBlueprint> itemBlueprint,
                  std::shared_ptr<corbelin::IGameAssets> gameAssets,
                  std::shared_ptr<corbelin::IScreenManager> screenManager) {
     Inject(std::move(signalBus), std::move(itemBlueprint), std::move(gameAssets), std::move(screenManager));
   }
   // Keeps the services and follows ChangeBrushSignal.
-  void Inject(std::shared_ptr<platform::SignalBus> signalBus,
+  void Inject(std::shared_ptr<platform::SignalSink> signalBus,
               std::shared_ptr<halvane::HalvaneItemBlueprint> itemBlueprint,
               std::shared_ptr<corbelin::IGameAssets> gameAssets,
               std::shared_ptr<corbelin::IScreenManager> screenManager);

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "corbelin/screenflow/mvp/base_popup_presenter.h"
+#include "platform/di/di_container.h"
 #include "platform/di/scene_context.h"
 #include "platform/tasks/cancellation.h"
 #include "platform/ui/button.h"

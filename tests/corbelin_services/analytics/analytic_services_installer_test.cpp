@@ -9,6 +9,7 @@
 #include "corbelin_services/analytics/analytic_signals.h"
 #include "corbelin_services/analytics/custom_event.h"
 #include "corbelin_services/analytics/no_analytic_services.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus.h"
 #include "platform/di/signal_bus_installer.h"

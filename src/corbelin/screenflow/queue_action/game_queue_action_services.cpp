@@ -24,7 +24,7 @@ void InsertAt(GameQueueActionServices::ActionList& list, std::shared_ptr<IGameQu
 }  // namespace
 
 GameQueueActionServices::GameQueueActionServices(std::shared_ptr<IScreenManager> screenManager,
-                                                 std::shared_ptr<platform::SignalBus> signalBus)
+                                                 std::shared_ptr<platform::SignalSink> signalBus)
     : screenManager_(std::move(screenManager)), signalBus_(std::move(signalBus)) {
   gInstance = this;
   activeScreen_ = screenManager_->CurrentActiveScreen().Subscribe(

@@ -26,12 +26,12 @@ namespace corbelin {
 
 class GameQueueActionServices {
  public:
-  using Inject = platform::Inject<IScreenManager, platform::SignalBus>;
+  using Inject = platform::Inject<IScreenManager, platform::SignalSink>;
   using ActionList = std::vector<std::shared_ptr<IGameQueueAction>>;
 
   // Subscribes to the screen manager's current active screen (which delivers
   // its value at once) and becomes Instance().
-  GameQueueActionServices(std::shared_ptr<IScreenManager> screenManager, std::shared_ptr<platform::SignalBus> signalBus);
+  GameQueueActionServices(std::shared_ptr<IScreenManager> screenManager, std::shared_ptr<platform::SignalSink> signalBus);
   ~GameQueueActionServices();
   GameQueueActionServices(const GameQueueActionServices&) = delete;
   GameQueueActionServices& operator=(const GameQueueActionServices&) = delete;
@@ -83,7 +83,7 @@ class GameQueueActionServices {
   void RunDueDequeues();
 
   std::shared_ptr<IScreenManager> screenManager_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::unordered_map<std::string, ActionList> queueActions_;
   std::unordered_set<std::string> trackUnCompleteActions_;
   bool isDequeuing_ = false;

@@ -31,7 +31,7 @@ platform::Task<> Init(BaseTracker* tracker, std::weak_ptr<bool> alive) {
 
 }  // namespace
 
-BaseTracker::BaseTracker(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<AnalyticConfig> config)
+BaseTracker::BaseTracker(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<AnalyticConfig> config)
     : analyticConfig(std::move(config)), signalBus_(std::move(signalBus)) {}
 
 BaseTracker::~BaseTracker() { *alive_ = false; }

@@ -38,7 +38,7 @@ class BaseTracker {
  public:
   using InjectMethod = platform::Inject<>;
 
-  BaseTracker(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<AnalyticConfig> analyticConfig);
+  BaseTracker(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<AnalyticConfig> analyticConfig);
   virtual ~BaseTracker();
   BaseTracker(const BaseTracker&) = delete;
   BaseTracker& operator=(const BaseTracker&) = delete;
@@ -67,7 +67,7 @@ class BaseTracker {
   std::shared_ptr<AnalyticConfig> analyticConfig;
 
  private:
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::SignalSubscription eventTracked_;
   platform::SignalSubscription setUserId_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -25,6 +25,7 @@
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 #include "halvane/models/local_datas/local_data_owners.h"
 #include "halvane/models/local_datas/user_data_manager.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 namespace {

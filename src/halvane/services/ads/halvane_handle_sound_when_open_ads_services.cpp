@@ -6,7 +6,7 @@
 namespace halvane {
 
 HalvaneHandleSoundWhenOpenAdsServices::HalvaneHandleSoundWhenOpenAdsServices(
-    std::shared_ptr<corbelin::IAudioService> audioService, std::shared_ptr<platform::SignalBus> signalBus)
+    std::shared_ptr<corbelin::IAudioService> audioService, std::shared_ptr<platform::SignalSink> signalBus)
     : audioService_(std::move(audioService)) {
   using F = FullScreenAdFormat;
   auto& bus = *signalBus;

@@ -20,10 +20,10 @@ namespace halvane {
 
 class HalvaneHandleSoundWhenOpenAdsServices {
  public:
-  using Inject = platform::Inject<corbelin::IAudioService, platform::SignalBus>;
+  using Inject = platform::Inject<corbelin::IAudioService, platform::SignalSink>;
 
   HalvaneHandleSoundWhenOpenAdsServices(std::shared_ptr<corbelin::IAudioService> audioService,
-                                        std::shared_ptr<platform::SignalBus> signalBus);
+                                        std::shared_ptr<platform::SignalSink> signalBus);
 
   void PauseSound() { audioService_->PauseEverything(); }
   void ResumeSound() { audioService_->ResumeEverything(); }
@@ -32,11 +32,11 @@ class HalvaneHandleSoundWhenOpenAdsServices {
   void Pause(FullScreenAdFormat format);
   void Resume(FullScreenAdFormat format);
   template <class Signal>
-  void PauseOn(platform::SignalBus& bus, FullScreenAdFormat format) {
+  void PauseOn(platform::SignalSink& bus, FullScreenAdFormat format) {
     subscriptions_.push_back(bus.Subscribe<Signal>([this, format] { Pause(format); }));
   }
   template <class Signal>
-  void ResumeOn(platform::SignalBus& bus, FullScreenAdFormat format) {
+  void ResumeOn(platform::SignalSink& bus, FullScreenAdFormat format) {
     subscriptions_.push_back(bus.Subscribe<Signal>([this, format] { Resume(format); }));
   }
 

@@ -1,12 +1,13 @@
 #include "halvane/services/ads/lock_input_service.h"
 
 #include "corbelin_services/ads/ad_signals.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 
 std::shared_ptr<LockInputService> LockInputService::Create(platform::DiContainer& container) {
   std::shared_ptr<platform::EventSystem> eventSystem = container.TryResolve<platform::EventSystem>();
-  return std::make_shared<LockInputService>(container.Resolve<platform::SignalBus>(), eventSystem.get());
+  return std::make_shared<LockInputService>(container.Resolve<platform::SignalSink>(), eventSystem.get());
 }
 
 void LockInputService::Initialize() {

@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "halvane/services/ads/full_screen_ad_holds.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 #include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus.h"
 #include "platform/ui/event_system.h"
@@ -24,7 +25,7 @@ class LockInputService : public platform::IInitializable {
   // The event system is optional: without one there is nothing to lock.
   static std::shared_ptr<LockInputService> Create(platform::DiContainer& container);
 
-  LockInputService(std::shared_ptr<platform::SignalBus> signalBus, platform::EventSystem* eventSystem)
+  LockInputService(std::shared_ptr<platform::SignalSink> signalBus, platform::EventSystem* eventSystem)
       : signalBus_(std::move(signalBus)), eventSystem_(eventSystem) {}
 
   // Subscribes to the interstitial and rewarded called, closed and failure
@@ -38,7 +39,7 @@ class LockInputService : public platform::IInitializable {
   void Lock(FullScreenAdFormat format);
   void Unlock(FullScreenAdFormat format);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::ObjectRef<platform::EventSystem> eventSystem_;
   FullScreenAdHolds holds_;
   std::vector<platform::SignalSubscription> subscriptions_;

@@ -9,7 +9,7 @@
 
 namespace pellucor {
 
-GameEventSystem::GameEventSystem(std::shared_ptr<platform::SignalBus> signalBus,
+GameEventSystem::GameEventSystem(std::shared_ptr<platform::SignalSink> signalBus,
                                  const std::vector<std::shared_ptr<IGameEvent>>& listEvent)
     : signalBus_(std::move(signalBus)) {
   for (const std::shared_ptr<IGameEvent>& event : listEvent) {

@@ -23,10 +23,10 @@ namespace pellucor {
 
 class GameEventSystem {
  public:
-  using Inject = platform::Inject<platform::SignalBus, std::vector<std::shared_ptr<IGameEvent>>>;
+  using Inject = platform::Inject<platform::SignalSink, std::vector<std::shared_ptr<IGameEvent>>>;
 
   // Throws corbelin::DuplicateKeyError when two events have one class.
-  GameEventSystem(std::shared_ptr<platform::SignalBus> signalBus,
+  GameEventSystem(std::shared_ptr<platform::SignalSink> signalBus,
                   const std::vector<std::shared_ptr<IGameEvent>>& listEvent);
 
   void OnChangeGameEvent(const ExecuteGameEventSignal& signal);
@@ -35,7 +35,7 @@ class GameEventSystem {
   std::shared_ptr<IGameEvent> Find(std::type_index type) const;
 
  private:
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::unordered_map<std::type_index, std::shared_ptr<IGameEvent>> eventIdToEventExecutors_;
   platform::SignalSubscription subscription_;
 };

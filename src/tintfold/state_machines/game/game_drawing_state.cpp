@@ -28,7 +28,7 @@ GameDrawingState::GameDrawingState(std::shared_ptr<tintfold::GameManager> gameMa
                                    std::shared_ptr<tintfold::CameraManager> cameraManager,
                                    std::shared_ptr<tintfold::MarkManager> markManager,
                                    std::shared_ptr<VFXManager> vfxManager,
-                                   std::shared_ptr<platform::SignalBus> signalBus,
+                                   std::shared_ptr<platform::SignalSink> signalBus,
                                    std::shared_ptr<corbelin::IAudioService> audioService,
                                    std::shared_ptr<IColoringHaptics> vibrationService)
     : gameManager_(std::move(gameManager)),

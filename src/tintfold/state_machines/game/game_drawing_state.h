@@ -34,12 +34,12 @@ class GameDrawingState : public IGameState, public std::enable_shared_from_this<
   static constexpr float AutoCompleteDistance = 0.3F;  // curve units
   static constexpr const char* kStepWonSound = SoundKey::StepWon;
 
-  using Inject = platform::Inject<GameManager, Brush, CameraManager, MarkManager, VFXManager, platform::SignalBus,
+  using Inject = platform::Inject<GameManager, Brush, CameraManager, MarkManager, VFXManager, platform::SignalSink,
                                   corbelin::IAudioService, IColoringHaptics>;
   GameDrawingState(std::shared_ptr<GameManager> gameManager, std::shared_ptr<tintfold::Brush> brush,
                    std::shared_ptr<tintfold::CameraManager> cameraManager,
                    std::shared_ptr<tintfold::MarkManager> markManager, std::shared_ptr<VFXManager> vfxManager,
-                   std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<corbelin::IAudioService> audioService,
+                   std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<corbelin::IAudioService> audioService,
                    std::shared_ptr<IColoringHaptics> vibrationService);
 
   int CurrentPartIdx() const { return currentPartIdx_; }
@@ -71,7 +71,7 @@ class GameDrawingState : public IGameState, public std::enable_shared_from_this<
   std::shared_ptr<tintfold::CameraManager> cameraManager_;
   std::shared_ptr<tintfold::MarkManager> markManager_;
   std::shared_ptr<VFXManager> vfxManager_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<corbelin::IAudioService> audioService_;
   std::shared_ptr<IColoringHaptics> vibrationService_;
   platform::SignalSubscription undo_;

@@ -68,7 +68,7 @@ GamePaintingState::GamePaintingState(std::shared_ptr<tintfold::Brush> brush,
                                      std::shared_ptr<tintfold::GameManager> gameManager,
                                      std::shared_ptr<tintfold::CameraManager> cameraManager,
                                      std::shared_ptr<tintfold::HighlightController> highlightController,
-                                     std::shared_ptr<platform::SignalBus> signalBus)
+                                     std::shared_ptr<platform::SignalSink> signalBus)
     : brush_(std::move(brush)),
       gameManager_(std::move(gameManager)),
       cameraManager_(std::move(cameraManager)),

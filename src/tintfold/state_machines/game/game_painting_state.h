@@ -40,11 +40,11 @@ class GamePaintingState : public IGameState,
  public:
   static constexpr float kConfirmFillRate = 0.7F;
 
-  using Inject = platform::Inject<Brush, GameManager, CameraManager, HighlightController, platform::SignalBus>;
+  using Inject = platform::Inject<Brush, GameManager, CameraManager, HighlightController, platform::SignalSink>;
   GamePaintingState(std::shared_ptr<tintfold::Brush> brush, std::shared_ptr<tintfold::GameManager> gameManager,
                     std::shared_ptr<tintfold::CameraManager> cameraManager,
                     std::shared_ptr<tintfold::HighlightController> highlightController,
-                    std::shared_ptr<platform::SignalBus> signalBus);
+                    std::shared_ptr<platform::SignalSink> signalBus);
 
   int CurrentPartIdx() const { return currentPartIdx_; }
   LevelPart& CurrentPart() const;
@@ -83,7 +83,7 @@ class GamePaintingState : public IGameState,
   std::shared_ptr<tintfold::GameManager> gameManager_;
   std::shared_ptr<tintfold::CameraManager> cameraManager_;
   std::shared_ptr<tintfold::HighlightController> highlightController_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::SignalSubscription undo_;
 };
 

@@ -21,6 +21,7 @@
 #include "corbelin/utilities/utils/md5_utils.h"
 #include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 
 namespace corbelin::blueprint {
 namespace {

@@ -20,11 +20,11 @@ class BreakAdsPopupView;
 
 class BreakAdsViewHelper {
  public:
-  using Inject = platform::Inject<platform::SignalBus>;
+  using Inject = platform::Inject<platform::SignalSink>;
 
   static constexpr double kAutoCloseSeconds = 2.0;
 
-  explicit BreakAdsViewHelper(std::shared_ptr<platform::SignalBus> signalBus) : signalBus_(std::move(signalBus)) {}
+  explicit BreakAdsViewHelper(std::shared_ptr<platform::SignalSink> signalBus) : signalBus_(std::move(signalBus)) {}
   virtual ~BreakAdsViewHelper();
   BreakAdsViewHelper(const BreakAdsViewHelper&) = delete;
   BreakAdsViewHelper& operator=(const BreakAdsViewHelper&) = delete;
@@ -45,7 +45,7 @@ class BreakAdsViewHelper {
  private:
   void ClosePresenter() const;
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   platform::ObjectRef<BreakAdsPopupView> view_;
   std::weak_ptr<BreakAdsPopupPresenter> presenter_;
   std::shared_ptr<platform::CancellationTokenSource> cts_;

@@ -18,10 +18,10 @@ namespace pellucor {
 class CutSceneStateMachine : public halvane::StateMachine {
  public:
   using Inject = platform::Inject<std::vector<std::shared_ptr<halvane::IState>>, corbelin::ILogService,
-                                  platform::SignalBus>;
+                                  platform::SignalSink>;
   CutSceneStateMachine(const std::vector<std::shared_ptr<halvane::IState>>& listState,
                        std::shared_ptr<corbelin::ILogService> logService,
-                       std::shared_ptr<platform::SignalBus> signalBus);
+                       std::shared_ptr<platform::SignalSink> signalBus);
 
   void OnTransition(const ChangeCutSceneStateSignal& signal);
 

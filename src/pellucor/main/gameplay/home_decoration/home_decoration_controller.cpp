@@ -10,7 +10,7 @@
 namespace pellucor {
 
 HomeDecorationController::HomeDecorationController(std::shared_ptr<HomeDecorationView> view,
-                                                   std::shared_ptr<platform::SignalBus> signalBus,
+                                                   std::shared_ptr<platform::SignalSink> signalBus,
                                                    std::shared_ptr<corbelin::IGameAssets> gameAssets,
                                                    std::shared_ptr<SpawnVfxSystem> spawnVfxSystem)
     : view_(std::move(view)),

@@ -21,9 +21,9 @@ namespace pellucor {
 
 class HomeDecorationController {
  public:
-  using Inject = platform::Inject<HomeDecorationView, platform::SignalBus, corbelin::IGameAssets, SpawnVfxSystem>;
+  using Inject = platform::Inject<HomeDecorationView, platform::SignalSink, corbelin::IGameAssets, SpawnVfxSystem>;
   // Runs Init; a category with two slots throws std::invalid_argument.
-  HomeDecorationController(std::shared_ptr<HomeDecorationView> view, std::shared_ptr<platform::SignalBus> signalBus,
+  HomeDecorationController(std::shared_ptr<HomeDecorationView> view, std::shared_ptr<platform::SignalSink> signalBus,
                            std::shared_ptr<corbelin::IGameAssets> gameAssets,
                            std::shared_ptr<SpawnVfxSystem> spawnVfxSystem);
 
@@ -37,7 +37,7 @@ class HomeDecorationController {
   void OnUpgrade(const DecorationHolderView& holder);
 
   std::shared_ptr<HomeDecorationView> view_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<corbelin::IGameAssets> gameAssets_;
   std::shared_ptr<SpawnVfxSystem> spawnVfxSystem_;
   std::map<std::string, platform::ObjectRef<DecorationHolderView>> categoryToTransform_;

@@ -8,7 +8,7 @@
 
 namespace pellucor {
 
-void CatSkinManager::Init(std::shared_ptr<platform::SignalBus> signalBus,
+void CatSkinManager::Init(std::shared_ptr<platform::SignalSink> signalBus,
                           std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                           std::shared_ptr<RunTimeData> runTimeData, std::shared_ptr<CatScaleHelper> catScaleHelper) {
   signalBus_ = std::move(signalBus);

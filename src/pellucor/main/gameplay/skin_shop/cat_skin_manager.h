@@ -27,14 +27,14 @@ class CatSkinManager : public platform::Cloneable<CatSkinManager> {
   CatSkinManager() = default;
   CatSkinManager(const CatSkinManager& other) : Cloneable(other), skinMeshItem(other.skinMeshItem) {}
 
-  using InjectMethod = platform::Inject<platform::SignalBus, halvane::HalvaneInventoryDataController, RunTimeData,
+  using InjectMethod = platform::Inject<platform::SignalSink, halvane::HalvaneInventoryDataController, RunTimeData,
                                         CatScaleHelper>;
-  void Construct(std::shared_ptr<platform::SignalBus> signalBus,
+  void Construct(std::shared_ptr<platform::SignalSink> signalBus,
                  std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                  std::shared_ptr<RunTimeData> runTimeData, std::shared_ptr<CatScaleHelper> catScaleHelper) {
     Init(std::move(signalBus), std::move(inventoryDataController), std::move(runTimeData), std::move(catScaleHelper));
   }
-  void Init(std::shared_ptr<platform::SignalBus> signalBus,
+  void Init(std::shared_ptr<platform::SignalSink> signalBus,
             std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
             std::shared_ptr<RunTimeData> runTimeData, std::shared_ptr<CatScaleHelper> catScaleHelper);
 
@@ -61,7 +61,7 @@ class CatSkinManager : public platform::Cloneable<CatSkinManager> {
   platform::Task<> StopFollowing();
   platform::Task<> LoadSkin(std::string addressableId);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController_;
   std::shared_ptr<RunTimeData> runTimeData_;
   std::shared_ptr<CatScaleHelper> catScaleHelper_;

@@ -9,7 +9,7 @@
 
 namespace pellucor {
 
-SkinShopController::SkinShopController(std::shared_ptr<platform::SignalBus> signalBus,
+SkinShopController::SkinShopController(std::shared_ptr<platform::SignalSink> signalBus,
                                        std::shared_ptr<SkinShopView> skinShopView,
                                        std::shared_ptr<SpawnVfxSystem> spawnVfxSystem,
                                        std::shared_ptr<RunTimeData> runTimeData)

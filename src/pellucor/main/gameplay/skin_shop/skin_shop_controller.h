@@ -18,8 +18,8 @@ namespace pellucor {
 
 class SkinShopController {
  public:
-  using Inject = platform::Inject<platform::SignalBus, SkinShopView, SpawnVfxSystem, RunTimeData>;
-  SkinShopController(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<SkinShopView> skinShopView,
+  using Inject = platform::Inject<platform::SignalSink, SkinShopView, SpawnVfxSystem, RunTimeData>;
+  SkinShopController(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<SkinShopView> skinShopView,
                      std::shared_ptr<SpawnVfxSystem> spawnVfxSystem, std::shared_ptr<RunTimeData> runTimeData);
 
   void Init();
@@ -28,7 +28,7 @@ class SkinShopController {
  private:
   platform::Task<> ShowSkinAsync(ShowSkinSignal signal);
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<SkinShopView> skinShopView_;
   std::shared_ptr<SpawnVfxSystem> spawnVfxSystem_;
   std::shared_ptr<RunTimeData> runTimeData_;

@@ -20,7 +20,7 @@ std::string ReplaceAll(std::string text, const std::string& placeholder, const s
 
 DialogSystem::DialogSystem(std::shared_ptr<corbelin::ObjectPoolManager> objectPoolManager,
                            std::shared_ptr<corbelin::IGameAssets> gameAssets,
-                           std::shared_ptr<platform::SignalBus> signalBus,
+                           std::shared_ptr<platform::SignalSink> signalBus,
                            std::shared_ptr<UserLocalDataController> userLocalDataController,
                            std::shared_ptr<RootUIOverlayEffect> rootUIOverlayEffect)
     : objectPoolManager_(std::move(objectPoolManager)),

@@ -33,10 +33,10 @@ class DialogSystem : public platform::IInitializable {
   static constexpr float DisableTime = 1.0F;
 
   using Interfaces = platform::Contracts<platform::IInitializable>;
-  using Inject = platform::Inject<corbelin::ObjectPoolManager, corbelin::IGameAssets, platform::SignalBus,
+  using Inject = platform::Inject<corbelin::ObjectPoolManager, corbelin::IGameAssets, platform::SignalSink,
                                   UserLocalDataController, RootUIOverlayEffect>;
   DialogSystem(std::shared_ptr<corbelin::ObjectPoolManager> objectPoolManager,
-               std::shared_ptr<corbelin::IGameAssets> gameAssets, std::shared_ptr<platform::SignalBus> signalBus,
+               std::shared_ptr<corbelin::IGameAssets> gameAssets, std::shared_ptr<platform::SignalSink> signalBus,
                std::shared_ptr<UserLocalDataController> userLocalDataController,
                std::shared_ptr<RootUIOverlayEffect> rootUIOverlayEffect);
   ~DialogSystem() override;
@@ -53,7 +53,7 @@ class DialogSystem : public platform::IInitializable {
 
   std::shared_ptr<corbelin::ObjectPoolManager> objectPoolManager_;
   std::shared_ptr<corbelin::IGameAssets> gameAssets_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<UserLocalDataController> userLocalDataController_;
   std::shared_ptr<RootUIOverlayEffect> rootUIOverlayEffect_;
   platform::SignalSubscription showDialog_;

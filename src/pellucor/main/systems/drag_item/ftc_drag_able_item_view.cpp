@@ -3,6 +3,7 @@
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 
@@ -13,7 +14,7 @@ void FtcDragAbleItemView::Init() {
   platform::DiContainer& container = corbelin::ContainerUtils::GetCurrentContainer();
   ftcDragItemSystem = container.Resolve<FtcDragItemSystem>();
   tutorialSystem = container.Resolve<TutorialSystem>();
-  signalBus = container.Resolve<platform::SignalBus>();
+  signalBus = container.Resolve<platform::SignalSink>();
   if (platform::Transform* hand = virtualHandPos.Get()) virtualHandStartPos = hand->LocalPosition();
 }
 

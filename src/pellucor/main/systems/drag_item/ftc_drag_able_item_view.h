@@ -35,7 +35,7 @@ class FtcDragAbleItemView : public platform::Cloneable<FtcDragAbleItemView, Drag
   // [SECTION] Run time
   std::shared_ptr<TutorialSystem> tutorialSystem;
   std::shared_ptr<FtcDragItemSystem> ftcDragItemSystem;
-  std::shared_ptr<platform::SignalBus> signalBus;
+  std::shared_ptr<platform::SignalSink> signalBus;
   glm::vec3 virtualHandStartPos{0.0F};
 
   // Queues the drag hint from this food to the bowl.

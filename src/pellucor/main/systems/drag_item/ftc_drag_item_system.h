@@ -13,9 +13,9 @@ namespace pellucor {
 
 class FtcDragItemSystem : public DragItemSystem {
  public:
-  using Inject = platform::Inject<platform::SignalBus>;
+  using Inject = platform::Inject<platform::SignalSink>;
 
-  explicit FtcDragItemSystem(std::shared_ptr<platform::SignalBus> signalBus);
+  explicit FtcDragItemSystem(std::shared_ptr<platform::SignalSink> signalBus);
 
   void OnBlockDragItem();
 

@@ -64,7 +64,7 @@ FlyRewardSystem::FlyRewardSystem(std::shared_ptr<corbelin::IGameAssets> gameAsse
                                  std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                                  std::shared_ptr<GameplayMiscParamBlueprint> miscParamBlueprint,
                                  std::shared_ptr<corbelin::ILogService> logService,
-                                 std::shared_ptr<platform::SignalBus> signalBus)
+                                 std::shared_ptr<platform::SignalSink> signalBus)
     : gameAssets_(std::move(gameAssets)),
       adServiceWrapper_(std::move(adServiceWrapper)),
       rootUIOverlayEffect_(std::move(rootUIOverlayEffect)),

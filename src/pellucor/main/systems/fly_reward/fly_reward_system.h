@@ -61,14 +61,14 @@ class FlyRewardSystem : public platform::IInitializable {
   using Interfaces = platform::Contracts<platform::IInitializable>;
   using Inject = platform::Inject<corbelin::IGameAssets, halvane::HalvaneAdServiceWrapper, RootUIOverlayEffect,
                                   halvane::HalvaneInventoryDataController, GameplayMiscParamBlueprint,
-                                  corbelin::ILogService, platform::SignalBus>;
+                                  corbelin::ILogService, platform::SignalSink>;
 
   FlyRewardSystem(std::shared_ptr<corbelin::IGameAssets> gameAssets,
                   std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServiceWrapper,
                   std::shared_ptr<RootUIOverlayEffect> rootUIOverlayEffect,
                   std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                   std::shared_ptr<GameplayMiscParamBlueprint> miscParamBlueprint,
-                  std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalBus> signalBus);
+                  std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalSink> signalBus);
   ~FlyRewardSystem() override;
 
   void Initialize() override;
@@ -97,7 +97,7 @@ class FlyRewardSystem : public platform::IInitializable {
   std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController_;
   std::shared_ptr<GameplayMiscParamBlueprint> miscParamBlueprint_;
   std::shared_ptr<corbelin::ILogService> logService_;
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
 
   std::vector<std::type_index> screenShowFlyReward;
   platform::ObjectRef<FlyRewardView> view;

@@ -17,8 +17,8 @@ namespace pellucor {
 
 class PourIngredientState : public IDIYState {
  public:
-  using Inject = platform::Inject<platform::SignalBus, DIYDataManager, PourController, corbelin::IAudioService>;
-  PourIngredientState(std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<DIYDataManager> diyDataManager,
+  using Inject = platform::Inject<platform::SignalSink, DIYDataManager, PourController, corbelin::IAudioService>;
+  PourIngredientState(std::shared_ptr<platform::SignalSink> signalBus, std::shared_ptr<DIYDataManager> diyDataManager,
                       std::shared_ptr<PourController> pourController,
                       std::shared_ptr<corbelin::IAudioService> audioService)
       : signalBus_(std::move(signalBus)),
@@ -33,7 +33,7 @@ class PourIngredientState : public IDIYState {
  private:
   platform::Task<> EndStep();
 
-  std::shared_ptr<platform::SignalBus> signalBus_;
+  std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<DIYDataManager> diyDataManager_;
   std::shared_ptr<PourController> pourController_;
   std::shared_ptr<corbelin::IAudioService> audioService_;
