@@ -39,7 +39,7 @@ class HalvaneSettingPopupView : public platform::Cloneable<HalvaneSettingPopupVi
 template <class TView = HalvaneSettingPopupView>
 class HalvaneSettingPopupPresenterOf : public HalvaneBasePopupPresenter<TView> {
  public:
-  HalvaneSettingPopupPresenterOf(std::shared_ptr<platform::SignalSink> signalBus,
+  HalvaneSettingPopupPresenterOf(std::shared_ptr<platform::SignalBus> signalBus,
                                  std::shared_ptr<HalvaneSettingDataController> settingDataController)
       : HalvaneBasePopupPresenter<TView>(std::move(signalBus)),
         settingDataController_(std::move(settingDataController)) {}
@@ -99,7 +99,7 @@ class HalvaneSettingPopupPresenter : public HalvaneSettingPopupPresenterOf<> {
  public:
   static constexpr corbelin::PopupInfo<HalvaneSettingPopupPresenter> kPopupInfo{"HalvaneSettingPopupView", true, true,
                                                                                 false};
-  using Inject = platform::Inject<platform::SignalSink, HalvaneSettingDataController>;
+  using Inject = platform::Inject<platform::SignalBus, HalvaneSettingDataController>;
   using HalvaneSettingPopupPresenterOf::HalvaneSettingPopupPresenterOf;
 };
 

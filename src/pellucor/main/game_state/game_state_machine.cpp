@@ -8,7 +8,7 @@ namespace pellucor {
 
 GameStateMachine::GameStateMachine(const std::vector<std::shared_ptr<halvane::IState>>& listState,
                                    std::shared_ptr<corbelin::ILogService> logService,
-                                   std::shared_ptr<platform::SignalSink> signalBus)
+                                   std::shared_ptr<platform::SignalBus> signalBus)
     : StateMachine(listState, std::move(logService), signalBus) {
   transitionRequests_ =
       signalBus->Subscribe<ChangeGameStateSignal>([this](const ChangeGameStateSignal& signal) { OnTransition(signal); });

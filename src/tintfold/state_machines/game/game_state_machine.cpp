@@ -19,7 +19,7 @@ std::vector<std::shared_ptr<halvane::IState>> AsStates(const std::vector<std::sh
 
 GameStateMachine::GameStateMachine(const std::vector<std::shared_ptr<IGameState>>& listState,
                                    std::shared_ptr<corbelin::ILogService> logService,
-                                   std::shared_ptr<platform::SignalSink> signalBus,
+                                   std::shared_ptr<platform::SignalBus> signalBus,
                                    std::shared_ptr<tintfold::GameManager> gameManager)
     : StateMachine(AsStates(listState), std::move(logService), signalBus),
       gameManager_(std::move(gameManager)),

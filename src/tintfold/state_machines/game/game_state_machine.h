@@ -28,11 +28,11 @@ class GameManager;
 class GameStateMachine : public halvane::StateMachine, public platform::IInitializable {
  public:
   using Interfaces = platform::Contracts<halvane::IStateMachine, platform::ITickable, platform::IInitializable>;
-  using Inject = platform::Inject<std::vector<std::shared_ptr<IGameState>>, corbelin::ILogService, platform::SignalSink,
+  using Inject = platform::Inject<std::vector<std::shared_ptr<IGameState>>, corbelin::ILogService, platform::SignalBus,
                                   tintfold::GameManager>;
 
   GameStateMachine(const std::vector<std::shared_ptr<IGameState>>& listState,
-                   std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalSink> signalBus,
+                   std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalBus> signalBus,
                    std::shared_ptr<tintfold::GameManager> gameManager);
   ~GameStateMachine() override;
 

@@ -4,7 +4,7 @@ namespace pellucor {
 
 AdoptCatStateMachine::AdoptCatStateMachine(const std::vector<std::shared_ptr<halvane::IState>>& listState,
                                            std::shared_ptr<corbelin::ILogService> logService,
-                                           std::shared_ptr<platform::SignalSink> signalBus)
+                                           std::shared_ptr<platform::SignalBus> signalBus)
     : StateMachine(listState, std::move(logService), signalBus) {
   transitionRequests_ = signalBus->Subscribe<ChangeAdoptCatStateSignal>(
       [this](const ChangeAdoptCatStateSignal& signal) { OnTransition(signal); });

@@ -15,10 +15,10 @@ namespace pellucor {
 class AdoptCatStateMachine : public halvane::StateMachine {
  public:
   using Inject = platform::Inject<std::vector<std::shared_ptr<halvane::IState>>, corbelin::ILogService,
-                                  platform::SignalSink>;
+                                  platform::SignalBus>;
   AdoptCatStateMachine(const std::vector<std::shared_ptr<halvane::IState>>& listState,
                        std::shared_ptr<corbelin::ILogService> logService,
-                       std::shared_ptr<platform::SignalSink> signalBus);
+                       std::shared_ptr<platform::SignalBus> signalBus);
 
   void OnTransition(const ChangeAdoptCatStateSignal& signal);
 

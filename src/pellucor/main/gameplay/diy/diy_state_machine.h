@@ -21,10 +21,10 @@ namespace pellucor {
 class DIYStateMachine : public halvane::StateMachine {
  public:
   using Inject = platform::Inject<std::vector<std::shared_ptr<halvane::IState>>, corbelin::ILogService,
-                                  platform::SignalSink>;
+                                  platform::SignalBus>;
 
   DIYStateMachine(const std::vector<std::shared_ptr<halvane::IState>>& listState,
-                  std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalSink> signalBus);
+                  std::shared_ptr<corbelin::ILogService> logService, std::shared_ptr<platform::SignalBus> signalBus);
 
   void OnTransitionTo(const ChangeDIYStateSignal& signal) { TransitionTo(signal.NextState); }
 

@@ -4,7 +4,7 @@
 
 namespace pellucor {
 
-FtcDragItemSystem::FtcDragItemSystem(std::shared_ptr<platform::SignalSink> signalBus)
+FtcDragItemSystem::FtcDragItemSystem(std::shared_ptr<platform::SignalBus> signalBus)
     : DragItemSystem(std::move(signalBus)) {
   blockDragItem_ = SignalBus().Subscribe<BlockDragItemSignal>([this](const BlockDragItemSignal&) { OnBlockDragItem(); });
 }

@@ -13,9 +13,9 @@ namespace pellucor {
 
 class FtcDragItemSystem : public DragItemSystem {
  public:
-  using Inject = platform::Inject<platform::SignalSink>;
+  using Inject = platform::Inject<platform::SignalBus>;
 
-  explicit FtcDragItemSystem(std::shared_ptr<platform::SignalSink> signalBus);
+  explicit FtcDragItemSystem(std::shared_ptr<platform::SignalBus> signalBus);
 
   void OnBlockDragItem();
 

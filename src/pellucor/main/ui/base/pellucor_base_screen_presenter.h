@@ -30,10 +30,10 @@ class PellucorBaseScreenPresenter : public halvane::HalvaneBaseScreenPresenter<T
   static_assert(std::is_base_of_v<PellucorBaseScreenView, TView>, "the view derives PellucorBaseScreenView");
 
  public:
-  using Inject = platform::Inject<platform::SignalSink, halvane::HalvaneInventoryDataController, ScreenProvider,
+  using Inject = platform::Inject<platform::SignalBus, halvane::HalvaneInventoryDataController, ScreenProvider,
                                   platform::DiContainer>;
 
-  PellucorBaseScreenPresenter(std::shared_ptr<platform::SignalSink> signalBus,
+  PellucorBaseScreenPresenter(std::shared_ptr<platform::SignalBus> signalBus,
                               std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                               std::shared_ptr<ScreenProvider> screenProvider, platform::DiContainer& container)
       : halvane::HalvaneBaseScreenPresenter<TView>(std::move(signalBus)),

@@ -16,7 +16,7 @@ void SettingPopupView::AwakeEngineEvent() {
 }
 
 SettingPopupPresenter::SettingPopupPresenter(
-    std::shared_ptr<platform::SignalSink> signalBus,
+    std::shared_ptr<platform::SignalBus> signalBus,
     std::shared_ptr<halvane::HalvaneSettingDataController> settingDataController,
     std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServiceWrapper,
     std::shared_ptr<LocalizationSystem> localizationSystem)

@@ -35,10 +35,10 @@ class SettingPopupView : public platform::Cloneable<SettingPopupView, halvane::H
 class SettingPopupPresenter : public halvane::HalvaneSettingPopupPresenterOf<SettingPopupView> {
  public:
   static constexpr corbelin::PopupInfo<SettingPopupPresenter> kPopupInfo{"SettingPopupView", true, false, true};
-  using Inject = platform::Inject<platform::SignalSink, halvane::HalvaneSettingDataController,
+  using Inject = platform::Inject<platform::SignalBus, halvane::HalvaneSettingDataController,
                                   halvane::HalvaneAdServiceWrapper, LocalizationSystem>;
 
-  SettingPopupPresenter(std::shared_ptr<platform::SignalSink> signalBus,
+  SettingPopupPresenter(std::shared_ptr<platform::SignalBus> signalBus,
                         std::shared_ptr<halvane::HalvaneSettingDataController> settingDataController,
                         std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServiceWrapper,
                         std::shared_ptr<LocalizationSystem> localizationSystem);

@@ -42,10 +42,10 @@ class FtcInventoryAndShopBasePresenter : public halvane::HalvaneBaseScreenPresen
   static_assert(std::is_base_of_v<FtcInventoryAndShopBaseView, TView>, "the view derives FtcInventoryAndShopBaseView");
 
  public:
-  using Inject = platform::Inject<platform::SignalSink, halvane::HalvaneInventoryDataController, pellucor::ScreenProvider,
+  using Inject = platform::Inject<platform::SignalBus, halvane::HalvaneInventoryDataController, pellucor::ScreenProvider,
                                   pellucor::StackableItemDataController, platform::DiContainer, halvane::HalvaneAdServiceWrapper>;
 
-  FtcInventoryAndShopBasePresenter(std::shared_ptr<platform::SignalSink> signalBus,
+  FtcInventoryAndShopBasePresenter(std::shared_ptr<platform::SignalBus> signalBus,
                                    std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                                    std::shared_ptr<pellucor::ScreenProvider> screenProvider,
                                    std::shared_ptr<pellucor::StackableItemDataController> stackableItemDataController,
