@@ -118,9 +118,17 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
 void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& renderer,
                               const Viewport& viewport) {
   const auto& sprite = renderer.GetSprite();
-  const std::shared_ptr<const platform::Texture> texture = sprite ? sprite->GetTexture() : nullptr;
-  if (!texture) return;
-  const platform::Bounds local = sprite->LocalBounds();
+  // A texture set on the renderer's material (a skin) is drawn whole in place
+  // of the sprite's picture, over the sprite's rectangle; without a sprite,
+  // at the default 100 pixels a unit around the object.
+  const auto& material = renderer.SharedMaterial();
+  const std::shared_ptr<const platform::Texture> skin = material ? material->MainTexture() : nullptr;
+  const std::shared_ptr<const platform::Texture> texture = skin ? skin : sprite ? sprite->GetTexture() : nullptr;
+  if (!texture || texture->Width() <= 0 || texture->Height() <= 0) return;
+  const platform::Bounds local =
+      sprite ? sprite->LocalBounds()
+             : platform::Bounds{glm::vec3(0.0F), glm::vec3(static_cast<float>(texture->Width()) / 100.0F,
+                                                          static_cast<float>(texture->Height()) / 100.0F, 0.0F)};
   const glm::vec3 lo = local.Min();
   const glm::vec3 hi = local.Max();
   const glm::mat4 toWorld = renderer.GetTransform().LocalToWorldMatrix();
@@ -131,9 +139,12 @@ void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::Sp
     const glm::vec3 screen = camera.WorldToScreenPoint(world);
     corners[static_cast<std::size_t>(i)] = {screen.x, screen.y};
   }
-  // Sprite rectangles count rows from the bottom of the texture.
-  const platform::SpriteRect& r = sprite->Rect();
-  const SDL_Rect source{r.x, texture->Height() - (r.y + r.height), r.width, r.height};
+  SDL_Rect source{0, 0, texture->Width(), texture->Height()};
+  if (!skin) {
+    // Sprite rectangles count rows from the bottom of the texture.
+    const platform::SpriteRect& r = sprite->Rect();
+    source = {r.x, texture->Height() - (r.y + r.height), r.width, r.height};
+  }
   quads_.DrawPicture(texture, source, corners,
                      Multiply(renderer.GetColor(), MaterialColor(renderer, platform::Color::White())), viewport);
 }
@@ -219,7 +230,13 @@ void WorldPainter::AddToSignature(const platform::SceneManager& scenes,
     mix(reinterpret_cast<std::uintptr_t>(renderer));
     mixMatrix(renderer->GetTransform().LocalToWorldMatrix());
     mix(static_cast<std::uint64_t>(renderer->SortingLayerID()) << 32 | static_cast<std::uint32_t>(renderer->SortingOrder()));
-    if (const auto& material = renderer->SharedMaterial()) mixColor(material->GetColor());
+    if (const auto& material = renderer->SharedMaterial()) {
+      mixColor(material->GetColor());
+      if (const auto& skin = material->MainTexture()) {
+        mix(reinterpret_cast<std::uintptr_t>(skin.get()));
+        mix(static_cast<std::uint64_t>(skin->ApplyCount()));
+      }
+    }
     if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(renderer)) {
       mix(reinterpret_cast<std::uintptr_t>(sprite->GetSprite().get()));
       if (sprite->GetSprite() && sprite->GetSprite()->GetTexture()) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "csv_record_reader_fuzz_entry.h"
+#include "support/source_tree.h"
 
 namespace corbelin::blueprint {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 std::vector<std::filesystem::path> Inputs() {
   namespace fs = std::filesystem;
   std::vector<fs::path> inputs;
-  const fs::path resources = ZEPHLY_RESOURCES_DIR;
+  const fs::path resources = test_support::ShippedResources();
   for (const fs::path& dir : {resources.parent_path() / "fuzz" / "corpus" / "csv_record_reader",
                               resources / "BlueprintData"}) {
     if (!fs::is_directory(dir)) continue;

@@ -11,7 +11,12 @@
 
 #include "frontend/support/xvfb_display.h"
 #include "platform/core/application.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
 #include "platform/engine.h"
+#include "platform/rendering/material.h"
+#include "platform/rendering/sprite_renderer.h"
+#include "platform/scene/camera.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -153,6 +158,47 @@ TEST_F(WindowFixture, DrawsTheUiWhereItsRectanglesSayAndSavesTheScreenshot) {
   EXPECT_EQ(loaded->w, 540);
   EXPECT_EQ(loaded->h, 960);
   SDL_FreeSurface(loaded);
+}
+
+// A plain picture of one colour, 100 pixels a side.
+std::shared_ptr<platform::Texture> Plain(const std::string& name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+  auto texture = std::make_shared<platform::Texture>(name, 100, 100);
+  std::vector<std::uint8_t>& pixels = texture->MutablePixels();
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    pixels[i] = r;
+    pixels[i + 1] = g;
+    pixels[i + 2] = b;
+    pixels[i + 3] = 255;
+  }
+  return texture;
+}
+
+TEST_F(WindowFixture, ASkinOnASpritesMaterialIsDrawnInPlaceOfItsPicture) {
+  platform::GameObject& cameraObject = platform::GameObject::Create("Camera");
+  cameraObject.GetTransform().SetPosition({0, 0, -10});
+  auto& camera = cameraObject.AddComponent<platform::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetMainCamera(true);
+  // Right of the red square, above the name field: no widget covers it.
+  platform::GameObject& cat = platform::GameObject::Create("Cat");
+  cat.GetTransform().SetPosition({1.6F, 3.3F, 0});
+  auto& body = cat.AddComponent<platform::SpriteRenderer>();
+  body.SetSprite(std::make_shared<platform::Sprite>("cat", Plain("cat", 255, 0, 0)));
+  body.SetSharedMaterial(std::make_shared<platform::Material>("cat_skin"));
+  const glm::vec3 at = camera.WorldToScreenPoint(cat.GetTransform().Position());
+  const glm::vec2 centre(at.x, at.y);
+
+  window->Draw();
+  EXPECT_EQ(PixelAt(window->Capture(), centre), kRed);  // no skin: the sprite's own picture
+
+  body.SharedMaterial()->SetMainTexture(Plain("skin_calico", 0, 0, 255));
+  window->Draw();
+  EXPECT_EQ(PixelAt(window->Capture(), centre), 0xFF0000FFU);  // the skin over the sprite's rectangle
+
+  // Without a sprite the skin still shows, around the object.
+  body.SetSprite(nullptr);
+  window->Draw();
+  EXPECT_EQ(PixelAt(window->Capture(), centre), 0xFF0000FFU);
 }
 
 TEST_F(WindowFixture, TheMouseIsTheFingerForClicksAndDrags) {

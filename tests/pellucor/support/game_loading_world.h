@@ -38,6 +38,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
+#include "support/source_tree.h"
 
 namespace pellucor::testing {
 
@@ -75,7 +76,7 @@ class GameLoadingWorld : public ::testing::Test {
     platform::Localization::Reset();
     platform::Device::Reset();
     corbelin::CurrentScene::Name.clear();
-    std::filesystem::copy(ZEPHLY_RESOURCES_DIR, resources.Path(), std::filesystem::copy_options::recursive);
+    std::filesystem::copy(test_support::ShippedResources(), resources.Path(), std::filesystem::copy_options::recursive);
     platform::Resources::SetRoot(resources.Path());
   }
   ~GameLoadingWorld() override {

@@ -15,11 +15,12 @@
 #include "halvane/blueprints/template_blueprints.h"
 #include "pellucor/blueprints/color_converter.h"
 #include "pellucor/blueprints/game_blueprints.h"
+#include "support/source_tree.h"
 
 namespace pellucor::testing {
 
 inline std::filesystem::path BlueprintFolder() {
-  return std::filesystem::path(ZEPHLY_RESOURCES_DIR) / "BlueprintData";
+  return test_support::ShippedResources() / "BlueprintData";
 }
 
 // The text of a shipped table; empty when the file is missing.

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "corbelin/blueprint/archive/blueprint_archive_fuzz_entry.h"
+#include "support/source_tree.h"
 
 namespace corbelin::blueprint {
 namespace {
 
 TEST(BlueprintArchiveCorpusTest, EveryCorpusInputRunsClean) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::path(ZEPHLY_RESOURCES_DIR).parent_path() / "fuzz" / "corpus" / "blueprint_archive";
+  const fs::path dir = test_support::ShippedResources().parent_path() / "fuzz" / "corpus" / "blueprint_archive";
   std::vector<fs::path> inputs;
   if (fs::is_directory(dir)) {
     for (const auto& entry : fs::directory_iterator(dir))

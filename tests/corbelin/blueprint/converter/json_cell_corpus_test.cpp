@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "json_cell_fuzz_entry.h"
+#include "support/source_tree.h"
 
 namespace corbelin::blueprint {
 namespace {
@@ -21,7 +22,7 @@ void RunCell(const std::string& bytes) {
 
 TEST(JsonCellCorpusTest, EveryCorpusInputAgrees) {
   namespace fs = std::filesystem;
-  const fs::path corpus = fs::path(ZEPHLY_RESOURCES_DIR).parent_path() / "fuzz" / "corpus" / "json_cell";
+  const fs::path corpus = test_support::ShippedResources().parent_path() / "fuzz" / "corpus" / "json_cell";
   ASSERT_TRUE(fs::is_directory(corpus)) << "the seed corpus is missing";
   int inputs = 0;
   for (const auto& entry : fs::directory_iterator(corpus)) {

@@ -12,6 +12,7 @@
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "platform/localization/string_table.h"
 #include "platform/resources/resources.h"
+#include "support/source_tree.h"
 
 #include <nlohmann/json.hpp>
 
@@ -30,7 +31,7 @@ TEST(CutSceneNumberTest, LevelsBelow75KeepTheirNumberThenTheStoriesCycle) {
 class ShippedStoryTest : public ::testing::Test {
  protected:
   ShippedStoryTest() {
-    platform::Resources::SetRoot(ZEPHLY_RESOURCES_DIR);
+    platform::Resources::SetRoot(test_support::ShippedResources());
     const std::optional<std::string> csv = platform::Resources::ReadText("Localization/Data.csv");
     EXPECT_TRUE(csv);
     strings.emplace(platform::StringTable::Parse("Data", csv.value_or("")));
