@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "pellucor/models/user_data/user_local_data_controller.h"
-#include "platform/di/fwd.h"
+#include "platform/di/di_container.h"
 #include "platform/di/inject.h"
 #include "platform/di/inject.h"
 
