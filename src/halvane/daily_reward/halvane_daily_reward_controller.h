@@ -23,7 +23,6 @@
 #include "halvane/services/internet_service.h"
 #include "platform/di/fwd.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 #include "platform/json/date_time.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/rect_transform.h"

@@ -9,7 +9,6 @@
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "platform/di/di_container.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 
 namespace pellucor {
 

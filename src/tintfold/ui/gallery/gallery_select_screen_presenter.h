@@ -10,7 +10,6 @@
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "platform/di/fwd.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 #include "tintfold/blueprints/gallery_blueprint.h"
 #include "tintfold/common/coloring_ads.h"
 #include "tintfold/ui/components/coloring_presenter_bases.h"

@@ -11,7 +11,6 @@
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "platform/di/fwd.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 #include "platform/di/signal_subscription.h"
 #include "tintfold/common/coloring_ads.h"
 #include "tintfold/ui/components/coloring_presenter_bases.h"

@@ -13,7 +13,6 @@
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_view.h"
 #include "platform/di/fwd.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
 #include "platform/tasks/task.h"

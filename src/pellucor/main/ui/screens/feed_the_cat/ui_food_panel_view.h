@@ -13,7 +13,6 @@
 #include "pellucor/main/ui/screens/feed_the_cat/ui_food_item.h"
 #include "platform/di/fwd.h"
 #include "platform/di/inject.h"
-#include "platform/di/inject.h"
 #include "platform/reactive/subscription.h"
 #include "platform/scene/game_object.h"
 #include "platform/tasks/completion_source.h"
