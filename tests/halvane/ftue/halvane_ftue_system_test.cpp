@@ -26,6 +26,7 @@
 #include "platform/core/log_console.h"
 #include "platform/di/di_container.h"
 #include "platform/rendering/sorting_layer.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 
 namespace halvane {

@@ -22,6 +22,7 @@
 #include "pellucor/main/ui/screens/diy/diy_order_and_total_screen_presenter.h"
 #include "pellucor/main/ui/screens/diy/diy_screen_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/event_trigger.h"
 
 namespace pellucor::testing {

@@ -13,6 +13,7 @@
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "platform/core/random.h"
 #include "platform/di/di_container.h"
+#include "platform/scene/scene_manager.h"
 
 namespace halvane {
 namespace {
