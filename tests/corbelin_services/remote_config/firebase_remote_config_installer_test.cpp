@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/log/log_service.h"
 #include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "halvane/models/controllers/data_controller_family.h"

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/color.h"
 #include "platform/core/exception_text.h"

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
