@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/loader/blueprint_signals.h"

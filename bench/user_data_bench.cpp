@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/log/i_log_service.h"

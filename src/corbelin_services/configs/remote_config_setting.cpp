@@ -3,6 +3,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log_console.h"

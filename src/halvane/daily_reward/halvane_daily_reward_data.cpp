@@ -1,6 +1,7 @@
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
 
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/errors.h"

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json_error.h"

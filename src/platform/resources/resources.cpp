@@ -9,6 +9,7 @@
 #include <mutex>
 #include <sstream>
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log_console.h"

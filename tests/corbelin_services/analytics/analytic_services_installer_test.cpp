@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin_services/analytics/analytic_services_installer.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin_services/configs/banner_size.h"

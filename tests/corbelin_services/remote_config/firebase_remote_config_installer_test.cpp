@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/log/log_service.h"

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/screenflow/screen_flow_fixture.h"

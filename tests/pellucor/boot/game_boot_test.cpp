@@ -51,6 +51,7 @@
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/event_system.h"
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace pellucor {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json_error.h"

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json_enum.h"

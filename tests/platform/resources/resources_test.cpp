@@ -10,6 +10,7 @@
 #include <string>
 #include <typeindex>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log_console.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/user_data/local_data_family.h"

@@ -3,6 +3,7 @@
 #include <exception>
 #include <optional>
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/archive/blueprint_http.h"

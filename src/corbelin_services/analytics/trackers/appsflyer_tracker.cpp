@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin_services/analytics/ads_revenue_event.h"

@@ -1,6 +1,7 @@
 #include "halvane/models/elements/halvane_currency_data.h"
 
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/json/json_members.h"

@@ -1,6 +1,7 @@
 #include "halvane/models/elements/halvane_item_data.h"
 
 #include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "halvane/blueprints/halvane_item_blueprint.h"

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "halvane/models/controllers/halvane_level_data_controller.h"

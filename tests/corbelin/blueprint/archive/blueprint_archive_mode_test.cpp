@@ -12,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/archive/blueprint_archive_reader.h"

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace corbelin {

@@ -10,6 +10,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/config/custom_types/serializable_dictionaries.h"

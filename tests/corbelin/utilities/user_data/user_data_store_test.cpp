@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/models/sound_setting.h"

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/container/type_family.h"

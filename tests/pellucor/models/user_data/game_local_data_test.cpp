@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/user_data/local_data_family.h"

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 #include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/blueprint_errors.h"
