@@ -28,6 +28,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/temp_dir.h"
 
 extern char** environ;

@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/loader/blueprint_signals.h"
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin/utilities/log/i_log_service.h"
@@ -25,6 +27,7 @@
 #include "halvane/models/local_datas/template_local_data.h"
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/services/internet_service.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"

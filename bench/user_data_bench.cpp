@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/storage/preference_store.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "pellucor/provider/translate_scene_provider.h"
+#include "platform/di/di_container.h"
 #include "tintfold/common/main_scene_loader.h"
 
 namespace app {

@@ -3,7 +3,7 @@
 // back to the main scene goes through the game's scene switch (behind its
 // title transition).
 
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 
 namespace app {
 

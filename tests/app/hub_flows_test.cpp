@@ -31,6 +31,7 @@
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/di/container_locator.h"
+#include "platform/di/di_container.h"
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
 #include "platform/scene/camera.h"

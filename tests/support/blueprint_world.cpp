@@ -6,6 +6,7 @@
 #include "corbelin/blueprint/blueprint_services_installer.h"
 #include "corbelin/models/vardo_config.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 
 namespace test_support {

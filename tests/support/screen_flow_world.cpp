@@ -4,6 +4,7 @@
 
 #include "corbelin/asset_library/game_assets.h"
 #include "corbelin/screenflow/screen_flow_installer.h"
+#include "platform/di/di_container.h"
 #include "platform/di/installer.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/loop/clock.h"

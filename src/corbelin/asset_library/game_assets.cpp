@@ -7,6 +7,7 @@
 
 #include "corbelin/asset_library/load_assets_by_label_operation.h"
 #include "platform/core/log_console.h"
+#include "platform/scene/scene_manager.h"
 
 namespace corbelin {
 

@@ -27,7 +27,7 @@
 #include "platform/assets/async_operation.h"
 #include "platform/assets/scene_instance.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 #include "platform/tasks/task.h"
 
 namespace corbelin {

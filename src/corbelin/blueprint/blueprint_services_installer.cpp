@@ -10,6 +10,7 @@
 #include "corbelin/blueprint/loader/blueprint_signals.h"
 #include "corbelin/models/vardo_config.h"
 #include "corbelin/utilities/container/container_utils.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/storage/preference_store.h"
 

@@ -21,6 +21,7 @@
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "corbelin/utilities/log/log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/json/json_type_registry.h"

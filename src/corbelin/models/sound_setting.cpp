@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin/models/sound_setting.h"
 
 #include "platform/json/json_members.h"

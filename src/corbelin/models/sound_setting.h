@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin/utilities/user_data/i_local_data.h"
 #include "platform/reactive/reactive_property.h"

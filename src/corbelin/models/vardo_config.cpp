@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin/models/vardo_config.h"
 
 #include "corbelin/utilities/errors.h"

@@ -2,6 +2,7 @@
 
 #include "corbelin/screenflow/queue_action/game_queue_action_context.h"
 #include "corbelin/screenflow/queue_action/game_queue_action_services.h"
+#include "platform/di/di_container.h"
 
 namespace corbelin {
 

@@ -5,6 +5,7 @@
 
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "platform/core/log_console.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/tasks/when_all.h"
 

@@ -18,7 +18,7 @@
 #include "platform/assets/scene_instance.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 #include "platform/tasks/task.h"
 
 namespace corbelin {

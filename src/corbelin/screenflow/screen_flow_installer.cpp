@@ -5,6 +5,7 @@
 #include "corbelin/screenflow/utilities/auto_cooldown_timer_factory.h"
 #include "corbelin/screenflow/signals/scene_signals.h"
 #include "corbelin/screenflow/signals/screen_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/glue/binding_sources.h"
 

@@ -13,6 +13,7 @@
 #include "corbelin_services/ads/preload_ad_service.h"
 #include "corbelin_services/configs/ad_services_config.h"
 #include "corbelin_services/configs/third_parties_config.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
 #include "platform/sdk/consent_sdk.h"
 #include "platform/sdk/mediation_sdk.h"

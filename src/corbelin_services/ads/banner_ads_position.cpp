@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin_services/ads/banner_ads_position.h"
 
 #include "platform/json/json_enum.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Where a banner is anchored on the screen. Stored as its number.
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace corbelin {
 

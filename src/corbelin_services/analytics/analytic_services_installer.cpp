@@ -14,6 +14,7 @@
 #include "corbelin_services/analytics/trackers/analytics_event_customization_config.h"
 #include "corbelin_services/analytics/trackers/base_tracker.h"
 #include "corbelin_services/configs/third_parties_config.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/sdk/analytics_sdk.h"

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/utils/string_extension.h"
 #include "corbelin_services/analytics/common_events.h"

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin_services/configs/ad_network_settings.h"
 
 #include "platform/core/log_console.h"

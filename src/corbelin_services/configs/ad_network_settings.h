@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin/config/ad_types.h"
 #include "corbelin/config/custom_types/serializable_dictionaries.h"

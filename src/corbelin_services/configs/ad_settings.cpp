@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin_services/configs/ad_settings.h"
 
 #include "platform/json/json_members.h"

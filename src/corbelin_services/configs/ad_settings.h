@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin_services/ads/banner_ads_position.h"
 #include "corbelin_services/configs/ad_network_settings.h"

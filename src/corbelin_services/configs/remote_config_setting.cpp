@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log_console.h"
 #include "platform/json/json_members.h"
 

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin_services/configs/third_parties_config.h"
 
 #include "platform/di/di_container.h"

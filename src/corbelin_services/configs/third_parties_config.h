@@ -14,7 +14,7 @@
 #include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin_services/configs/ad_settings.h"
 #include "platform/resources/config_asset.h"

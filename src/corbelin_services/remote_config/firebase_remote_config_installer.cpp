@@ -3,6 +3,7 @@
 #include "corbelin_services/configs/third_parties_config.h"
 #include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
 #include "corbelin_services/remote_config/firebase_remote_config_mobile.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 
 namespace corbelin {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/analytics/custom_event.h"

@@ -7,6 +7,7 @@
 #include "corbelin/utilities/log/i_log_service.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/services/halvane_flying_animation_controller.h"
+#include "platform/di/di_container.h"
 #include "platform/loop/clock.h"
 #include "platform/tasks/frame_awaiters.h"
 

@@ -21,7 +21,7 @@
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
 #include "halvane/models/local_datas/i_halvane_local_data.h"
 #include "halvane/services/internet_service.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/json/date_time.h"
 #include "platform/tasks/task.h"

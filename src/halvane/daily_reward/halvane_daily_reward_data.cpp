@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "platform/json/json_error.h"
 #include "platform/json/json_members.h"

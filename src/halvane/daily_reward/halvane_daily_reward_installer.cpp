@@ -2,6 +2,7 @@
 
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_view_helpers.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

@@ -9,7 +9,8 @@
 #include "halvane/daily_reward/halvane_daily_reward_models.h"
 #include "halvane/daily_reward/halvane_daily_reward_view_helpers.h"
 #include "halvane/daily_reward/halvane_daily_reward_views.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 namespace halvane {
 

@@ -18,7 +18,8 @@
 #include "halvane/daily_reward/halvane_daily_reward_views.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/ui/halvane_base_screen_presenter.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 #include "platform/reactive/subscription.h"
 #include "platform/tasks/cancellation.h"
 

@@ -13,6 +13,7 @@
 #include "corbelin/utilities/container/container_utils.h"
 #include "halvane/ftue/ftue_signals.h"
 #include "halvane/ftue/halvane_ftue_control_element.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/ui/canvas.h"

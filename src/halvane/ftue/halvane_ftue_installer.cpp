@@ -8,6 +8,7 @@
 #include "halvane/ftue/halvane_ftue_controller.h"
 #include "halvane/ftue/halvane_ftue_helper.h"
 #include "halvane/ftue/halvane_ftue_system.h"
+#include "platform/di/di_container.h"
 #include "platform/rendering/sorting_layer.h"
 
 namespace halvane {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/errors.h"
 #include "halvane/high_score/halvane_high_score_data_controller.h"
 #include "platform/json/json_error.h"

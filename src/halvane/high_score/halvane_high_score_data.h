@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "halvane/high_score/high_score_type.h"
 #include "halvane/models/local_datas/i_halvane_local_data.h"

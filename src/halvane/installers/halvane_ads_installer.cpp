@@ -3,6 +3,7 @@
 #include "halvane/analytics/halvane_analytic_handler.h"
 #include "halvane/scenes/loading/loading_screen_ads.h"
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

@@ -6,6 +6,7 @@
 #include "halvane/signals/currency_signals.h"
 #include "halvane/signals/level_signals.h"
 #include "halvane/signals/tutorial_completion_signal.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

@@ -20,6 +20,7 @@
 #include "halvane/services/ads/break_ads/break_ads_view_helper.h"
 #include "halvane/services/ads/lock_input_service.h"
 #include "halvane/services/store_rating/store_rating_service_installer.h"
+#include "platform/di/di_container.h"
 #include "platform/loop/frame_loop.h"
 
 namespace halvane {

@@ -2,6 +2,7 @@
 
 #include "corbelin/utilities/log/i_log_service.h"
 #include "halvane/models/local_datas/template_local_data.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

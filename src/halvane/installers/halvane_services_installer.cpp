@@ -10,6 +10,7 @@
 #include "halvane/services/toast/toast_controller.h"
 #include "halvane/services/vibration/halvane_vibration_service.h"
 #include "halvane/ui/effects/halvane_vfx_spawn_service.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 
 namespace halvane {

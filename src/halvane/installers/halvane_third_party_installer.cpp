@@ -14,6 +14,7 @@
 #include "corbelin_services/analytics/trackers/firebase_analytic_tracker.h"
 #include "halvane/analytics/base_analytic_event_factory.h"
 #include "halvane/configs/game_events/game_features_setting.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 
 namespace halvane {

@@ -2,6 +2,7 @@
 
 #include "halvane/notification/android_local_notification_service.h"
 #include "halvane/notification/notification_mapping_helper.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

@@ -7,6 +7,7 @@
 #include "corbelin_services/analytics/i_analytic_services.h"
 #include "halvane/analytics/plosk/button_click.h"
 #include "halvane/services/halvane_sound_services.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/game_object.h"
 
 namespace halvane {

@@ -12,7 +12,9 @@
 #include "pellucor/scenes/loading/loading_scene_installer.h"
 #include "pellucor/scenes/main/main_scene.h"
 #include "platform/core/application.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/sdk_stand_ins.h"
 
 namespace pellucor {

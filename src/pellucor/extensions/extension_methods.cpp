@@ -19,6 +19,7 @@
 #include "platform/assets/png_codec.h"
 #include "platform/core/base64.h"
 #include "platform/core/random.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

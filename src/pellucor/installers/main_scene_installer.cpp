@@ -21,6 +21,7 @@
 #include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/glue/binding_sources.h"

@@ -21,6 +21,7 @@
 #include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 
 namespace pellucor {

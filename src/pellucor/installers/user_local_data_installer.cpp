@@ -3,6 +3,7 @@
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 
 namespace pellucor {

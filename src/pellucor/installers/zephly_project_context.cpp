@@ -28,6 +28,7 @@
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/scenes/main/game_sound_assets.h"
 #include "platform/assets/asset_system.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/event_system.h"

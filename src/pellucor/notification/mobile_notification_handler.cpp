@@ -2,6 +2,7 @@
 
 #include "halvane/notification/i_notification_service.h"
 #include "halvane/notification/notification_mapping_helper.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

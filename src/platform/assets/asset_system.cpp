@@ -12,6 +12,7 @@
 #include "platform/assets/text_asset.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
 
 namespace platform {
 namespace {

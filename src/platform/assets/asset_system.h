@@ -50,7 +50,8 @@
 #include "platform/assets/resource_location.h"
 #include "platform/assets/scene_instance.h"
 #include "platform/loop/frame_loop.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
+#include "platform/scene/game_object.h"
 
 namespace platform {
 

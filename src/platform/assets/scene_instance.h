@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 
 namespace platform {
 
@@ -21,9 +21,7 @@ class SceneInstance {
   bool IsActivated() const { return scene_ != nullptr; }
   // Builds the scene with the SceneManager (once; later calls do nothing).
   // A builder's exception reaches the caller.
-  void Activate() {
-    if (!scene_) scene_ = &manager_->LoadScene(key_, mode_);
-  }
+  void Activate();
 
  private:
   SceneManager* manager_;

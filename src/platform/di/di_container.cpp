@@ -10,6 +10,21 @@ namespace platform {
 // [SECTION] Build chain
 
 namespace detail {
+
+// One binding statement.
+struct Binding {
+  std::size_t order = 0;
+  TypeId concrete = nullptr;
+  std::vector<TypeId> contracts;      // still bound, in statement order
+  BindingScope scope = BindingScope::Transient;
+  bool nonLazy = false;
+  bool fixedInstance = false;         // FromInstance
+  Creator create;
+  std::vector<TypeId> injectedInto;   // empty: visible to every requester
+  std::shared_ptr<void> instance;     // cached, single or fixed instance
+  bool creating = false;
+};
+
 namespace {
 
 struct Frame {
@@ -152,6 +167,24 @@ void DiContainer::SetScope(detail::Binding& binding, BindingScope scope) {
     }
   }
   binding.scope = scope;
+}
+
+void DiContainer::SetNonLazy(detail::Binding& binding, bool nonLazy) { binding.nonLazy = nonLazy; }
+
+void DiContainer::SetCreator(detail::Binding& binding, detail::Creator create) {
+  binding.create = std::move(create);
+  binding.instance.reset();
+  binding.fixedInstance = false;
+}
+
+void DiContainer::SetInstance(detail::Binding& binding, std::shared_ptr<void> instance) {
+  binding.create = nullptr;
+  binding.instance = std::move(instance);
+  binding.fixedInstance = true;
+}
+
+void DiContainer::SetRequesters(detail::Binding& binding, std::vector<TypeId> requesters) {
+  binding.injectedInto = std::move(requesters);
 }
 
 void DiContainer::RemoveBinding(detail::Binding& binding) {

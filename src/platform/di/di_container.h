@@ -24,26 +24,20 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "platform/di/di_container_detail.h"
 #include "platform/di/di_errors.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/di/lifecycle.h"
 #include "platform/di/type_name.h"
 #include "platform/loop/frame_loop.h"
 
 namespace platform {
-
-class DiContainer;
-
-template <class Concrete, class... ContractTs>
-class Binder;
-
-enum class BindingScope { Transient, Cached, Single };
 
 // A source of instances for FromFactory: any value with
 //   template <class C> std::shared_ptr<C> Create(DiContainer&) const;
@@ -60,97 +54,6 @@ template <class S, class C>
 concept BindingSource = requires(const S& source, DiContainer& container) {
   { source.template Create<C>(container) } -> std::convertible_to<std::shared_ptr<C>>;
 };
-
-namespace detail {
-
-// Converts a pointer to the concrete object into a pointer to one contract.
-using Caster = void* (*)(void*);
-
-template <class From, class To>
-void* CastTo(void* object) {
-  return static_cast<To*>(static_cast<From*>(object));
-}
-
-template <class From, class To>
-constexpr Caster CasterFor() {
-  if constexpr (std::is_convertible_v<From*, To*>) {
-    return &CastTo<From, To>;
-  } else {
-    return nullptr;  // reported when resolved: the statement lacks To<C>()
-  }
-}
-
-// Makes an instance of the concrete class; the pointer addresses the concrete
-// object itself.
-using Creator = std::function<std::shared_ptr<void>(DiContainer&)>;
-
-// One binding statement.
-struct Binding {
-  std::size_t order = 0;
-  TypeId concrete = nullptr;
-  std::vector<TypeId> contracts;      // still bound, in statement order
-  BindingScope scope = BindingScope::Transient;
-  bool nonLazy = false;
-  bool fixedInstance = false;         // FromInstance
-  Creator create;
-  std::vector<TypeId> injectedInto;   // empty: visible to every requester
-  std::shared_ptr<void> instance;     // cached, single or fixed instance
-  bool creating = false;
-};
-
-struct ContractSlot {
-  Binding* binding;
-  Caster cast;
-};
-
-// Marks "this type is being built" on the calling thread for as long as it
-// lives, so that errors can name the chain and conditions see the requester.
-class BuildFrame {
- public:
-  explicit BuildFrame(TypeId type);
-  explicit BuildFrame(const std::type_info& dynamicType);  // installers
-  ~BuildFrame();
-  BuildFrame(const BuildFrame&) = delete;
-  BuildFrame& operator=(const BuildFrame&) = delete;
-};
-
-// The type whose construction is under way on this thread, or null.
-TypeId CurrentRequester();
-// " while building 'A' <- 'B'" (innermost first), or "" when nothing is.
-std::string DescribeBuildChain();
-[[noreturn]] void ThrowCannotConstruct(TypeId type);
-
-template <class T>
-struct IsInjectList : std::false_type {};
-template <class... Ds>
-struct IsInjectList<Inject<Ds...>> : std::true_type {};
-
-template <class C>
-concept DeclaresInject = requires { typename C::Inject; } && IsInjectList<typename C::Inject>::value;
-template <class C>
-concept DeclaresInjectMethod =
-    requires { typename C::InjectMethod; } && IsInjectList<typename C::InjectMethod>::value;
-template <class C>
-concept DeclaresCreate = requires(DiContainer& container) {
-  { C::Create(container) } -> std::convertible_to<std::shared_ptr<C>>;
-};
-template <class C>
-concept DeclaresInterfaces = requires { typename C::Interfaces; };
-
-template <class C>
-Creator DefaultCreator();
-
-template <class C, class List>
-struct InterfaceBinders;
-template <class C, class... Is>
-struct InterfaceBinders<C, Contracts<Is...>> {
-  static_assert((std::is_convertible_v<C*, Is*> && ...),
-                "a class must implement every contract its Interfaces lists");
-  using Only = Binder<C, Is...>;
-  using AndSelf = Binder<C, C, Is...>;
-};
-
-}  // namespace detail
 
 class DiContainer : public std::enable_shared_from_this<DiContainer> {
  public:
@@ -266,6 +169,12 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   void Retype(detail::Binding& binding, TypeId concrete, const std::vector<TypeId>& contracts,
               const std::vector<detail::Caster>& casters, detail::Creator create);
   void SetScope(detail::Binding& binding, BindingScope scope);
+  void SetNonLazy(detail::Binding& binding, bool nonLazy);
+  // The statement's source becomes `create`; a made instance is dropped.
+  void SetCreator(detail::Binding& binding, detail::Creator create);
+  // The statement always yields `instance` (the concrete object).
+  void SetInstance(detail::Binding& binding, std::shared_ptr<void> instance);
+  void SetRequesters(detail::Binding& binding, std::vector<TypeId> requesters);
   void RemoveBinding(detail::Binding& binding);
   bool UnbindContract(TypeId contract);
   bool HasContract(TypeId contract) const;
@@ -329,12 +238,12 @@ class Binder {
   // Created by FinishInstall, in binding order. A transient one is created
   // once there and then dropped.
   Binder& NonLazy() {
-    binding_->nonLazy = true;
+    container_->SetNonLazy(*binding_, true);
     return *this;
   }
   // Created on first request (the default).
   Binder& Lazy() {
-    binding_->nonLazy = false;
+    container_->SetNonLazy(*binding_, false);
     return *this;
   }
 
@@ -345,9 +254,7 @@ class Binder {
       container_->RemoveBinding(*binding_);
       throw BindingError("FromInstance of '" + name + "' was given no instance");
     }
-    binding_->create = nullptr;
-    binding_->instance = std::move(instance);
-    binding_->fixedInstance = true;
+    container_->SetInstance(*binding_, std::shared_ptr<void>(std::move(instance)));
     return *this;
   }
 
@@ -397,85 +304,18 @@ class Binder {
   template <class... Requesters>
   Binder& WhenInjectedInto() {
     static_assert(sizeof...(Requesters) > 0, "name at least one requester");
-    binding_->injectedInto = {TypeIdOf<Requesters>()...};
+    container_->SetRequesters(*binding_, {TypeIdOf<Requesters>()...});
     return *this;
   }
 
  private:
-  void SetCreator(detail::Creator create) {
-    binding_->create = std::move(create);
-    binding_->instance.reset();
-    binding_->fixedInstance = false;
-  }
+  void SetCreator(detail::Creator create) { container_->SetCreator(*binding_, std::move(create)); }
 
   DiContainer* container_;
   detail::Binding* binding_;
 };
 
 // [SECTION] Template definitions
-
-namespace detail {
-
-template <class D>
-struct InjectArg {
-  static std::shared_ptr<D> Get(DiContainer& container) { return container.Resolve<D>(); }
-};
-template <class X>
-struct InjectArg<std::vector<std::shared_ptr<X>>> {
-  static std::vector<std::shared_ptr<X>> Get(DiContainer& container) {
-    return container.ResolveAll<X>();
-  }
-};
-template <>
-struct InjectArg<DiContainer> {
-  static DiContainer& Get(DiContainer& container) { return container; }
-};
-
-template <class D>
-using InjectArgType = decltype(InjectArg<D>::Get(std::declval<DiContainer&>()));
-
-// Resolves the arguments left to right (braced initialisation fixes the
-// order), then calls `call` with them.
-template <class Call, class... Ds>
-decltype(auto) WithInjected(DiContainer& container, Inject<Ds...>, Call&& call) {
-  std::tuple<InjectArgType<Ds>...> args{InjectArg<Ds>::Get(container)...};
-  return std::apply(std::forward<Call>(call), std::move(args));
-}
-
-template <class C>
-constexpr bool kConstructible =
-    !std::is_abstract_v<C> &&
-    (DeclaresCreate<C> || DeclaresInject<C> || std::is_default_constructible_v<C>);
-
-// Builds a C in `container`; the caller has pushed C's build frame.
-template <class C>
-std::shared_ptr<C> Construct(DiContainer& container) {
-  std::shared_ptr<C> made;
-  if constexpr (DeclaresCreate<C>) {
-    made = C::Create(container);
-  } else if constexpr (DeclaresInject<C>) {
-    made = WithInjected(container, typename C::Inject{}, [](auto&&... args) {
-      return std::make_shared<C>(std::forward<decltype(args)>(args)...);
-    });
-  } else {
-    made = std::make_shared<C>();
-  }
-  if constexpr (DeclaresInjectMethod<C>) {
-    if (made) container.Inject(*made);
-  }
-  return made;
-}
-
-template <class C>
-Creator DefaultCreator() {
-  if constexpr (kConstructible<C>) {
-    return [](DiContainer& container) -> std::shared_ptr<void> { return Construct<C>(container); };
-  } else {
-    return [](DiContainer&) -> std::shared_ptr<void> { ThrowCannotConstruct(TypeIdOf<C>()); };
-  }
-}
-
-}  // namespace detail
 
 template <class C, class... Cs>
 Binder<C, Cs...> DiContainer::BindAs() {

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "platform/di/di_container.h"
+
 namespace platform {
 
 void Installer::InstallOn(DiContainer& container) {

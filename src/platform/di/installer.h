@@ -14,7 +14,8 @@
 
 #include <utility>
 
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 namespace platform {
 
@@ -38,7 +39,8 @@ class Installer {
   // Runs a sub-installer on the same container.
   template <class Sub, class... Args>
   void Install(Args&&... args) {
-    Container().Install<Sub>(std::forward<Args>(args)...);
+    Sub installer(std::forward<Args>(args)...);
+    installer.InstallOn(Container());
   }
 
  private:

@@ -1,5 +1,7 @@
 #include "platform/di/signal_bus_installer.h"
 
+#include "platform/di/di_container.h"
+
 namespace platform {
 
 void SignalBusInstaller::InstallBindings() {

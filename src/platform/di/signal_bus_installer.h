@@ -2,6 +2,7 @@
 // Binds the container's SignalBus (and its SignalSink side) as one instance.
 // Installed on a child container, the new bus sees the parent's signals.
 
+#include "platform/di/di_container.h"
 #include "platform/di/installer.h"
 #include "platform/di/signal_bus.h"
 

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/json/json_error.h"
 
 namespace platform {

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log_console.h"
 
 namespace platform {

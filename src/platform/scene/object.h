@@ -14,10 +14,11 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "platform/scene/fwd.h"
+
 namespace platform {
 
 // 0 is never a live id. Low 32 bits: slot; high 32 bits: generation.
-using ObjectId = std::uint64_t;
 
 class Object {
  public:

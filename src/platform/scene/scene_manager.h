@@ -28,12 +28,11 @@
 
 #include "platform/loop/frame_loop.h"
 #include "platform/reactive/subject.h"
+#include "platform/scene/fwd.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene.h"
 
 namespace platform {
-
-enum class LoadSceneMode { Single, Additive };
 
 class SceneManager {
  public:

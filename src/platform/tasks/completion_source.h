@@ -17,7 +17,7 @@
 
 namespace platform {
 
-template <class T = void>
+template <class T>
 class CompletionSource {
  public:
   CompletionSource() : producer_(std::make_shared<Producer>()) {}

@@ -41,11 +41,9 @@
 #include <vector>
 
 #include "platform/tasks/cancellation.h"
+#include "platform/tasks/fwd.h"
 
 namespace platform {
-
-template <class T = void>
-class Task;
 
 namespace detail {
 

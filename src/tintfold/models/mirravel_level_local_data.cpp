@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "tintfold/models/mirravel_level_local_data.h"
 
 #include "platform/json/json_keyed_map.h"

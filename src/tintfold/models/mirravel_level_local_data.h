@@ -8,7 +8,7 @@
 #include <map>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin/utilities/user_data/i_local_data.h"
 #include "halvane/models/elements/level_data.h"

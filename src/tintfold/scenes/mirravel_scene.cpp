@@ -10,6 +10,7 @@
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "tintfold/gameplay/brush.h"

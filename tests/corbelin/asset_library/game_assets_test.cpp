@@ -8,6 +8,7 @@
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 
 namespace corbelin {
 namespace {

@@ -14,6 +14,7 @@
 #include "corbelin/utilities/log/log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/core/application.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus.h"
 #include "platform/engine.h"

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/models/game_version.h"
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/models/vardo_config.h"

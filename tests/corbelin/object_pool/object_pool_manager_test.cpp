@@ -15,6 +15,7 @@
 #include "platform/core/log_console.h"
 #include "platform/di/di_container.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
 
 namespace corbelin {

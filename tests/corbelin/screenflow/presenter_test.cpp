@@ -4,6 +4,7 @@
 
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "corbelin/screenflow/screen_helper.h"
+#include "platform/di/di_container.h"
 #include "screen_flow_fixture.h"
 
 namespace corbelin::testing {

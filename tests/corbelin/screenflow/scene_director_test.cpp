@@ -15,6 +15,7 @@
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 
 namespace corbelin {
 namespace {

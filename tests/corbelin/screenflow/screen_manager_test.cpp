@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 
 #include "corbelin/screenflow/mvp/base_popup_presenter.h"
+#include "platform/di/di_container.h"
 #include "platform/di/scene_context.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/tasks/cancellation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"

@@ -18,6 +18,7 @@
 #include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
 #include "corbelin_services/service_types.h"
 #include "corbelin_services/support/ad_test_world.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus.h"
 #include "platform/di/signal_bus_installer.h"

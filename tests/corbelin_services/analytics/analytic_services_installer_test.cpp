@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin_services/analytics/analytic_services_installer.h"
 #include "corbelin_services/analytics/analytic_signals.h"
 #include "corbelin_services/analytics/custom_event.h"
 #include "corbelin_services/analytics/no_analytic_services.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus.h"
 #include "platform/di/signal_bus_installer.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin_services/configs/banner_size.h"
 #include "corbelin_services/remote_config/remote_config_helpers.h"
 #include "corbelin_services/support/ad_test_world.h"

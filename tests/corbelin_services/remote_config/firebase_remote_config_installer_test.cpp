@@ -4,10 +4,13 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/log/log_service.h"
 #include "corbelin_services/remote_config/firebase_remote_config_dummy_manager.h"
 #include "corbelin_services/remote_config/firebase_remote_config_mobile.h"
 #include "corbelin_services/support/ad_test_world.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus_installer.h"
 

@@ -6,6 +6,8 @@
 
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/analytics/analytic_signals.h"

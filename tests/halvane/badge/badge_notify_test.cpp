@@ -5,6 +5,7 @@
 
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "halvane/badge/halvane_badge_notify_system.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 namespace {

@@ -1,6 +1,7 @@
 #include "halvane/configs/game_events/game_features_setting.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "platform/resources/resources.h"
 

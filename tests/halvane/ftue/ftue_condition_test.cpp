@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/errors.h"
 #include "halvane/ftue/ftue_condition_map.h"
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "corbelin/utilities/errors.h"

@@ -24,7 +24,9 @@
 #include "halvane/ftue/halvane_ftue_control_element.h"
 #include "halvane/support/template_world.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/rendering/sorting_layer.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 
 namespace halvane {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/errors.h"
 #include "halvane/high_score/new_high_score_signal.h"

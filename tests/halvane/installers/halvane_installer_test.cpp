@@ -14,6 +14,7 @@
 #include "halvane/scenes/features_config/halvane_feature_config.h"
 #include "halvane/signals/level_signals.h"
 #include "platform/core/application.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/engine.h"
 #include "platform/storage/preference_store.h"

@@ -8,6 +8,7 @@
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "halvane/notification/dummy_notification_service.h"
 #include "halvane/services/halvane_daily_reward_service.h"
+#include "platform/di/di_container.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 

@@ -8,6 +8,7 @@
 #include "corbelin/screenflow/ui_roots/root_ui_canvas.h"
 #include "halvane/services/halvane_flying_animation_controller.h"
 #include "platform/core/random.h"
+#include "platform/di/di_container.h"
 #include "platform/ui/image.h"
 
 #include <glm/geometric.hpp>

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "corbelin/utilities/application/application_signals.h"

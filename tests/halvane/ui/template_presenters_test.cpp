@@ -2,6 +2,7 @@
 // button of a ready view) and the ads button, over the real screen flow.
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin_services/support/ad_test_world.h"
 #include "halvane/services/halvane_sound_services.h"

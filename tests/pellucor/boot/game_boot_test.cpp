@@ -43,12 +43,15 @@
 #include "pellucor/signals/update_stackable_item_signal.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/loop/clock.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/mediation_sdk.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/ui/event_system.h"
 #include <fstream>
+
 #include <nlohmann/json.hpp>
 
 namespace pellucor {

@@ -8,6 +8,7 @@
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/support/game_loading_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 namespace {

@@ -12,6 +12,7 @@
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
 #include "pellucor/support/shell_world.h"
 #include "platform/assets/sprite.h"
+#include "platform/di/di_container.h"
 #include "platform/ui/canvas_group.h"
 
 namespace pellucor {

@@ -9,6 +9,7 @@
 #include "pellucor/main/ui/transition/text_transition_presenter.h"
 #include "pellucor/main/ui/transition/title_transition_presenter.h"
 #include "pellucor/support/shell_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 namespace {

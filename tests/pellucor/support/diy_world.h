@@ -28,6 +28,7 @@
 #include "pellucor/support/ftc_world.h"
 #include "platform/core/log_console.h"
 #include "platform/di/signal_bus.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/event_trigger.h"
 
 namespace pellucor::testing {

@@ -25,6 +25,7 @@
 #include "platform/di/type_name.h"
 #include "platform/input/input.h"
 #include "platform/scene/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"

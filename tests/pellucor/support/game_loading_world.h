@@ -35,6 +35,7 @@
 #include "platform/localization/localization.h"
 #include "platform/loop/clock.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "support/source_tree.h"

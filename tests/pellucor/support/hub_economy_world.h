@@ -11,6 +11,7 @@
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
 #include "pellucor/support/ftc_world.h"
 #include "pellucor/support/widget_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
 

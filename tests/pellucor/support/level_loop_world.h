@@ -28,6 +28,7 @@
 #include "pellucor/support/game_loading_world.h"
 #include "platform/core/device.h"
 #include "platform/di/type_name.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
 

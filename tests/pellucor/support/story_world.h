@@ -16,6 +16,7 @@
 #include "pellucor/scenes/main/main_scene.h"
 #include "pellucor/support/game_loading_world.h"
 #include "platform/di/type_name.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
 

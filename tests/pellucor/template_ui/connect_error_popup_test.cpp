@@ -13,6 +13,7 @@
 #include "halvane/scenes/popups/halvane_connect_error_presenter.h"
 #include "halvane/services/internet_service.h"
 #include "pellucor/support/widget_world.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 namespace {

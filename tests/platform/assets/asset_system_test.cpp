@@ -13,6 +13,7 @@
 #include "platform/assets/texture.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/temp_dir.h"
 
 namespace platform {

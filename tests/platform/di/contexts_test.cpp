@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/di/container_locator.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/scene_context.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/loop/frame_loop.h"
 
 namespace platform {

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/di/di_container.h"
 #include "platform/di/scene_context.h"
 #include "platform/di/signal_bus_installer.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/json/json_enum.h"
 
 namespace platform {

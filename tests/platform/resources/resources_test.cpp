@@ -11,6 +11,8 @@
 #include <typeindex>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log_console.h"
 #include "platform/json/json_type_registry.h"
 #include "platform/storage/temp_dir.h"

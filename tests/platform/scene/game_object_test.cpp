@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 
 namespace platform {
 namespace {

@@ -5,6 +5,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
 
 namespace platform {

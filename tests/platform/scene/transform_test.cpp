@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 
 namespace platform {
 namespace {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "halvane/models/controllers/data_controller_family.h"
 #include "platform/json/json_error.h"

@@ -42,6 +42,7 @@
 #include "platform/input/input.h"
 #include "platform/resources/resources.h"
 #include "platform/scene/scene_fixture.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/tweens/tween_manager.h"

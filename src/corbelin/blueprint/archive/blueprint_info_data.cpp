@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin/blueprint/archive/blueprint_info_data.h"
 
 #include "platform/json/json_members.h"

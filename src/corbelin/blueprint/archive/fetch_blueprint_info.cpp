@@ -4,6 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/archive/blueprint_http.h"
 #include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "corbelin/blueprint/loader/blueprint_config.h"
 
 namespace corbelin::blueprint {

@@ -1,6 +1,7 @@
 #include "corbelin/screenflow/ui_roots/base_scene_installer.h"
 
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "platform/di/di_container.h"
 
 namespace corbelin {
 

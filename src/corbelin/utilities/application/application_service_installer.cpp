@@ -1,6 +1,7 @@
 #include "corbelin/utilities/application/application_service_installer.h"
 
 #include "corbelin/utilities/application/minimize_app_service.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/glue/binding_sources.h"
 

@@ -7,7 +7,7 @@
 #include "corbelin/utilities/container/reflection_utils.h"
 #include "corbelin/utilities/errors.h"
 #include "platform/di/container_locator.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 
 namespace corbelin {
 

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "corbelin/utilities/user_data/local_data_text.h"
 #include "platform/core/color.h"

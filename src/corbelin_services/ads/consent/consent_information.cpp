@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/di/di_container.h"
+
 namespace corbelin {
 
 UmpConsentInformation::UmpConsentInformation(std::shared_ptr<ILogService> logService,

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin_services/analytics/ads_revenue_event.h"
 #include "corbelin_services/analytics/common_events.h"
 #include "platform/core/log_console.h"

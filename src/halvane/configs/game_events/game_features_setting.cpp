@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/configs/game_events/game_features_setting.h"
 
 #include "platform/json/json_members.h"

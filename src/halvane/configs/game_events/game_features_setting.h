@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "halvane/configs/game_events/daily_reward_config.h"
 #include "halvane/configs/game_events/game_event_racing_config.h"

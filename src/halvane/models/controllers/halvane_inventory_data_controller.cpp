@@ -10,6 +10,7 @@
 
 #include "corbelin/utilities/errors.h"
 #include "halvane/signals/currency_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/when_all.h"
 
 #include "corbelin/blueprint/loader/blueprint_signals.h"

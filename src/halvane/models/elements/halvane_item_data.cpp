@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
 #include "platform/json/json_members.h"

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/models/elements/level_data.h"
 
 #include "platform/json/json_members.h"

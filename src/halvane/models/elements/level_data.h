@@ -1,7 +1,7 @@
 #pragma once
 // The player's results of one level (an element of HalvaneUserLevelData).
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace halvane {
 

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/models/local_datas/halvane_ads_data.h"
 
 #include "halvane/models/controllers/halvane_ads_controller.h"

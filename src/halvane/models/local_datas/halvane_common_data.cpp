@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/models/local_datas/halvane_common_data.h"
 
 #include "halvane/models/controllers/halvane_common_controller.h"

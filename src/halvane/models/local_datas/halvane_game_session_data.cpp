@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/models/local_datas/halvane_game_session_data.h"
 
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"

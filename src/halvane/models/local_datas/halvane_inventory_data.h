@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "halvane/models/elements/halvane_currency_data.h"
 #include "halvane/models/elements/halvane_item_data.h"

@@ -6,6 +6,8 @@
 #include <vector>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "platform/json/json_members.h"
 #include "halvane/models/local_datas/record_texts.h"

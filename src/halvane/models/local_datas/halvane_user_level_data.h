@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "halvane/models/elements/level_data.h"
 #include "halvane/models/elements/unlock_type.h"

@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "halvane/models/local_datas/halvane_user_setting_data.h"
 
 #include "halvane/models/controllers/halvane_setting_data_controller.h"

@@ -31,6 +31,7 @@
 #include "halvane/quest/quest_kinds.h"
 #include "halvane/racing_event/halvane_event_racing_data.h"
 #include "halvane/racing_event/halvane_event_racing_data_controller.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 namespace {

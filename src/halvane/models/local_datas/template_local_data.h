@@ -4,7 +4,7 @@
 // installation.
 
 #include "corbelin/utilities/log/i_log_service.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 
 namespace halvane {
 

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
 #include "platform/tasks/task.h"

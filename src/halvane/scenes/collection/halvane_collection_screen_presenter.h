@@ -19,7 +19,8 @@
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "halvane/ui/halvane_currency_view.h"
 #include "halvane/ui/kit/halvane_on_off_button.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 #include "platform/reactive/subscription.h"
 #include "platform/ui/button.h"
 

@@ -27,7 +27,8 @@
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 #include "platform/ui/event_system.h"
 
 

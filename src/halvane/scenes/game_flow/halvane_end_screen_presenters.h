@@ -21,7 +21,8 @@
 #include "halvane/services/halvane_sound_services.h"
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 
 namespace halvane {

@@ -16,7 +16,8 @@
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "corbelin/screenflow/scene_director.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 
 namespace halvane {

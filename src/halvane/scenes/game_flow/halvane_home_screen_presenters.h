@@ -13,7 +13,8 @@
 #include "halvane/ui/halvane_base_screen_presenter.h"
 #include "platform/reactive/subscription.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 
 namespace halvane {

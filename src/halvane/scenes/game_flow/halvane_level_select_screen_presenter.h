@@ -17,7 +17,8 @@
 #include "platform/tweens/tween.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 
 namespace halvane {

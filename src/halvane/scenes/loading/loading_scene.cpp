@@ -8,6 +8,7 @@
 #include "halvane/scenes/loading/halvane_loading_screen_view.h"
 #include "halvane/scenes/loading/progress_slider.h"
 #include "platform/di/container_locator.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"

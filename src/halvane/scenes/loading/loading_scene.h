@@ -14,7 +14,7 @@
 #include "platform/di/scene_context.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 
 namespace halvane {
 

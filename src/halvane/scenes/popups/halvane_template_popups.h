@@ -26,7 +26,8 @@
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 
 
 namespace halvane {

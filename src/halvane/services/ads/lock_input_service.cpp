@@ -1,6 +1,7 @@
 #include "halvane/services/ads/lock_input_service.h"
 
 #include "corbelin_services/ads/ad_signals.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

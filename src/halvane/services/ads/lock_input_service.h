@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "halvane/services/ads/full_screen_ad_holds.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
+#include "platform/di/inject.h"
 #include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus.h"
 #include "platform/ui/event_system.h"

@@ -2,6 +2,7 @@
 
 #include "halvane/services/store_rating/dummy_store_rating_service.h"
 #include "halvane/services/store_rating/halvane_store_rating_handler.h"
+#include "platform/di/di_container.h"
 
 namespace halvane {
 

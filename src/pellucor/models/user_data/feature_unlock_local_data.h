@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin/utilities/user_data/i_local_data.h"
 #include "pellucor/main/systems/feature_unlock/feature_type.h"

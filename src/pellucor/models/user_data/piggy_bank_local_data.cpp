@@ -1,3 +1,4 @@
+#include <nlohmann/json.hpp>
 #include "pellucor/models/user_data/piggy_bank_local_data.h"
 
 #include "platform/json/json_members.h"

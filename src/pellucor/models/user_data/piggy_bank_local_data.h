@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "corbelin/utilities/user_data/i_local_data.h"
 #include "platform/json/date_time.h"

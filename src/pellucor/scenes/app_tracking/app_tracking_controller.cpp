@@ -6,6 +6,7 @@
 #include "halvane/scenes/loading/loading_scene.h"
 #include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"

@@ -8,7 +8,6 @@
 #include "platform/reactive/subscription.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "platform/scene/scene_manager.h"
 #include "platform/ui/button.h"
 
 namespace pellucor {

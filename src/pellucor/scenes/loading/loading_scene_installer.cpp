@@ -5,6 +5,7 @@
 #include "halvane/scenes/loading/halvane_loading_scene_installer.h"
 #include "halvane/scenes/loading/loading_scene.h"
 #include "pellucor/scenes/loading/loading_scene_presenter.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 

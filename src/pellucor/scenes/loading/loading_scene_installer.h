@@ -3,7 +3,7 @@
 
 #include "corbelin/screenflow/ui_roots/base_scene_installer.h"
 #include "platform/assets/asset_system.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 
 namespace pellucor {
 

@@ -13,6 +13,7 @@
 #include "pellucor/scenes/main/shop_scene_content.h"
 #include "platform/assets/asset_system.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 

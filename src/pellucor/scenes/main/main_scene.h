@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/di/scene_context.h"
-#include "platform/scene/scene_manager.h"
+#include "platform/scene/fwd.h"
 
 namespace pellucor {
 

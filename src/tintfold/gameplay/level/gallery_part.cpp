@@ -6,6 +6,7 @@
 #include "corbelin/object_pool/object_pool_extensions.h"
 #include "corbelin/utilities/container/container_utils.h"
 #include "corbelin/utilities/utils/engine_extension.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/game_object.h"
 #include "tintfold/common/engine_utils.h"
 

@@ -8,7 +8,7 @@
 
 #include "corbelin/audio/i_audio_service.h"
 #include "corbelin/screenflow/mvp/screen_info.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "tintfold/blueprints/gallery_blueprint.h"
 #include "tintfold/common/coloring_ads.h"

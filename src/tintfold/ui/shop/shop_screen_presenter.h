@@ -9,7 +9,7 @@
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/mvp/screen_info.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_subscription.h"
 #include "tintfold/common/coloring_ads.h"

@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/archive/blueprint_archive_reader.h"
 #include "corbelin/blueprint/archive/blueprint_http.h"
 #include "corbelin/blueprint/archive/pre_process_blueprint_mobile.h"
@@ -21,6 +23,7 @@
 #include "corbelin/utilities/utils/md5_utils.h"
 #include "platform/core/exception_text.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 
 namespace corbelin::blueprint {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "corbelin/blueprint/loader/blueprint_load_fixture.h"
+#include "platform/di/di_container.h"
 #include "support/family_scan.h"
 
 namespace corbelin::blueprint {

@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/config/custom_types/serializable_dictionaries.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"

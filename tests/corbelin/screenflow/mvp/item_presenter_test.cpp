@@ -9,6 +9,7 @@
 #include "corbelin/screenflow/mvp/base_ui_item_presenter.h"
 #include "corbelin/screenflow/mvp/t_view_mono.h"
 #include "corbelin/screenflow/utilities/ui_extension_method.h"
+#include "platform/di/di_container.h"
 #include "platform/ui/button.h"
 #include "../screen_flow_fixture.h"
 

@@ -9,6 +9,7 @@
 #include "corbelin/screenflow/queue_action/game_queue_action_param.h"
 #include "corbelin/screenflow/queue_action/game_queue_action_services.h"
 #include "corbelin/utilities/container/memory_pool.h"
+#include "platform/di/di_container.h"
 #include "platform/tweens/tween_shortcuts.h"
 #include "../screen_flow_fixture.h"
 

@@ -11,6 +11,7 @@
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/screenflow/utilities/load_image_helper.h"
 #include "platform/assets/image_decoder.h"
+#include "platform/di/di_container.h"
 #include "platform/ui/image.h"
 #include "support/local_http_server.h"
 

@@ -9,6 +9,7 @@
 #include "corbelin/utilities/application/minimize_app_service.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
+#include "platform/di/di_container.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/game_object.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "corbelin/utilities/container/container_utils.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/scene_context.h"
 

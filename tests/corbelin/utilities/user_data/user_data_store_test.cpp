@@ -8,6 +8,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/models/sound_setting.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/storage/preference_store.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/log_console.h"
 #include "platform/loop/clock.h"
 #include "platform/loop/frame_loop.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin_services/support/ad_test_world.h"
 #include "platform/core/log_console.h"
 

@@ -9,6 +9,7 @@
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "corbelin/utilities/errors.h"
 #include "halvane/models/controllers/inventory_tables.h"
+#include "platform/di/di_container.h"
 #include "platform/engine.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/tasks/completion_source.h"

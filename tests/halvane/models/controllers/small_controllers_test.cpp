@@ -8,6 +8,7 @@
 #include "halvane/models/controllers/halvane_game_session_data_controller.h"
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
 #include "halvane/support/template_world.h"
+#include "platform/di/di_container.h"
 #include "platform/engine.h"
 #include "platform/loop/clock.h"
 #include "platform/storage/temp_dir.h"

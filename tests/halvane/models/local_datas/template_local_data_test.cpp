@@ -5,6 +5,8 @@
 #include <set>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/container/type_family.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "corbelin/utilities/user_data/local_data_family.h"

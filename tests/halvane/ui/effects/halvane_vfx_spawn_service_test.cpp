@@ -12,6 +12,8 @@
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/screenflow/screen_flow_fixture.h"
 #include "platform/core/random.h"
+#include "platform/di/di_container.h"
+#include "platform/scene/scene_manager.h"
 
 namespace halvane {
 namespace {

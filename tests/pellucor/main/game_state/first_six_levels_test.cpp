@@ -25,6 +25,7 @@
 #include "pellucor/main/ui/screen/cut_scene/replay_screen_presenter.h"
 #include "pellucor/main/ui/screen/cut_scene/select_cut_scene_screen_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 

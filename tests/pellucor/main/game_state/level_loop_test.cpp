@@ -23,6 +23,7 @@
 #include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/support/level_loop_world.h"
 #include "pellucor/support/shell_world.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 
 namespace pellucor {

@@ -14,6 +14,7 @@
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
 #include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/support/widget_world.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 namespace {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/utilities/user_data/local_data_family.h"
 #include "pellucor/models/user_data/cat_food_local_data.h"
 #include "pellucor/models/user_data/cat_local_data.h"

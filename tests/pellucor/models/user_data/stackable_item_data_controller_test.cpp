@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/blueprint_errors.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/signals/update_stackable_item_signal.h"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "pellucor/support/game_loading_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 namespace {

@@ -13,6 +13,7 @@
 #include "halvane/scenes/loading/loading_scene.h"
 #include "pellucor/support/game_loading_world.h"
 #include "pellucor/support/shipped_tables.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 namespace {

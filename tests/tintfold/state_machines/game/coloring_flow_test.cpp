@@ -12,6 +12,7 @@
 #include "halvane/support/template_world.h"
 #include "platform/scene/camera.h"
 #include "platform/assets/texture.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/text.h"
 #include "tintfold/content/coloring_content.h"
 #include "tintfold/gameplay/level/level.h"

@@ -6,6 +6,7 @@
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_manager.h"
 #include "pellucor/main/gameplay/adopt_cat/adopt_cat_state_family.h"
 #include "platform/assets/asset_system.h"
+#include "platform/di/di_container.h"
 #include "platform/di/lifecycle.h"
 
 namespace pellucor {

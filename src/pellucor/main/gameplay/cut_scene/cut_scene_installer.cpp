@@ -2,6 +2,7 @@
 
 #include "pellucor/main/gameplay/cut_scene/cut_scene_state_family.h"
 #include "pellucor/main/systems/dialog/dialog_system.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

@@ -11,7 +11,7 @@
 #include "corbelin/asset_library/i_game_assets.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_view.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"

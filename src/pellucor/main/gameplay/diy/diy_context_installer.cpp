@@ -7,6 +7,7 @@
 #include "pellucor/main/gameplay/diy/diy_view.h"
 #include "pellucor/main/gameplay/diy/mix_controller.h"
 #include "pellucor/main/gameplay/diy/pour_controller.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 
 namespace pellucor {

@@ -6,6 +6,7 @@
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/gameplay/ftc/ftc_state_family.h"
 #include "pellucor/main/gameplay/ftc/ftc_state_machine.h"
+#include "platform/di/di_container.h"
 #include "platform/glue/binding_sources.h"
 
 namespace pellucor {

@@ -7,6 +7,7 @@
 #include "corbelin_services/analytics/custom_event.h"
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/frame_awaiters.h"
 
 namespace pellucor {

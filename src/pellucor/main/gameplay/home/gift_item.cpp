@@ -9,6 +9,7 @@
 #include "pellucor/main/gameplay/home_decoration/decoration_rungs.h"
 #include "pellucor/main/ui/screens/suggestion/decoration_suggestion_screen_presenter.h"
 #include "pellucor/main/ui/screens/suggestion/skin_suggestion_screen_presenter.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/template_references.h"
 
 namespace pellucor {

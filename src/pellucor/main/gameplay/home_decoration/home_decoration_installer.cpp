@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "pellucor/main/gameplay/home_decoration/home_decoration_controller.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/scene_manager.h"
 
 namespace pellucor {

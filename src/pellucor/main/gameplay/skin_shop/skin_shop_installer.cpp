@@ -5,6 +5,7 @@
 
 #include "pellucor/main/gameplay/skin_shop/skin_shop_controller.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_view.h"
+#include "platform/di/di_container.h"
 #include "platform/scene/scene_manager.h"
 
 namespace pellucor {

@@ -10,6 +10,7 @@
 #include "pellucor/main/ui/shop/soft_currency_payment.h"
 #include "pellucor/main/ui/shop/unlock_type_dispatch.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/ui/image.h"
 

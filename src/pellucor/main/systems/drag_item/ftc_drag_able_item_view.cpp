@@ -3,6 +3,7 @@
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

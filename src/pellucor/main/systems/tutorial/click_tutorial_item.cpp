@@ -5,6 +5,7 @@
 
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "corbelin/utilities/container/container_utils.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/frame_awaiters.h"
 
 namespace pellucor {

@@ -5,6 +5,7 @@
 #include "corbelin/audio/i_audio_service.h"
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/extensions/static_value/static_value.h"
+#include "platform/di/di_container.h"
 #include "platform/ui/button.h"
 
 namespace pellucor::detail {

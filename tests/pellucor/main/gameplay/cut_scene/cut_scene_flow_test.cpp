@@ -19,6 +19,7 @@
 #include "pellucor/main/systems/dialog/dialog_animator.h"
 #include "pellucor/main/systems/dialog/dialog_system.h"
 #include "platform/core/device.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas_group.h"
 
 namespace pellucor {

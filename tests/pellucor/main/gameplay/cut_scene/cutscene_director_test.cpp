@@ -16,6 +16,7 @@
 #include "pellucor/main/gameplay/cut_scene/events/play_loop_cut_scene_event.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_view.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
 #include "platform/di/signal_bus_installer.h"
 #include "platform/engine.h"

@@ -19,6 +19,7 @@
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
 namespace {

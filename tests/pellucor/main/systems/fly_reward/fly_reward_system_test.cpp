@@ -8,6 +8,7 @@
 
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/support/widget_world.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 namespace {

@@ -12,6 +12,7 @@
 #include "pellucor/main/systems/piggy_bank/piggy_bank_system.h"
 #include "pellucor/main/ui/popups/piggy_bank/piggy_bank_popup_presenter.h"
 #include "pellucor/support/widget_world.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/completion_source.h"
 
 namespace pellucor {

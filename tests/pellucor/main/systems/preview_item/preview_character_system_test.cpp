@@ -10,6 +10,7 @@
 #include "pellucor/main/systems/preview_item/preview_character_system.h"
 #include "platform/rendering/material.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
 namespace {

@@ -8,6 +8,7 @@
 #include "pellucor/main/ui/fly_target/life_stat_fly_targets.h"
 #include "pellucor/support/shell_world.h"
 #include "platform/core/exception_text.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "pellucor/support/shell_world.h"
 #include "platform/particles/particle_system.h"
+#include "platform/scene/scene_manager.h"
 
 namespace pellucor {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

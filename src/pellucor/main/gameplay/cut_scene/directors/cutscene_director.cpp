@@ -8,6 +8,7 @@
 #include "pellucor/main/gameplay/adopt_cat/events/adopt_cat_events.h"
 #include "pellucor/main/gameplay/cut_scene/events/cut_scene_events.h"
 #include "pellucor/main/gameplay/cut_scene/events/play_loop_cut_scene_event.h"
+#include "platform/di/di_container.h"
 #include "platform/loop/frame_loop.h"
 #include "platform/scene/game_object.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"

@@ -4,6 +4,7 @@
 #include "pellucor/main/gameplay/cut_scene/events/cut_scene_events.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 

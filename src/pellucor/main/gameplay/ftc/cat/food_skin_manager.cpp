@@ -6,6 +6,7 @@
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/gameplay/ftc/ftc_level_data_cache.h"
 #include "platform/assets/texture.h"
+#include "platform/di/di_container.h"
 #include "platform/rendering/material.h"
 
 namespace pellucor {

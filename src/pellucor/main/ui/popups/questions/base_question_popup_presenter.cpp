@@ -9,6 +9,7 @@
 #include "pellucor/main/gameplay/ftc/states/ftc_end_state.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/signals/main_scene_signals.h"
+#include "platform/di/di_container.h"
 #include "platform/tasks/when_all.h"
 
 namespace pellucor {

@@ -17,7 +17,7 @@
 #include "pellucor/blueprints/question_data.h"
 #include "pellucor/main/ui/popups/questions/question_popup_models.h"
 #include "pellucor/main/ui/popups/questions/question_popup_view.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/reactive/subscription.h"
 #include "platform/tasks/task.h"
 

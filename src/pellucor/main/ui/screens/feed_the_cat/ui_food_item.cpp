@@ -14,6 +14,7 @@
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
 #include "platform/core/device.h"
+#include "platform/di/di_container.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/tasks/frame_awaiters.h"

@@ -18,6 +18,7 @@
 #include "pellucor/main/ui/screens/food_shop/ftc_shop_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/provider/screen_provider.h"
+#include "platform/di/di_container.h"
 #include "platform/tweens/tween_shortcuts.h"
 
 namespace pellucor {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "pellucor/main/ui/screens/feed_the_cat/ui_food_item.h"
-#include "platform/di/di_container.h"
+#include "platform/di/fwd.h"
 #include "platform/di/inject.h"
 #include "platform/reactive/subscription.h"
 #include "platform/scene/game_object.h"

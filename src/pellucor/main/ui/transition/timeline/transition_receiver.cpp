@@ -4,6 +4,7 @@
 
 #include "corbelin/utilities/container/container_utils.h"
 #include "pellucor/main/ui/transition/text_transition_presenter.h"
+#include "platform/di/di_container.h"
 
 namespace pellucor {
 
