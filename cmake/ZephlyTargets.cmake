@@ -23,6 +23,22 @@ set(ZEPHLY_PRECOMPILED_HEADERS
   <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
 set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
+# Unity builds: each library and test executable compiles its sources in
+# batches, several to one translation unit, so the project's own headers are
+# parsed and their templates instantiated once per batch instead of once per
+# source. Off by default under ccache for the same reason as above: a batch
+# is a generated file in the build tree, and editing one source would miss
+# the cache for the whole batch. The batch size bounds a translation unit's
+# memory (a parallel build runs one compiler per core).
+option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" ${zephly_pch_default})
+set(ZEPHLY_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per unity translation unit")
+function(zephly_unity_build target)
+  if(ZEPHLY_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${ZEPHLY_UNITY_BUILD_BATCH_SIZE})
+  endif()
+endfunction()
+
 add_library(zephly_sanitizers INTERFACE)
 if(ZEPHLY_SANITIZE)
   target_compile_options(zephly_sanitizers INTERFACE
@@ -47,6 +63,7 @@ function(zephly_layer name)
   if(ZEPHLY_PRECOMPILE_HEADERS)
     target_precompile_headers(${name} PRIVATE ${ZEPHLY_PRECOMPILED_HEADERS})
   endif()
+  zephly_unity_build(${name})
 endfunction()
 
 # zephly_layer_tests(<name> DIR <folder> DEPS <targets...>)
@@ -63,6 +80,7 @@ function(zephly_layer_tests name)
   if(ZEPHLY_PRECOMPILE_HEADERS)
     target_precompile_headers(${name} PRIVATE ${ZEPHLY_PRECOMPILED_TEST_HEADERS})
   endif()
+  zephly_unity_build(${name})
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "ZEPHLY_RESOURCES=${ZEPHLY_RESOURCES_DIR}")
 endfunction()

@@ -21,7 +21,7 @@ std::string OptionalText(const nlohmann::json& json, const char* name) {
   return text;
 }
 
-std::string Trimmed(const std::string& text) {
+std::string TrimmedAdText(const std::string& text) {
   constexpr std::string_view kSpace = " \t\n\v\f\r";
   const auto first = text.find_first_not_of(kSpace);
   if (first == std::string::npos) return {};
@@ -33,8 +33,8 @@ std::string Trimmed(const std::string& text) {
 
 // [SECTION] Ad ids
 
-std::string AdId::IosId() const { return Trimmed(mIosId); }
-std::string AdId::AndroidId() const { return Trimmed(mAndroidId); }
+std::string AdId::IosId() const { return TrimmedAdText(mIosId); }
+std::string AdId::AndroidId() const { return TrimmedAdText(mAndroidId); }
 
 // [SECTION] Placements
 

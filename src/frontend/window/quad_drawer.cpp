@@ -11,9 +11,9 @@
 namespace frontend {
 namespace {
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+Uint8 QuadChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
 
-SDL_Color ToSdl(const platform::Color& c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(const platform::Color& c) { return {QuadChannel(c.r), QuadChannel(c.g), QuadChannel(c.b), QuadChannel(c.a)}; }
 
 std::uint32_t RgbOf(const SDL_Color& c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
 
@@ -21,12 +21,12 @@ std::uint32_t RgbOf(const SDL_Color& c) { return static_cast<std::uint32_t>(c.r)
 // plain picture on a software renderer.
 constexpr int kPlainCopyArea = 64 * 64;
 // Frames a plain picture or a corner may go undrawn before it is dropped.
-constexpr long kKeepFrames = 120;
+constexpr long kQuadKeepFrames = 120;
 
 template <class Map>
 void DropUnused(Map& kept, long frame) {
   for (auto it = kept.begin(); it != kept.end();) {
-    if (frame - it->second.lastUsed > kKeepFrames) {
+    if (frame - it->second.lastUsed > kQuadKeepFrames) {
       SDL_DestroyTexture(it->second.texture);
       it = kept.erase(it);
     } else {
@@ -38,8 +38,8 @@ void DropUnused(Map& kept, long frame) {
 }  // namespace
 
 void Tint(SDL_Texture* texture, const platform::Color& color) {
-  SDL_SetTextureColorMod(texture, Channel(color.r), Channel(color.g), Channel(color.b));
-  SDL_SetTextureAlphaMod(texture, Channel(color.a));
+  SDL_SetTextureColorMod(texture, QuadChannel(color.r), QuadChannel(color.g), QuadChannel(color.b));
+  SDL_SetTextureAlphaMod(texture, QuadChannel(color.a));
 }
 
 SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
@@ -148,7 +148,7 @@ SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
         const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
         float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
         if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
-        row[x] = static_cast<Uint32>(Channel(coverage)) << 24 | color;
+        row[x] = static_cast<Uint32>(QuadChannel(coverage)) << 24 | color;
       }
     }
     texture = SDL_CreateTextureFromSurface(renderer_, surface);

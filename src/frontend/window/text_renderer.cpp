@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMinPixels = 9;
 // Frames a text may go undrawn before its texture is dropped.
-constexpr long kKeepFrames = 120;
+constexpr long kTextKeepFrames = 120;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ glm::vec2 TextRenderer::Measure(const std::string& text, int pixels) {
 void TextRenderer::EndFrame() {
   ++frame_;
   for (auto it = cache_.begin(); it != cache_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
+    if (frame_ - it->second.lastUsed > kTextKeepFrames) {
       SDL_DestroyTexture(it->second.image.texture);
       it = cache_.erase(it);
     } else {

@@ -10,7 +10,7 @@ namespace frontend {
 namespace {
 
 // Frames a scaled copy may go undrawn before it is dropped.
-constexpr long kKeepFrames = 120;
+constexpr long kTextureKeepFrames = 120;
 
 // The texture's pixels as an RGBA surface: uploaded pixels as they are, an
 // encoded image decoded.
@@ -135,7 +135,7 @@ void TextureCache::EndFrame() {
     }
     auto& scaled = it->second.scaled;
     for (auto s = scaled.begin(); s != scaled.end();) {
-      if (frame_ - s->second.lastUsed > kKeepFrames) {
+      if (frame_ - s->second.lastUsed > kTextureKeepFrames) {
         SDL_DestroyTexture(s->second.texture);
         s = scaled.erase(s);
       } else {

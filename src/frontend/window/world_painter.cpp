@@ -48,7 +48,7 @@ platform::Color MaterialColor(const platform::Renderer& renderer, const platform
   return material ? material->GetColor() : otherwise;
 }
 
-Uint8 Channel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
+Uint8 PaintChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
 
 // A renderer in front of a camera, where it falls in the draw order.
 struct Drawn {
@@ -187,8 +187,8 @@ void WorldPainter::DrawMesh(const platform::Camera& camera, const platform::Mesh
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(faces.size() * 3);
   for (const Face& face : faces) {
-    const SDL_Color color{Channel(base.r * face.light), Channel(base.g * face.light), Channel(base.b * face.light),
-                          Channel(base.a)};
+    const SDL_Color color{PaintChannel(base.r * face.light), PaintChannel(base.g * face.light), PaintChannel(base.b * face.light),
+                          PaintChannel(base.a)};
     for (int index : {face.a, face.b, face.c}) {
       const glm::vec2 at = viewport.ToWindow({screen[index].x, screen[index].y});
       vertices.push_back({{at.x, at.y}, color, {0.0F, 0.0F}});

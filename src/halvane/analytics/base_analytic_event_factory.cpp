@@ -11,7 +11,7 @@ namespace {
 namespace ce = common_events;
 
 template <class E, class... Args>
-AnalyticEvent Make(Args&&... args) {
+AnalyticEvent MakeBaseEvent(Args&&... args) {
   return std::make_shared<E>(std::forward<Args>(args)...);
 }
 
@@ -51,28 +51,28 @@ void BaseAnalyticEventFactory::OnAdsRevenue(const corbelin::AdRevenueSignal& sig
 // [SECTION] Interstitial
 
 AnalyticEvent BaseAnalyticEventFactory::InterstitialEligible(const std::string& place) {
-  return Make<ce::InterstitialAdEligible>(place);
+  return MakeBaseEvent<ce::InterstitialAdEligible>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialShow(int level, const std::string& place) {
-  return Make<ce::InterstitialAdDisplayed>(place, level);
+  return MakeBaseEvent<ce::InterstitialAdDisplayed>(place, level);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialShowCompleted(int /*level*/, const std::string& place) {
-  return Make<ce::InterstitialAdClosed>(place);
+  return MakeBaseEvent<ce::InterstitialAdClosed>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialShowFail(const std::string& place, const std::string& /*msg*/) {
-  return Make<ce::InterstitialAdDisplayedFailed>(place);
+  return MakeBaseEvent<ce::InterstitialAdDisplayedFailed>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialClick(const std::string& place) {
-  return Make<ce::InterstitialAdClicked>(place);
+  return MakeBaseEvent<ce::InterstitialAdClicked>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialDownloaded(const std::string& place) {
-  return Make<ce::InterstitialAdDownloaded>(place);
+  return MakeBaseEvent<ce::InterstitialAdDownloaded>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialDownloadFailed(const std::string& place) {
-  return Make<ce::InterstitialAdLoadFailed>(place);
+  return MakeBaseEvent<ce::InterstitialAdLoadFailed>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::InterstitialCalled(const std::string& place) {
-  return Make<ce::InterstitialAdCalled>(place);
+  return MakeBaseEvent<ce::InterstitialAdCalled>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedInterstitialAdDisplayed(int /*level*/, const std::string& /*place*/) {
   return Unnamed();
@@ -81,24 +81,24 @@ AnalyticEvent BaseAnalyticEventFactory::RewardedInterstitialAdDisplayed(int /*le
 // [SECTION] Rewarded
 
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoEligible(const std::string& place) {
-  return Make<ce::RewardedAdEligible>(place);
+  return MakeBaseEvent<ce::RewardedAdEligible>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoOffer(const std::string& place) {
-  return Make<ce::RewardedAdOffer>(place);
+  return MakeBaseEvent<ce::RewardedAdOffer>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoDownloaded(const std::string& place) {
-  return Make<ce::RewardedAdLoaded>(place);
+  return MakeBaseEvent<ce::RewardedAdLoaded>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoCalled(const std::string& place) {
-  return Make<ce::RewardedAdCalled>(place);
+  return MakeBaseEvent<ce::RewardedAdCalled>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoShow(int level, const std::string& place) {
-  return Make<ce::RewardedAdDisplayed>(place, level);
+  return MakeBaseEvent<ce::RewardedAdDisplayed>(place, level);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoShowCompleted(int /*level*/, const std::string& place,
                                                                   bool isRewarded) {
-  if (isRewarded) return Make<ce::RewardedAdCompleted>(place);
-  return Make<ce::RewardedSkipped>(place);
+  if (isRewarded) return MakeBaseEvent<ce::RewardedAdCompleted>(place);
+  return MakeBaseEvent<ce::RewardedSkipped>(place);
 }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoClick(const std::string& /*place*/) { return Unnamed(); }
 AnalyticEvent BaseAnalyticEventFactory::RewardedVideoShowFail(const std::string& /*place*/,
@@ -108,47 +108,47 @@ AnalyticEvent BaseAnalyticEventFactory::RewardedVideoShowFail(const std::string&
 
 // [SECTION] App-open
 
-AnalyticEvent BaseAnalyticEventFactory::AppOpenCalled() { return Make<ce::AppOpenCalled>(); }
-AnalyticEvent BaseAnalyticEventFactory::AppOpenEligible() { return Make<ce::AppOpenEligible>(); }
-AnalyticEvent BaseAnalyticEventFactory::AppOpenLoadFailed() { return Make<ce::AppOpenLoadFailed>(); }
-AnalyticEvent BaseAnalyticEventFactory::AppOpenLoaded() { return Make<ce::AppOpenLoaded>(); }
+AnalyticEvent BaseAnalyticEventFactory::AppOpenCalled() { return MakeBaseEvent<ce::AppOpenCalled>(); }
+AnalyticEvent BaseAnalyticEventFactory::AppOpenEligible() { return MakeBaseEvent<ce::AppOpenEligible>(); }
+AnalyticEvent BaseAnalyticEventFactory::AppOpenLoadFailed() { return MakeBaseEvent<ce::AppOpenLoadFailed>(); }
+AnalyticEvent BaseAnalyticEventFactory::AppOpenLoaded() { return MakeBaseEvent<ce::AppOpenLoaded>(); }
 AnalyticEvent BaseAnalyticEventFactory::AppOpenFullScreenContentClosed() {
-  return Make<ce::AppOpenFullScreenContentClosed>();
+  return MakeBaseEvent<ce::AppOpenFullScreenContentClosed>();
 }
 AnalyticEvent BaseAnalyticEventFactory::AppOpenFullScreenContentFailed() {
-  return Make<ce::AppOpenFullScreenContentFailed>();
+  return MakeBaseEvent<ce::AppOpenFullScreenContentFailed>();
 }
 AnalyticEvent BaseAnalyticEventFactory::AppOpenFullScreenContentOpened() {
-  return Make<ce::AppOpenFullScreenContentOpened>();
+  return MakeBaseEvent<ce::AppOpenFullScreenContentOpened>();
 }
-AnalyticEvent BaseAnalyticEventFactory::AppOpenClicked() { return Make<ce::AppOpenClicked>(); }
+AnalyticEvent BaseAnalyticEventFactory::AppOpenClicked() { return MakeBaseEvent<ce::AppOpenClicked>(); }
 
 // [SECTION] Levels, currency, tutorial
 
-AnalyticEvent BaseAnalyticEventFactory::LevelStart(int level, int gold) { return Make<ce::LevelStart>(level, gold); }
+AnalyticEvent BaseAnalyticEventFactory::LevelStart(int level, int gold) { return MakeBaseEvent<ce::LevelStart>(level, gold); }
 AnalyticEvent BaseAnalyticEventFactory::LevelWin(int level, int timeSpent, int /*winCount*/) {
-  return Make<ce::LevelWin>(level, timeSpent);
+  return MakeBaseEvent<ce::LevelWin>(level, timeSpent);
 }
 AnalyticEvent BaseAnalyticEventFactory::LevelLose(int level, int timeSpent, int /*loseCount*/) {
-  return Make<ce::LevelLose>(level, timeSpent);
+  return MakeBaseEvent<ce::LevelLose>(level, timeSpent);
 }
 AnalyticEvent BaseAnalyticEventFactory::FirstWin(int level, int timeSpent) {
-  return Make<ce::FirstWin>(level, timeSpent);
+  return MakeBaseEvent<ce::FirstWin>(level, timeSpent);
 }
 AnalyticEvent BaseAnalyticEventFactory::LevelSkipped(int level, int timeSpent) {
-  return Make<ce::LevelSkipped>(level, timeSpent);
+  return MakeBaseEvent<ce::LevelSkipped>(level, timeSpent);
 }
 AnalyticEvent BaseAnalyticEventFactory::EarnVirtualCurrency(const std::string& virtualCurrencyName, std::int64_t value,
                                                            const std::string& source) {
-  return Make<ce::EarnVirtualCurrency>(virtualCurrencyName, value, source);
+  return MakeBaseEvent<ce::EarnVirtualCurrency>(virtualCurrencyName, value, source);
 }
 AnalyticEvent BaseAnalyticEventFactory::SpendVirtualCurrency(const std::string& virtualCurrencyName,
                                                             std::int64_t value, const std::string& itemName) {
-  return Make<ce::SpendVirtualCurrency>(virtualCurrencyName, value, itemName);
+  return MakeBaseEvent<ce::SpendVirtualCurrency>(virtualCurrencyName, value, itemName);
 }
 AnalyticEvent BaseAnalyticEventFactory::TutorialCompletion(bool success, const std::string& tutorialId) {
-  return Make<ce::TutorialCompletion>(success, tutorialId);
+  return MakeBaseEvent<ce::TutorialCompletion>(success, tutorialId);
 }
-AnalyticEvent BaseAnalyticEventFactory::BuildingUnlock(bool success) { return Make<ce::BuildingUnlock>(success); }
+AnalyticEvent BaseAnalyticEventFactory::BuildingUnlock(bool success) { return MakeBaseEvent<ce::BuildingUnlock>(success); }
 
 }  // namespace halvane

@@ -12,7 +12,7 @@ namespace {
 namespace oe = orvik_events;
 
 template <class E, class... Args>
-AnalyticEvent Make(Args&&... args) {
+AnalyticEvent MakeOrvikEvent(Args&&... args) {
   return std::make_shared<E>(std::forward<Args>(args)...);
 }
 
@@ -72,68 +72,68 @@ CustomizationConfig OrvikAnalyticEventFactory::MakeFireBaseConfig() {
 }
 
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialEligible(const std::string& place) {
-  return Make<oe::AdsIntersEligible>(place);
+  return MakeOrvikEvent<oe::AdsIntersEligible>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialShow(int /*level*/, const std::string& place) {
-  return Make<oe::AdInterShow>(place);
+  return MakeOrvikEvent<oe::AdInterShow>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialShowFail(const std::string& /*place*/, const std::string& msg) {
-  return Make<oe::AdInterFail>(msg);
+  return MakeOrvikEvent<oe::AdInterFail>(msg);
 }
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialClick(const std::string& place) {
-  return Make<oe::AdInterClick>(place);
+  return MakeOrvikEvent<oe::AdInterClick>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialDownloaded(const std::string& /*place*/) {
-  return Make<oe::AdInterDownloaded>();
+  return MakeOrvikEvent<oe::AdInterDownloaded>();
 }
 AnalyticEvent OrvikAnalyticEventFactory::InterstitialCalled(const std::string& /*place*/) {
-  return Make<oe::AdInterCalled>();
+  return MakeOrvikEvent<oe::AdInterCalled>();
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoEligible(const std::string& place) {
-  return Make<oe::AdsRewardEligible>(place);
+  return MakeOrvikEvent<oe::AdsRewardEligible>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoOffer(const std::string& place) {
-  return Make<oe::AdsRewardOffer>(place);
+  return MakeOrvikEvent<oe::AdsRewardOffer>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoDownloaded(const std::string& /*place*/) {
-  return Make<oe::AdsRewardedDownloaded>();
+  return MakeOrvikEvent<oe::AdsRewardedDownloaded>();
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoCalled(const std::string& /*place*/) {
-  return Make<oe::AdsRewardedCalled>();
+  return MakeOrvikEvent<oe::AdsRewardedCalled>();
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoShow(int /*level*/, const std::string& place) {
-  return Make<oe::AdsRewardShow>(place);
+  return MakeOrvikEvent<oe::AdsRewardShow>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoClick(const std::string& place) {
-  return Make<oe::AdsRewardClick>(place);
+  return MakeOrvikEvent<oe::AdsRewardClick>(place);
 }
 AnalyticEvent OrvikAnalyticEventFactory::RewardedVideoShowFail(const std::string& place, const std::string& msg) {
-  return Make<oe::AdsRewardFail>(place, msg);
+  return MakeOrvikEvent<oe::AdsRewardFail>(place, msg);
 }
-AnalyticEvent OrvikAnalyticEventFactory::LevelStart(int level, int gold) { return Make<oe::LevelStart>(level, gold); }
+AnalyticEvent OrvikAnalyticEventFactory::LevelStart(int level, int gold) { return MakeOrvikEvent<oe::LevelStart>(level, gold); }
 AnalyticEvent OrvikAnalyticEventFactory::LevelWin(int level, int timeSpent, int /*winCount*/) {
-  return Make<oe::LevelComplete>(level, timeSpent);
+  return MakeOrvikEvent<oe::LevelComplete>(level, timeSpent);
 }
 AnalyticEvent OrvikAnalyticEventFactory::LevelLose(int level, int /*timeSpent*/, int loseCount) {
-  return Make<oe::LevelFail>(level, loseCount);
+  return MakeOrvikEvent<oe::LevelFail>(level, loseCount);
 }
 AnalyticEvent OrvikAnalyticEventFactory::FirstWin(int level, int timeSpent) {
-  return Make<oe::LevelAchieved>(level, timeSpent);
+  return MakeOrvikEvent<oe::LevelAchieved>(level, timeSpent);
 }
 AnalyticEvent OrvikAnalyticEventFactory::LevelSkipped(int level, int timeSpent) {
-  return Make<oe::LevelSkipped>(level, timeSpent);
+  return MakeOrvikEvent<oe::LevelSkipped>(level, timeSpent);
 }
 AnalyticEvent OrvikAnalyticEventFactory::EarnVirtualCurrency(const std::string& virtualCurrencyName,
                                                             std::int64_t value, const std::string& source) {
-  return Make<oe::EarnVirtualCurrency>(virtualCurrencyName, value, source);
+  return MakeOrvikEvent<oe::EarnVirtualCurrency>(virtualCurrencyName, value, source);
 }
 AnalyticEvent OrvikAnalyticEventFactory::SpendVirtualCurrency(const std::string& virtualCurrencyName,
                                                              std::int64_t value, const std::string& itemName) {
-  return Make<oe::SpendVirtualCurrency>(virtualCurrencyName, value, itemName);
+  return MakeOrvikEvent<oe::SpendVirtualCurrency>(virtualCurrencyName, value, itemName);
 }
 AnalyticEvent OrvikAnalyticEventFactory::TutorialCompletion(bool success, const std::string& tutorialId) {
-  return Make<oe::GameTutorialCompletion>(success, tutorialId);
+  return MakeOrvikEvent<oe::GameTutorialCompletion>(success, tutorialId);
 }
-AnalyticEvent OrvikAnalyticEventFactory::BuildingUnlock(bool success) { return Make<oe::BuildingUnlock>(success); }
+AnalyticEvent OrvikAnalyticEventFactory::BuildingUnlock(bool success) { return MakeOrvikEvent<oe::BuildingUnlock>(success); }
 
 }  // namespace halvane

@@ -22,14 +22,14 @@ constexpr float kPackHeight = 170.0F;
 constexpr float kRowSpacing = 10.0F;
 constexpr float kItemHeight = 36.0F;
 
-std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
+std::shared_ptr<const platform::Sprite> PlainRewardSprite(const std::string& name) {
   return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
 }
 
 // A scroll view filling `area`, its content below it named "Content" (a copy
 // finds it again by that name), and the list component T on it.
 template <class T>
-T& ListIn(platform::GameObject& area) {
+T& RewardListIn(platform::GameObject& area) {
   platform::GameObject& content = vt::Area(area, "Content", {0, 1}, {1, 1});
   platform::RectTransform& rect = vt::RectOf(content);
   rect.SetPivot({0, 1});
@@ -64,13 +64,13 @@ platform::GameObject& BuildPackCell(const platform::GameObject& itemRow, const D
   view.btnClaim = &vt::ButtonIn(root, "ClaimButton", {0, 0}, {1, 1});
   view.imgBackground = &vt::ImageIn(root, "Background", {0.03F, 0.03F}, {0.97F, 0.97F});
   view.imgBackground->SetRaycastTarget(false);
-  view.sprBgNormal = PlainSprite("daily_pack_bg");
-  view.sprBgCurrentDay = PlainSprite("daily_pack_bg_today");
+  view.sprBgNormal = PlainRewardSprite("daily_pack_bg");
+  view.sprBgCurrentDay = PlainRewardSprite("daily_pack_bg_today");
   view.txtDayLabel = &vt::TextIn(root, "DayLabel", {0.0F, 0.82F}, {1.0F, 1.0F});
   view.packImg = &vt::ImageIn(root, "PackImage", {0.1F, 0.2F}, {0.9F, 0.8F});
   view.packImg->SetRaycastTarget(false);
   platform::GameObject& list = vt::Area(root, "Rewards", {0.0F, 0.15F}, {1.0F, 0.8F});
-  auto& items = ListIn<HalvaneDailyRewardItemAdapter>(list);
+  auto& items = RewardListIn<HalvaneDailyRewardItemAdapter>(list);
   items.Parameters().SetItemPrefab(&itemRow);
   items.Parameters().SetDefaultItemSize(kItemHeight);
   view.dailyRewardItemAdapter = &items;
@@ -101,7 +101,7 @@ platform::GameObject& BuildDailyRewardPopup(const DailyRewardViewFactories& fact
   platform::GameObject& grid = vt::Area(panel, "Packs", {0.5F, 0.5F}, {0.5F, 0.5F});
   vt::RectOf(grid).SetSizeDelta({kPackWidth * kPacksPerRow, kPackHeight * 2 + kRowSpacing});
   vt::RectOf(grid).SetAnchoredPosition({0.0F, 10.0F});
-  auto& packs = ListIn<HalvaneDailyRewardPackAdapter>(grid);
+  auto& packs = RewardListIn<HalvaneDailyRewardPackAdapter>(grid);
   packs.Parameters().SetCellPrefab(&packCell);
   packs.Parameters().SetCellsPerLine(kPacksPerRow);
   packs.Parameters().SetDefaultItemSize(kPackHeight);

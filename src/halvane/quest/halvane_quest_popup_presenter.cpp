@@ -11,7 +11,7 @@
 namespace halvane {
 namespace {
 
-void SetAllActive(const std::vector<platform::ObjectRef<platform::GameObject>>& objects, bool active) {
+void SetObjectsActive(const std::vector<platform::ObjectRef<platform::GameObject>>& objects, bool active) {
   for (const auto& object : objects) {
     if (platform::GameObject* o = object.Get()) o->SetActive(active);
   }
@@ -141,9 +141,9 @@ void HalvaneQuestListItemPresenter::SetItemStatus(QuestStatus status) {
   }
   if (platform::Text* text = view->TxtProgress.Get()) text->SetText(progressText);
   if (platform::Slider* slider = view->SldProgress.Get()) slider->SetValue(progress);
-  SetAllActive(view->NormalObjects, status == QuestStatus::NotCompleted);
-  SetAllActive(view->CompletedObjects, status == QuestStatus::NotCollected);
-  SetAllActive(view->CollectedObjects, HasFlag(status, QuestStatus::Collected));
+  SetObjectsActive(view->NormalObjects, status == QuestStatus::NotCompleted);
+  SetObjectsActive(view->CompletedObjects, status == QuestStatus::NotCollected);
+  SetObjectsActive(view->CollectedObjects, HasFlag(status, QuestStatus::Collected));
 }
 
 void HalvaneQuestListItemPresenter::OnClickGo() {

@@ -17,14 +17,14 @@ namespace {
 
 using Objects = std::vector<platform::ObjectRef<platform::GameObject>>;
 
-Objects ReaimAll(const Objects& objects, const platform::GameObject* source, const platform::GameObject& self) {
+Objects ReaimQuestObjects(const Objects& objects, const platform::GameObject* source, const platform::GameObject& self) {
   Objects reaimed;
   reaimed.reserve(objects.size());
   for (const auto& object : objects) reaimed.push_back(corbelin::ReaimObjectFromSource(object, source, self));
   return reaimed;
 }
 
-void SetAllActive(const Objects& objects, bool active) {
+void SetViewObjectsActive(const Objects& objects, bool active) {
   for (const auto& object : objects) {
     if (platform::GameObject* o = object.Get()) o->SetActive(active);
   }
@@ -34,7 +34,7 @@ void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool act
   if (platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-std::shared_ptr<const platform::Sprite> LoadSprite(corbelin::IGameAssets& assets, const std::string& key) {
+std::shared_ptr<const platform::Sprite> LoadQuestSprite(corbelin::IGameAssets& assets, const std::string& key) {
   const platform::Sprite* sprite = assets.ForceLoadAsset<platform::Sprite>(key);
   return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
 }
@@ -61,7 +61,7 @@ float ChestProgress(const std::vector<HalvaneQuestControllerPtr>& quests) {
   return handlers.empty() ? 1.0F : Ratio(*handlers.back());
 }
 
-platform::ObjectRef<platform::RectTransform> RectOf(platform::Component& component) {
+platform::ObjectRef<platform::RectTransform> QuestRectOf(platform::Component& component) {
   return dynamic_cast<platform::RectTransform*>(&component.GetTransform());
 }
 
@@ -95,9 +95,9 @@ void HalvaneQuestListItemView::Awake() {
   SldProgress = corbelin::ReaimFromSource(SldProgress, source, self);
   BtnGo = corbelin::ReaimFromSource(BtnGo, source, self);
   BtnClaim = corbelin::ReaimFromSource(BtnClaim, source, self);
-  NormalObjects = ReaimAll(NormalObjects, source, self);
-  CompletedObjects = ReaimAll(CompletedObjects, source, self);
-  CollectedObjects = ReaimAll(CollectedObjects, source, self);
+  NormalObjects = ReaimQuestObjects(NormalObjects, source, self);
+  CompletedObjects = ReaimQuestObjects(CompletedObjects, source, self);
+  CollectedObjects = ReaimQuestObjects(CollectedObjects, source, self);
 }
 
 HalvaneQuestListView::HalvaneQuestListView(const HalvaneQuestListView& other)
@@ -184,7 +184,7 @@ void HalvaneQuestChestItemView::SetStatus() {
 
 void HalvaneQuestChestItemView::OnClickClaim() {
   if (!Model || !Model->Quest) return;
-  Model->Quest->CollectReward(RectOf(*this)).Forget();
+  Model->Quest->CollectReward(QuestRectOf(*this)).Forget();
   SetStatus();
 }
 
@@ -243,8 +243,8 @@ HalvaneQuestPopupTabButton::HalvaneQuestPopupTabButton(const HalvaneQuestPopupTa
 
 void HalvaneQuestPopupTabButton::Awake() {
   const platform::GameObject* source = copiedFrom_.Get();
-  activeObjects = ReaimAll(activeObjects, source, GetGameObject());
-  inactiveObjects = ReaimAll(inactiveObjects, source, GetGameObject());
+  activeObjects = ReaimQuestObjects(activeObjects, source, GetGameObject());
+  inactiveObjects = ReaimQuestObjects(inactiveObjects, source, GetGameObject());
 }
 
 void HalvaneQuestPopupTabButton::AddOnLick(std::function<void()> action) {
@@ -254,8 +254,8 @@ void HalvaneQuestPopupTabButton::AddOnLick(std::function<void()> action) {
 }
 
 void HalvaneQuestPopupTabButton::SetActive(bool active) {
-  SetAllActive(activeObjects, active);
-  SetAllActive(inactiveObjects, !active);
+  SetViewObjectsActive(activeObjects, active);
+  SetViewObjectsActive(inactiveObjects, !active);
 }
 
 void HalvaneQuestPopupView::AwakeEngineEvent() {
@@ -311,8 +311,8 @@ void HalvaneQuestNotificationView::Awake() {
   slider = corbelin::ReaimFromSource(slider, source, self);
   imgReward = corbelin::ReaimFromSource(imgReward, source, self);
   txtReward = corbelin::ReaimFromSource(txtReward, source, self);
-  normalObjects = ReaimAll(normalObjects, source, self);
-  completedObjects = ReaimAll(completedObjects, source, self);
+  normalObjects = ReaimQuestObjects(normalObjects, source, self);
+  completedObjects = ReaimQuestObjects(completedObjects, source, self);
   if (platform::Transform* from = popup.Get()) startPosition_ = from->Position();
   if (platform::Transform* to = destination.Get()) stopPosition_ = to->Position();
 }
@@ -355,13 +355,13 @@ void HalvaneQuestNotificationView::RunShow(const Show& show) {
   if (!moving) return;
   if (!show.record->Rewards.empty()) {
     const IReward& reward = *show.record->Rewards.front();
-    if (platform::Image* icon = imgReward.Get()) icon->SetSprite(LoadSprite(*gameAssets_, reward.Image()));
+    if (platform::Image* icon = imgReward.Get()) icon->SetSprite(LoadQuestSprite(*gameAssets_, reward.Image()));
     if (platform::Text* value = txtReward.Get()) value->SetText(std::to_string(reward.Value()));
   }
   if (platform::Text* name = txtName.Get()) name->SetText(show.record->Name);
   if (platform::Slider* bar = slider.Get()) bar->SetValue(0.0F);
-  SetAllActive(normalObjects, true);
-  SetAllActive(completedObjects, false);
+  SetViewObjectsActive(normalObjects, true);
+  SetViewObjectsActive(completedObjects, false);
   if (show.status == QuestStatus::NotCollected) {
     const std::string& sound = gameFeaturesSetting_->QuestSystemConfig().questNotificationSoundKey;
     if (!sound.empty()) audioService_->PlaySound(sound);
@@ -377,8 +377,8 @@ void HalvaneQuestNotificationView::RunShow(const Show& show) {
                                             1.0F, kFillSeconds));
     }
     completed.AppendCallback([this] {
-      SetAllActive(normalObjects, false);
-      SetAllActive(completedObjects, true);
+      SetViewObjectsActive(normalObjects, false);
+      SetViewObjectsActive(completedObjects, true);
     });
     completed.Append(platform::TweenPunchScale(*moving, glm::vec3(1.0F / 3.0F), kPunchSeconds, 0, 0.0F));
     completed.SetUpdate(true).SetTarget(*this);

@@ -26,7 +26,7 @@ Wall UtcWall(const platform::DateTime& time) {
   return time.Wall();
 }
 
-platform::DateTime Now() { return platform::DateTime::UtcNow(platform::CurrentClock()); }
+platform::DateTime UtcNowOnClock() { return platform::DateTime::UtcNow(platform::CurrentClock()); }
 
 std::chrono::local_days DayOf(const platform::DateTime& time) {
   return std::chrono::floor<std::chrono::days>(UtcWall(time));
@@ -151,44 +151,44 @@ float ReachLevelCondition::Progress::Handler::CurrentProgress() const {
 }
 
 float AfterTimeCondition::Progress::Handler::CurrentProgress() const {
-  return YesOrNo(UtcWall(Now()) > UtcWall(Condition().Begin));
+  return YesOrNo(UtcWall(UtcNowOnClock()) > UtcWall(Condition().Begin));
 }
 
 float BeforeTimeCondition::Progress::Handler::CurrentProgress() const {
-  return YesOrNo(UtcWall(Now()) < UtcWall(Condition().End));
+  return YesOrNo(UtcWall(UtcNowOnClock()) < UtcWall(Condition().End));
 }
 
 float InTimeRangeCondition::Progress::Handler::CurrentProgress() const {
-  const Wall now = UtcWall(Now());
+  const Wall now = UtcWall(UtcNowOnClock());
   return YesOrNo(now > UtcWall(Condition().Begin) && now < UtcWall(Condition().End));
 }
 
 void NewDayCondition::Progress::Handler::Initialize() {
-  if (!Progress().StartTime) Progress().StartTime = Now();
+  if (!Progress().StartTime) Progress().StartTime = UtcNowOnClock();
 }
 
 float NewDayCondition::Progress::Handler::CurrentProgress() const {
   const auto& start = Progress().StartTime;
-  return YesOrNo(start && DayOf(Now()) > DayOf(*start));
+  return YesOrNo(start && DayOf(UtcNowOnClock()) > DayOf(*start));
 }
 
 void NewWeekCondition::Progress::Handler::Initialize() {
-  if (!Progress().StartTime) Progress().StartTime = Now();
+  if (!Progress().StartTime) Progress().StartTime = UtcNowOnClock();
 }
 
 float NewWeekCondition::Progress::Handler::CurrentProgress() const {
   const auto& start = Progress().StartTime;
-  return YesOrNo(start && WeekStartOf(DayOf(Now())) > WeekStartOf(DayOf(*start)));
+  return YesOrNo(start && WeekStartOf(DayOf(UtcNowOnClock())) > WeekStartOf(DayOf(*start)));
 }
 
 void NewMonthCondition::Progress::Handler::Initialize() {
-  if (!Progress().StartTime) Progress().StartTime = Now();
+  if (!Progress().StartTime) Progress().StartTime = UtcNowOnClock();
 }
 
 float NewMonthCondition::Progress::Handler::CurrentProgress() const {
   const auto& start = Progress().StartTime;
   if (!start) return 0.0F;
-  const std::chrono::year_month_day now(DayOf(Now()));
+  const std::chrono::year_month_day now(DayOf(UtcNowOnClock()));
   const std::chrono::year_month_day then(DayOf(*start));
   return YesOrNo(now.year() > then.year() || now.month() > then.month());
 }

@@ -22,9 +22,9 @@
 namespace halvane {
 namespace {
 
-platform::DateTime Now() { return platform::DateTime::LocalNow(platform::CurrentClock()); }
+platform::DateTime LocalNowOnClock() { return platform::DateTime::LocalNow(platform::CurrentClock()); }
 
-double SecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
+double RacingSecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
   return std::chrono::duration<double>(to.Wall() - from.Wall()).count();
 }
 
@@ -128,7 +128,7 @@ const platform::DateTime& HalvaneEventRacingDataController::EndDate() {
 }
 
 int HalvaneEventRacingDataController::RemainSecond() {
-  const double seconds = SecondsBetween(Now(), EndDate());
+  const double seconds = RacingSecondsBetween(LocalNowOnClock(), EndDate());
   return static_cast<int>(std::clamp(std::trunc(seconds), -2147483648.0, 2147483647.0));
 }
 
@@ -185,10 +185,10 @@ std::shared_ptr<const platform::Sprite> HalvaneEventRacingDataController::GetCou
 
 std::map<int, std::pair<int, int>> HalvaneEventRacingDataController::SimulatePlayerScore() {
   const float target = config_.RacingMaxProgressionPercent * static_cast<float>(racingScoreMax_);
-  const platform::DateTime now = Now();
+  const platform::DateTime now = LocalNowOnClock();
   const platform::DateTime& end = EndDate();
-  const double elapsed = SecondsBetween(record_->lastRandomTime, now);
-  const double remaining = SecondsBetween(now, end);
+  const double elapsed = RacingSecondsBetween(record_->lastRandomTime, now);
+  const double remaining = RacingSecondsBetween(now, end);
   std::map<int, std::pair<int, int>> changes;
   for (auto& [slot, player] : record_->playerIndexToData) {
     if (IsPlayer(slot)) continue;

@@ -41,7 +41,7 @@ std::optional<platform::DateTime> InUtc(const std::optional<platform::DateTime>&
 
 // The seconds from `a` to `b` on their wall clocks (a local and a UTC
 // reading compare by instant).
-double SecondsBetween(const platform::DateTime& a, const platform::DateTime& b) {
+double InternetSecondsBetween(const platform::DateTime& a, const platform::DateTime& b) {
   const auto ia = a.Instant();
   const auto ib = b.Instant();
   if (ia && ib) return std::chrono::duration<double>(*ib - *ia).count();
@@ -135,11 +135,11 @@ platform::Task<bool> InternetService::IsDifferentDay(platform::DateTime timeComp
 }
 
 bool InternetService::IsDifferentDay(const platform::DateTime& timeCompare, const platform::DateTime& newTime) const {
-  return SecondsBetween(timeCompare, newTime) >= kDaySeconds;
+  return InternetSecondsBetween(timeCompare, newTime) >= kDaySeconds;
 }
 
 int InternetService::ToTalDiffDay(const platform::DateTime& timeCompare, const platform::DateTime& newTime) {
-  const double seconds = SecondsBetween(timeCompare, newTime);
+  const double seconds = InternetSecondsBetween(timeCompare, newTime);
   if (seconds < kDaySeconds) return 0;
   return static_cast<int>(seconds / kDaySeconds);
 }

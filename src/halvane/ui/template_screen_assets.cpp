@@ -47,7 +47,7 @@ HalvaneCurrencyView& CoinLabel(platform::GameObject& parent, glm::vec2 min, glm:
 
 // A scroll view filling `area`, its content below it, and the list T on it.
 template <class T>
-T& ListIn(platform::GameObject& area) {
+T& ScreenListIn(platform::GameObject& area) {
   platform::GameObject& content = vt::Area(area, "Content", {0, 1}, {1, 1});
   platform::RectTransform& rect = vt::RectOf(content);
   rect.SetPivot({0, 1});
@@ -113,7 +113,7 @@ platform::GameObject& BuildHomeTapToPlay() {
   return root;
 }
 
-std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
+std::shared_ptr<const platform::Sprite> PlainScreenSprite(const std::string& name) {
   return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
 }
 
@@ -123,10 +123,10 @@ platform::GameObject& BuildLevelCell() {
   auto& view = root.AddComponent<HalvaneLevelItemWithStarView>();
   view.LevelButton = &vt::ButtonIn(root, "LevelButton", {0, 0}, {1, 1});
   view.BackgroundImage = view.LevelButton->GetGameObject().GetComponent<platform::Image>();
-  view.LockedSprite = PlainSprite("level_locked");
-  view.NowSprite = PlainSprite("level_now");
-  view.PassedSprite = PlainSprite("level_passed");
-  view.SkippedSprite = PlainSprite("level_skipped");
+  view.LockedSprite = PlainScreenSprite("level_locked");
+  view.NowSprite = PlainScreenSprite("level_now");
+  view.PassedSprite = PlainScreenSprite("level_passed");
+  view.SkippedSprite = PlainScreenSprite("level_skipped");
   view.LevelText = &vt::TextIn(root, "LevelText", {0.0F, 0.3F}, {1.0F, 1.0F});
   view.LevelText->SetRaycastTarget(false);
   for (int i = 0; i < 3; ++i) {
@@ -145,7 +145,7 @@ platform::GameObject& BuildLevelSelect() {
   view.HomeButton = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.9F}, {0.25F, 0.98F}, "Home");
   view.CoinText = &CoinLabel(root, {0.6F, 0.9F}, {0.98F, 0.98F});
   platform::GameObject& area = vt::Area(root, "Levels", {0.05F, 0.05F}, {0.95F, 0.88F});
-  auto& grid = ListIn<HalvaneLevelGridAdapter>(area);
+  auto& grid = ScreenListIn<HalvaneLevelGridAdapter>(area);
   grid.Parameters().SetCellPrefab(&cell);
   grid.Parameters().SetCellsPerLine(4);
   grid.Parameters().SetDefaultItemSize(kCellSize);
@@ -216,12 +216,12 @@ platform::GameObject& BuildNewCollection() {
   view.btnHome = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.92F}, {0.25F, 0.99F}, "Home");
   view.coinText = &CoinLabel(root, {0.6F, 0.92F}, {0.98F, 0.99F});
   platform::GameObject& tabArea = vt::Area(root, "Categories", {0.02F, 0.82F}, {0.98F, 0.9F});
-  auto& tabs = ListIn<TopButtonBarAdapter>(tabArea);
+  auto& tabs = ScreenListIn<TopButtonBarAdapter>(tabArea);
   tabs.Parameters().SetItemPrefab(&tab);
   tabs.Parameters().SetDefaultItemSize(kTabHeight);
   view.topButtonBarAdapter = &tabs;
   platform::GameObject& gridArea = vt::Area(root, "Items", {0.02F, 0.15F}, {0.98F, 0.8F});
-  auto& grid = ListIn<ItemCollectionGridAdapter>(gridArea);
+  auto& grid = ScreenListIn<ItemCollectionGridAdapter>(gridArea);
   grid.Parameters().SetCellPrefab(&cell);
   grid.Parameters().SetCellsPerLine(3);
   grid.Parameters().SetDefaultItemSize(kCellSize);
@@ -275,7 +275,7 @@ platform::GameObject& BuildClassicCollection() {
   view.CharactersButton = &OnOffTab(root, "CharactersButton", {0.02F, 0.82F}, {0.49F, 0.9F}, "Character", true);
   view.ItemsButton = &OnOffTab(root, "ItemsButton", {0.51F, 0.82F}, {0.98F, 0.9F}, "Item", false);
   platform::GameObject& gridArea = vt::Area(root, "Items", {0.02F, 0.15F}, {0.98F, 0.8F});
-  auto& grid = ListIn<ItemCollectionAdapter>(gridArea);
+  auto& grid = ScreenListIn<ItemCollectionAdapter>(gridArea);
   grid.Parameters().SetCellPrefab(&cell);
   grid.Parameters().SetCellsPerLine(3);
   grid.Parameters().SetDefaultItemSize(kCellSize);
@@ -331,26 +331,26 @@ platform::GameObject& BuildSuggest() {
   return root;
 }
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterScreenOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
 }  // namespace
 
 void RegisterTemplateScreenAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "HalvaneGameplayScreen", &BuildGameplay);
-  RegisterOnce(assets, "HalvaneWinScreenView", &BuildWin);
-  RegisterOnce(assets, "HalvaneLoseScreenView", &BuildLose);
-  RegisterOnce(assets, "HalvaneHomeSimpleScreenView", &BuildHomeSimple);
-  RegisterOnce(assets, "HalvaneHomeTapToPlayScreenView", &BuildHomeTapToPlay);
-  RegisterOnce(assets, "HalvaneLevelSelectScreenView", &BuildLevelSelect);
-  RegisterOnce(assets, "HalvaneLoseOP2Screen", &BuildLoseOp2);
-  RegisterOnce(assets, "HalvaneWinOP2Screen", &BuildWinOp2);
-  RegisterOnce(assets, "HalvaneNewCollectionScreen", &BuildNewCollection);
-  RegisterOnce(assets, "HalvaneCollectionScreenView", &BuildClassicCollection);
-  RegisterOnce(assets, "HalvaneItemUnlockPopupView", &BuildItemUnlock);
-  RegisterOnce(assets, "HalvaneRateGameScreenView", &BuildRateGame);
-  RegisterOnce(assets, "HalvaneSuggestPopupView", &BuildSuggest);
+  RegisterScreenOnce(assets, "HalvaneGameplayScreen", &BuildGameplay);
+  RegisterScreenOnce(assets, "HalvaneWinScreenView", &BuildWin);
+  RegisterScreenOnce(assets, "HalvaneLoseScreenView", &BuildLose);
+  RegisterScreenOnce(assets, "HalvaneHomeSimpleScreenView", &BuildHomeSimple);
+  RegisterScreenOnce(assets, "HalvaneHomeTapToPlayScreenView", &BuildHomeTapToPlay);
+  RegisterScreenOnce(assets, "HalvaneLevelSelectScreenView", &BuildLevelSelect);
+  RegisterScreenOnce(assets, "HalvaneLoseOP2Screen", &BuildLoseOp2);
+  RegisterScreenOnce(assets, "HalvaneWinOP2Screen", &BuildWinOp2);
+  RegisterScreenOnce(assets, "HalvaneNewCollectionScreen", &BuildNewCollection);
+  RegisterScreenOnce(assets, "HalvaneCollectionScreenView", &BuildClassicCollection);
+  RegisterScreenOnce(assets, "HalvaneItemUnlockPopupView", &BuildItemUnlock);
+  RegisterScreenOnce(assets, "HalvaneRateGameScreenView", &BuildRateGame);
+  RegisterScreenOnce(assets, "HalvaneSuggestPopupView", &BuildSuggest);
 }
 
 }  // namespace halvane

@@ -18,13 +18,13 @@ namespace {
 // The toast sorts above every other canvas, the overlay's included.
 constexpr int kToastSortingOrder = 200;
 
-platform::RectTransform& RectOf(platform::GameObject& object) {
+platform::RectTransform& ServiceRectOf(platform::GameObject& object) {
   return static_cast<platform::RectTransform&>(object.GetTransform());
 }
 
 platform::GameObject& Child(platform::GameObject& parent, const std::string& name) {
   platform::GameObject& child = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
-  RectOf(child).SetParent(&parent.GetTransform(), false);
+  ServiceRectOf(child).SetParent(&parent.GetTransform(), false);
   return child;
 }
 
@@ -32,7 +32,7 @@ platform::GameObject& Child(platform::GameObject& parent, const std::string& nam
 // its height (0 bottom, 1 top).
 platform::GameObject& Anchor(platform::GameObject& root, const std::string& name, float heightFraction) {
   platform::GameObject& anchor = Child(root, name);
-  platform::RectTransform& rect = RectOf(anchor);
+  platform::RectTransform& rect = ServiceRectOf(anchor);
   rect.SetAnchorMin({0.0F, heightFraction});
   rect.SetAnchorMax({1.0F, heightFraction});
   rect.SetSizeDelta({0.0F, 0.0F});
@@ -44,19 +44,19 @@ platform::GameObject& Anchor(platform::GameObject& root, const std::string& name
 // one: a dark box with one line of text, letting touches through.
 platform::GameObject& BuildToast() {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(ToastController::kTemplateKey);
-  RectOf(root).StretchToParent();
+  ServiceRectOf(root).StretchToParent();
   root.AddComponent<platform::Canvas>().SetSortingOrder(kToastSortingOrder);
   platform::GameObject& bottom = Anchor(root, "Bottom", 0.2F);
   platform::GameObject& center = Anchor(root, "Center", 0.5F);
   platform::GameObject& top = Anchor(root, "Top", 0.8F);
 
   platform::GameObject& toast = Child(bottom, "Toast");
-  RectOf(toast).SetSizeDelta({700.0F, 120.0F});
+  ServiceRectOf(toast).SetSizeDelta({700.0F, 120.0F});
   auto& box = toast.AddComponent<platform::Image>();
   box.SetColor(platform::Color{0.0F, 0.0F, 0.0F, 0.75F});
   box.SetRaycastTarget(false);
   platform::GameObject& label = Child(toast, "TxtToast");
-  RectOf(label).StretchToParent();
+  ServiceRectOf(label).StretchToParent();
   auto& text = label.AddComponent<platform::Text>();
   text.SetRaycastTarget(false);
   toast.SetActive(false);
@@ -74,13 +74,13 @@ platform::GameObject& BuildToast() {
 platform::GameObject& BuildBreakAdsPopup() {
   platform::GameObject& root =
       platform::GameObject::CreateTemplate<platform::RectTransform>(BreakAdsPopupView::kAssetKey);
-  RectOf(root).StretchToParent();
+  ServiceRectOf(root).StretchToParent();
   root.AddComponent<platform::CanvasGroup>();
   root.AddComponent<platform::Image>().SetColor(platform::Color{0.0F, 0.0F, 0.0F, 0.6F});
   root.AddComponent<corbelin::UIScreenTransition>();
   root.AddComponent<BreakAdsPopupView>();
   platform::GameObject& label = Child(root, "TxtBreakAds");
-  RectOf(label).SetSizeDelta({800.0F, 160.0F});
+  ServiceRectOf(label).SetSizeDelta({800.0F, 160.0F});
   auto& text = label.AddComponent<platform::Text>("Ad break");
   text.SetRaycastTarget(false);
   return root;

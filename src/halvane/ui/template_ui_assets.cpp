@@ -23,7 +23,7 @@ namespace vt = corbelin::view_template;
 
 namespace {
 
-constexpr double kPopupAnimationSeconds = 0.3;
+constexpr double kUiPopupAnimationSeconds = 0.3;
 
 HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
   platform::Button& button = vt::ButtonIn(parent, name, min, max);
@@ -34,7 +34,7 @@ HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::string& name
 }
 
 platform::GameObject& BuildSettingPopup() {
-  platform::GameObject& root = vt::ViewRoot("HalvaneSettingPopupView", kPopupAnimationSeconds, true);
+  platform::GameObject& root = vt::ViewRoot("HalvaneSettingPopupView", kUiPopupAnimationSeconds, true);
   auto& view = root.AddComponent<HalvaneSettingPopupView>();
   platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
   panel.AddComponent<platform::Image>();
@@ -47,7 +47,7 @@ platform::GameObject& BuildSettingPopup() {
 }
 
 platform::GameObject& BuildConnectErrorPopup() {
-  platform::GameObject& root = vt::ViewRoot("HalvaneConnectErrorPopupView", kPopupAnimationSeconds, true);
+  platform::GameObject& root = vt::ViewRoot("HalvaneConnectErrorPopupView", kUiPopupAnimationSeconds, true);
   auto& view = root.AddComponent<HalvaneConnectErrorPopupView>();
   platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.3F}, {0.9F, 0.7F});
   panel.AddComponent<platform::Image>();
@@ -82,16 +82,16 @@ platform::GameObject& BuildFTUEOverlay() {
   return root;
 }
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterUiOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
 }  // namespace
 
 void RegisterTemplateUIAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
-  RegisterOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
-  RegisterOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
+  RegisterUiOnce(assets, "HalvaneSettingPopupView", &BuildSettingPopup);
+  RegisterUiOnce(assets, "HalvaneConnectErrorPopupView", &BuildConnectErrorPopup);
+  RegisterUiOnce(assets, HalvaneFTUEInstaller::kOverlayKey, &BuildFTUEOverlay);
   RegisterDailyRewardUIAssets(assets);
   RegisterQuestUIAssets(assets);
   RegisterCountryFlagsAsset(assets);

@@ -24,7 +24,7 @@ std::uint32_t GetUint32(const std::uint8_t* at) {
   return (std::uint32_t{at[0]} << 24) | (std::uint32_t{at[1]} << 16) | (std::uint32_t{at[2]} << 8) | at[3];
 }
 
-void PutChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
+void PutCodecChunk(std::vector<std::uint8_t>& out, std::string_view type, const std::vector<std::uint8_t>& data) {
   PutUint32(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t start = out.size();
   out.insert(out.end(), type.begin(), type.end());
@@ -93,9 +93,9 @@ std::vector<std::uint8_t> EncodePng(const Texture& texture) {
   PutUint32(header, static_cast<std::uint32_t>(width));
   PutUint32(header, static_cast<std::uint32_t>(height));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, no filter set, not interlaced
-  PutChunk(out, "IHDR", header);
-  PutChunk(out, "IDAT", packed);
-  PutChunk(out, "IEND", {});
+  PutCodecChunk(out, "IHDR", header);
+  PutCodecChunk(out, "IDAT", packed);
+  PutCodecChunk(out, "IEND", {});
   return out;
 }
 

@@ -9,7 +9,7 @@ namespace platform {
 namespace {
 AudioPlayback* currentPlayback = nullptr;
 
-float Clamp01(float value) {
+float ClampPlaybackVolume(float value) {
   if (std::isnan(value)) return 0;
   return std::clamp(value, 0.0f, 1.0f);
 }
@@ -39,7 +39,7 @@ AudioPlayback::Entry& AudioPlayback::Track(AudioSource& source, Kind kind, float
   const ObjectRef<AudioSource> ref(source);
   std::erase_if(entries_, [&](const Entry& entry) { return entry.source == ref; });
   const double fade = std::isnan(fadeSeconds) || fadeSeconds < 0 ? 0.0 : fadeSeconds;
-  entries_.push_back(Entry{ref, kind, Clamp01(volumeScale), fade, 0, persist});
+  entries_.push_back(Entry{ref, kind, ClampPlaybackVolume(volumeScale), fade, 0, persist});
   Entry& entry = entries_.back();
   source.SetMixGain(GainOf(entry));
   return entry;
@@ -138,12 +138,12 @@ void AudioPlayback::ResumeAll() {
 }
 
 void AudioPlayback::SetMusicVolume(float volume) {
-  musicVolume_ = Clamp01(volume);
+  musicVolume_ = ClampPlaybackVolume(volume);
   ApplyGains();
 }
 
 void AudioPlayback::SetSoundVolume(float volume) {
-  soundVolume_ = Clamp01(volume);
+  soundVolume_ = ClampPlaybackVolume(volume);
   ApplyGains();
 }
 

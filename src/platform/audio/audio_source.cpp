@@ -10,7 +10,7 @@
 
 namespace platform {
 namespace {
-float Clamp01(float value) {
+float ClampSourceVolume(float value) {
   if (std::isnan(value)) return 0;
   return std::clamp(value, 0.0f, 1.0f);
 }
@@ -38,7 +38,7 @@ void AudioSource::SetLoop(bool loop) {
   if (AudioVoice* own = OwnVoice()) own->loop = loop;
 }
 
-void AudioSource::SetVolume(float volume) { volume_ = Clamp01(volume); }
+void AudioSource::SetVolume(float volume) { volume_ = ClampSourceVolume(volume); }
 
 void AudioSource::SetMixGain(float gain) {
   mixGain_ = std::isnan(gain) || gain < 0 ? 0.0f : gain;
@@ -70,7 +70,7 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(ObjectRef<AudioClip> clip, float volumeScale) {
   if (!clip || !CanPlay()) return;
-  voices_.push_back(AudioVoice{std::move(clip), Clamp01(volumeScale), false, true, 0});
+  voices_.push_back(AudioVoice{std::move(clip), ClampSourceVolume(volumeScale), false, true, 0});
 }
 
 void AudioSource::Stop() {

@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-struct State {
+struct DeviceState {
   std::string systemLanguage = "English";
   std::string cultureName = "en-US";
   DeviceOrientation orientation = DeviceOrientation::Portrait;
@@ -21,48 +21,48 @@ struct State {
   std::string model = "Headless";
 };
 
-State& Current() {
-  static State state;
+DeviceState& CurrentDevice() {
+  static DeviceState state;
   return state;
 }
 
 }  // namespace
 
-std::string Device::SystemLanguage() { return Current().systemLanguage; }
-void Device::SetSystemLanguage(std::string name) { Current().systemLanguage = std::move(name); }
-std::string Device::CultureName() { return Current().cultureName; }
-void Device::SetCultureName(std::string name) { Current().cultureName = std::move(name); }
-DeviceOrientation Device::Orientation() { return Current().orientation; }
-void Device::SetOrientation(DeviceOrientation orientation) { Current().orientation = orientation; }
-int Device::ScreenWidth() { return Current().screenWidth; }
-int Device::ScreenHeight() { return Current().screenHeight; }
+std::string Device::SystemLanguage() { return CurrentDevice().systemLanguage; }
+void Device::SetSystemLanguage(std::string name) { CurrentDevice().systemLanguage = std::move(name); }
+std::string Device::CultureName() { return CurrentDevice().cultureName; }
+void Device::SetCultureName(std::string name) { CurrentDevice().cultureName = std::move(name); }
+DeviceOrientation Device::Orientation() { return CurrentDevice().orientation; }
+void Device::SetOrientation(DeviceOrientation orientation) { CurrentDevice().orientation = orientation; }
+int Device::ScreenWidth() { return CurrentDevice().screenWidth; }
+int Device::ScreenHeight() { return CurrentDevice().screenHeight; }
 void Device::SetScreenSize(int width, int height) {
-  Current().screenWidth = width;
-  Current().screenHeight = height;
+  CurrentDevice().screenWidth = width;
+  CurrentDevice().screenHeight = height;
 }
 Rect Device::SafeArea() {
-  const State& state = Current();
+  const DeviceState& state = CurrentDevice();
   if (state.safeArea) return *state.safeArea;
   return {0.0F, 0.0F, static_cast<float>(state.screenWidth), static_cast<float>(state.screenHeight)};
 }
-void Device::SetSafeArea(const Rect& area) { Current().safeArea = area; }
-NetworkReachability Device::InternetReachability() { return Current().reachability; }
-void Device::SetInternetReachability(NetworkReachability reachability) { Current().reachability = reachability; }
-int Device::ProcessorCount() { return Current().processorCount; }
-int Device::SystemMemorySize() { return Current().systemMemoryMB; }
-int Device::GraphicsMemorySize() { return Current().graphicsMemoryMB; }
+void Device::SetSafeArea(const Rect& area) { CurrentDevice().safeArea = area; }
+NetworkReachability Device::InternetReachability() { return CurrentDevice().reachability; }
+void Device::SetInternetReachability(NetworkReachability reachability) { CurrentDevice().reachability = reachability; }
+int Device::ProcessorCount() { return CurrentDevice().processorCount; }
+int Device::SystemMemorySize() { return CurrentDevice().systemMemoryMB; }
+int Device::GraphicsMemorySize() { return CurrentDevice().graphicsMemoryMB; }
 void Device::SetHardware(int processorCount, int systemMemoryMB, int graphicsMemoryMB) {
-  State& state = Current();
+  DeviceState& state = CurrentDevice();
   state.processorCount = processorCount;
   state.systemMemoryMB = systemMemoryMB;
   state.graphicsMemoryMB = graphicsMemoryMB;
 }
-int Device::AndroidSdkLevel() { return Current().androidSdkLevel; }
-void Device::SetAndroidSdkLevel(int level) { Current().androidSdkLevel = level; }
-float Device::ScreenDpi() { return Current().screenDpi; }
-void Device::SetScreenDpi(float dpi) { Current().screenDpi = dpi; }
-std::string Device::Model() { return Current().model; }
-void Device::SetModel(std::string model) { Current().model = std::move(model); }
-void Device::Reset() { Current() = State{}; }
+int Device::AndroidSdkLevel() { return CurrentDevice().androidSdkLevel; }
+void Device::SetAndroidSdkLevel(int level) { CurrentDevice().androidSdkLevel = level; }
+float Device::ScreenDpi() { return CurrentDevice().screenDpi; }
+void Device::SetScreenDpi(float dpi) { CurrentDevice().screenDpi = dpi; }
+std::string Device::Model() { return CurrentDevice().model; }
+void Device::SetModel(std::string model) { CurrentDevice().model = std::move(model); }
+void Device::Reset() { CurrentDevice() = DeviceState{}; }
 
 }  // namespace platform

@@ -8,33 +8,33 @@
 namespace platform {
 namespace {
 
-struct Registry {
+struct LocatorRegistry {
   std::mutex mutex;
   DiContainer* project = nullptr;
   std::vector<DiContainer*> scenes;  // registration order
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+LocatorRegistry& TheLocatorRegistry() {
+  static LocatorRegistry registry;
   return registry;
 }
 
 }  // namespace
 
 DiContainer* ContainerLocator::TryCurrent() {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   return r.scenes.empty() ? r.project : r.scenes.front();
 }
 
 DiContainer* ContainerLocator::FirstScene() {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   return r.scenes.empty() ? nullptr : r.scenes.front();
 }
 
 bool ContainerLocator::IsScene(const DiContainer& container) {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   return std::find(r.scenes.begin(), r.scenes.end(), &container) != r.scenes.end();
 }
@@ -49,13 +49,13 @@ DiContainer& ContainerLocator::Current() {
 }
 
 DiContainer* ContainerLocator::Project() {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   return r.project;
 }
 
 void ContainerLocator::RegisterProject(DiContainer& container) {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   if (r.project && r.project != &container) {
     throw std::logic_error("A project context is already alive; there is one per run");
@@ -64,19 +64,19 @@ void ContainerLocator::RegisterProject(DiContainer& container) {
 }
 
 void ContainerLocator::UnregisterProject(DiContainer& container) {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   if (r.project == &container) r.project = nullptr;
 }
 
 void ContainerLocator::RegisterScene(DiContainer& container) {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   r.scenes.push_back(&container);
 }
 
 void ContainerLocator::UnregisterScene(DiContainer& container) {
-  Registry& r = TheRegistry();
+  LocatorRegistry& r = TheLocatorRegistry();
   std::lock_guard lock(r.mutex);
   std::erase(r.scenes, &container);
 }

@@ -31,7 +31,7 @@ void PutBigEndian(std::vector<std::uint8_t>& out, std::uint32_t value) {
 }
 
 // One chunk: length, type, data, CRC of type and data.
-void PutChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<const std::uint8_t> data) {
+void PutWriterChunk(std::vector<std::uint8_t>& out, const char (&type)[5], std::span<const std::uint8_t> data) {
   PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
   const std::size_t typeAt = out.size();
   out.insert(out.end(), type, type + 4);
@@ -115,9 +115,9 @@ std::vector<std::uint8_t> EncodePng(int width, int height, std::span<const std::
   PutBigEndian(header, static_cast<std::uint32_t>(width));
   PutBigEndian(header, static_cast<std::uint32_t>(height));
   header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, filter 0, no interlace
-  PutChunk(png, "IHDR", header);
-  PutChunk(png, "IDAT", ZlibStored(raw));
-  PutChunk(png, "IEND", {});
+  PutWriterChunk(png, "IHDR", header);
+  PutWriterChunk(png, "IDAT", ZlibStored(raw));
+  PutWriterChunk(png, "IEND", {});
   return png;
 }
 

@@ -33,7 +33,7 @@ struct InputState {
   std::vector<InputEvent> pending;
 };
 
-InputState& State() {
+InputState& InputStateSlot() {
   static InputState state;
   return state;
 }
@@ -114,7 +114,7 @@ void Apply(InputState& s, const InputEvent& e) {
 // Brings the state to the current frame: every frame that passed since the
 // last look applies its own input, in order.
 InputState& Latched() {
-  InputState& s = State();
+  InputState& s = InputStateSlot();
   const FrameLoop* loop = FrameLoop::Current();
   if (loop != s.loop) {  // a new loop starts with no input
     s = InputState{};
@@ -136,7 +136,7 @@ InputState& Latched() {
   return s;
 }
 
-void Inject(EventKind kind, int id, glm::vec2 position) {
+void QueueEvent(EventKind kind, int id, glm::vec2 position) {
   InputState& s = Latched();
   s.pending.push_back(InputEvent{kind, id, position, FrameNow() + 1});
 }
@@ -162,16 +162,16 @@ bool Input::GetMouseButtonDown(int button) { return ButtonFlag(Latched().down, b
 bool Input::GetMouseButtonUp(int button) { return ButtonFlag(Latched().up, button); }
 glm::vec2 Input::MousePosition() { return Latched().mouse; }
 
-void Input::InjectTouchBegan(int fingerId, glm::vec2 position) { Inject(EventKind::TouchBegan, fingerId, position); }
-void Input::InjectTouchMoved(int fingerId, glm::vec2 position) { Inject(EventKind::TouchMoved, fingerId, position); }
-void Input::InjectTouchEnded(int fingerId, glm::vec2 position) { Inject(EventKind::TouchEnded, fingerId, position); }
+void Input::InjectTouchBegan(int fingerId, glm::vec2 position) { QueueEvent(EventKind::TouchBegan, fingerId, position); }
+void Input::InjectTouchMoved(int fingerId, glm::vec2 position) { QueueEvent(EventKind::TouchMoved, fingerId, position); }
+void Input::InjectTouchEnded(int fingerId, glm::vec2 position) { QueueEvent(EventKind::TouchEnded, fingerId, position); }
 void Input::InjectTouchCanceled(int fingerId, glm::vec2 position) {
-  Inject(EventKind::TouchCanceled, fingerId, position);
+  QueueEvent(EventKind::TouchCanceled, fingerId, position);
 }
-void Input::InjectMouseDown(int button, glm::vec2 position) { Inject(EventKind::MouseDown, button, position); }
-void Input::InjectMouseUp(int button, glm::vec2 position) { Inject(EventKind::MouseUp, button, position); }
-void Input::InjectMouseMove(glm::vec2 position) { Inject(EventKind::MouseMove, -1, position); }
+void Input::InjectMouseDown(int button, glm::vec2 position) { QueueEvent(EventKind::MouseDown, button, position); }
+void Input::InjectMouseUp(int button, glm::vec2 position) { QueueEvent(EventKind::MouseUp, button, position); }
+void Input::InjectMouseMove(glm::vec2 position) { QueueEvent(EventKind::MouseMove, -1, position); }
 
-void Input::ResetForTests() { State() = InputState{}; }
+void Input::ResetForTests() { InputStateSlot() = InputState{}; }
 
 }  // namespace platform

@@ -14,14 +14,14 @@
 namespace platform {
 namespace {
 
-struct State {
+struct LocalizationState {
   std::optional<std::vector<Locale>> locales;
   std::optional<Locale> selected;
   std::map<std::string, std::shared_ptr<const StringTable>, std::less<>> tables;
 };
 
-State& Current() {
-  static State state;
+LocalizationState& CurrentLocalization() {
+  static LocalizationState state;
   return state;
 }
 
@@ -63,17 +63,17 @@ bool Locale::MatchesCulture(std::string_view cultureName) const {
 }
 
 const std::vector<Locale>& Localization::AvailableLocales() {
-  State& state = Current();
+  LocalizationState& state = CurrentLocalization();
   if (!state.locales) state.locales = ReadShippedLocales();
   return *state.locales;
 }
 
-void Localization::SetAvailableLocales(std::vector<Locale> locales) { Current().locales = std::move(locales); }
+void Localization::SetAvailableLocales(std::vector<Locale> locales) { CurrentLocalization().locales = std::move(locales); }
 
-std::optional<Locale> Localization::SelectedLocale() { return Current().selected; }
+std::optional<Locale> Localization::SelectedLocale() { return CurrentLocalization().selected; }
 
 void Localization::SetSelectedLocale(std::optional<Locale> locale) {
-  State& state = Current();
+  LocalizationState& state = CurrentLocalization();
   const bool changed = locale && state.selected != locale;
   state.selected = std::move(locale);
   if (!changed) return;
@@ -85,7 +85,7 @@ Observable<Locale> Localization::SelectedLocaleChanged() { return LocaleChanged(
 
 std::shared_ptr<const StringTable> Localization::GetTable(std::string_view name) {
   if (!PlainFileName(name)) return nullptr;
-  State& state = Current();
+  LocalizationState& state = CurrentLocalization();
   if (auto it = state.tables.find(name); it != state.tables.end()) return it->second;
   std::optional<std::string> text = Resources::ReadText("Localization/" + std::string(name) + ".csv");
   if (!text) return nullptr;
@@ -94,6 +94,6 @@ std::shared_ptr<const StringTable> Localization::GetTable(std::string_view name)
   return table;
 }
 
-void Localization::Reset() { Current() = State{}; }
+void Localization::Reset() { CurrentLocalization() = LocalizationState{}; }
 
 }  // namespace platform

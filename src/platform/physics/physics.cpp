@@ -13,12 +13,12 @@ namespace platform {
 
 namespace {
 
-std::vector<Collider*>& Registry() {
+std::vector<Collider*>& ColliderRegistry() {
   static std::vector<Collider*> colliders;
   return colliders;
 }
 
-void Unregister(Collider* collider) { std::erase(Registry(), collider); }
+void Unregister(Collider* collider) { std::erase(ColliderRegistry(), collider); }
 
 glm::vec3& GravityValue() {
   static glm::vec3 gravity{0.0F, -9.81F, 0.0F};
@@ -106,12 +106,12 @@ float Plane::GetDistanceToPoint(const glm::vec3& point) const { return glm::dot(
 Collider::~Collider() { Unregister(this); }
 
 void Collider::OnEnable() {
-  if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+  if (std::find(ColliderRegistry().begin(), ColliderRegistry().end(), this) == ColliderRegistry().end()) ColliderRegistry().push_back(this);
 }
 
 void Collider::OnDisable() { Unregister(this); }
 
-const std::vector<Collider*>& Collider::ActiveColliders() { return Registry(); }
+const std::vector<Collider*>& Collider::ActiveColliders() { return ColliderRegistry(); }
 
 Rigidbody* Collider::AttachedRigidbody() const {
   for (const Transform* at = &GetTransform(); at; at = at->Parent()) {

@@ -6,21 +6,21 @@ namespace platform {
 
 namespace {
 
-std::vector<Rigidbody*>& Registry() {
+std::vector<Rigidbody*>& RigidbodyRegistry() {
   static std::vector<Rigidbody*> bodies;
   return bodies;
 }
 
 }  // namespace
 
-Rigidbody::~Rigidbody() { std::erase(Registry(), this); }
+Rigidbody::~Rigidbody() { std::erase(RigidbodyRegistry(), this); }
 
 void Rigidbody::OnEnable() {
-  if (std::find(Registry().begin(), Registry().end(), this) == Registry().end()) Registry().push_back(this);
+  if (std::find(RigidbodyRegistry().begin(), RigidbodyRegistry().end(), this) == RigidbodyRegistry().end()) RigidbodyRegistry().push_back(this);
 }
 
-void Rigidbody::OnDisable() { std::erase(Registry(), this); }
+void Rigidbody::OnDisable() { std::erase(RigidbodyRegistry(), this); }
 
-const std::vector<Rigidbody*>& Rigidbody::ActiveBodies() { return Registry(); }
+const std::vector<Rigidbody*>& Rigidbody::ActiveBodies() { return RigidbodyRegistry(); }
 
 }  // namespace platform

@@ -11,7 +11,7 @@ struct Layers {
   std::vector<std::string> names{"Default"};
 };
 
-Layers& Registry() {
+Layers& LayerRegistry() {
   static Layers layers;
   return layers;
 }
@@ -19,7 +19,7 @@ Layers& Registry() {
 }  // namespace
 
 int SortingLayer::Add(std::string_view name) {
-  Layers& layers = Registry();
+  Layers& layers = LayerRegistry();
   std::lock_guard lock(layers.mutex);
   for (std::size_t i = 0; i < layers.names.size(); ++i) {
     if (layers.names[i] == name) return static_cast<int>(i);
@@ -29,7 +29,7 @@ int SortingLayer::Add(std::string_view name) {
 }
 
 int SortingLayer::NameToID(std::string_view name) {
-  Layers& layers = Registry();
+  Layers& layers = LayerRegistry();
   std::lock_guard lock(layers.mutex);
   for (std::size_t i = 0; i < layers.names.size(); ++i) {
     if (layers.names[i] == name) return static_cast<int>(i);
@@ -38,7 +38,7 @@ int SortingLayer::NameToID(std::string_view name) {
 }
 
 std::string SortingLayer::IDToName(int id) {
-  Layers& layers = Registry();
+  Layers& layers = LayerRegistry();
   std::lock_guard lock(layers.mutex);
   if (id < 0 || static_cast<std::size_t>(id) >= layers.names.size()) return {};
   return layers.names[static_cast<std::size_t>(id)];

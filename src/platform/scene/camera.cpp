@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-std::vector<Camera*>& Registry() {
+std::vector<Camera*>& CameraRegistry() {
   static std::vector<Camera*> cameras;
   return cameras;
 }
@@ -22,20 +22,20 @@ float SafeDepth(float depth) {
 
 }  // namespace
 
-const std::vector<Camera*>& Camera::AllCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::AllCameras() { return CameraRegistry(); }
 
 Camera* Camera::Main() {
-  for (Camera* camera : Registry()) {
+  for (Camera* camera : CameraRegistry()) {
     if (camera->isMain_ && camera->IsActiveAndEnabled()) return camera;
   }
   return nullptr;
 }
 
-Camera::~Camera() { std::erase(Registry(), this); }
+Camera::~Camera() { std::erase(CameraRegistry(), this); }
 
-void Camera::Awake() { Registry().push_back(this); }
+void Camera::Awake() { CameraRegistry().push_back(this); }
 
-void Camera::OnDestroy() { std::erase(Registry(), this); }
+void Camera::OnDestroy() { std::erase(CameraRegistry(), this); }
 
 glm::vec3 Camera::Position() const { return GetTransform().Position(); }
 

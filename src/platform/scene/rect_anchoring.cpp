@@ -5,18 +5,18 @@
 namespace platform {
 namespace {
 
-void Collect(const Transform& t, AnchoredRects& out) {
+void CollectRectsInto(const Transform& t, AnchoredRects& out) {
   const auto* rect = dynamic_cast<const RectTransform*>(&t);
   if (!rect) return;
   out.emplace_back(const_cast<RectTransform*>(rect), rect->AnchoredPosition());
-  for (Transform* child : t.Children()) Collect(*child, out);
+  for (Transform* child : t.Children()) CollectRectsInto(*child, out);
 }
 
 }  // namespace
 
 AnchoredRects CollectAnchoredRects(const Transform& root) {
   AnchoredRects rects;
-  Collect(root, rects);
+  CollectRectsInto(root, rects);
   return rects;
 }
 

@@ -7,7 +7,7 @@
 namespace platform::sdk {
 namespace {
 
-std::string Call(const char* name, const std::string& adUnitId) { return std::string(name) + "(" + adUnitId + ")"; }
+std::string MediationCall(const char* name, const std::string& adUnitId) { return std::string(name) + "(" + adUnitId + ")"; }
 
 const char* PositionName(MaxAdViewPosition position) {
   switch (position) {
@@ -76,22 +76,22 @@ void MediationSdk::SetBannerWidth(const std::string& adUnitId, float width) {
 }
 
 void MediationSdk::SetBannerBackgroundColor(const std::string& adUnitId, MaxColor color) {
-  calls_.Add(Call("SetBannerBackgroundColor", adUnitId));
+  calls_.Add(MediationCall("SetBannerBackgroundColor", adUnitId));
   banners_[adUnitId].background = color;
 }
 
 void MediationSdk::ShowBanner(const std::string& adUnitId) {
-  calls_.Add(Call("ShowBanner", adUnitId));
+  calls_.Add(MediationCall("ShowBanner", adUnitId));
   if (auto it = banners_.find(adUnitId); it != banners_.end()) it->second.visible = true;
 }
 
 void MediationSdk::HideBanner(const std::string& adUnitId) {
-  calls_.Add(Call("HideBanner", adUnitId));
+  calls_.Add(MediationCall("HideBanner", adUnitId));
   if (auto it = banners_.find(adUnitId); it != banners_.end()) it->second.visible = false;
 }
 
 void MediationSdk::DestroyBanner(const std::string& adUnitId) {
-  calls_.Add(Call("DestroyBanner", adUnitId));
+  calls_.Add(MediationCall("DestroyBanner", adUnitId));
   banners_.erase(adUnitId);
 }
 
@@ -109,27 +109,27 @@ void MediationSdk::UpdateMRecPosition(const std::string& adUnitId, MaxAdViewPosi
 }
 
 void MediationSdk::ShowMRec(const std::string& adUnitId) {
-  calls_.Add(Call("ShowMRec", adUnitId));
+  calls_.Add(MediationCall("ShowMRec", adUnitId));
   if (auto it = mrecs_.find(adUnitId); it != mrecs_.end()) it->second.visible = true;
 }
 
 void MediationSdk::HideMRec(const std::string& adUnitId) {
-  calls_.Add(Call("HideMRec", adUnitId));
+  calls_.Add(MediationCall("HideMRec", adUnitId));
   if (auto it = mrecs_.find(adUnitId); it != mrecs_.end()) it->second.visible = false;
 }
 
 void MediationSdk::LoadMRec(const std::string& adUnitId) {
-  calls_.Add(Call("LoadMRec", adUnitId));
+  calls_.Add(MediationCall("LoadMRec", adUnitId));
   LoadView(true, adUnitId);
 }
 
 void MediationSdk::StartMRecAutoRefresh(const std::string& adUnitId) {
-  calls_.Add(Call("StartMRecAutoRefresh", adUnitId));
+  calls_.Add(MediationCall("StartMRecAutoRefresh", adUnitId));
   if (auto it = mrecs_.find(adUnitId); it != mrecs_.end()) it->second.autoRefresh = true;
 }
 
 void MediationSdk::StopMRecAutoRefresh(const std::string& adUnitId) {
-  calls_.Add(Call("StopMRecAutoRefresh", adUnitId));
+  calls_.Add(MediationCall("StopMRecAutoRefresh", adUnitId));
   if (auto it = mrecs_.find(adUnitId); it != mrecs_.end()) it->second.autoRefresh = false;
 }
 
@@ -166,38 +166,38 @@ void MediationSdk::LoadView(bool mrec, const std::string& adUnitId) {
 // [SECTION] Full-screen ads
 
 void MediationSdk::LoadInterstitial(const std::string& adUnitId) {
-  calls_.Add(Call("LoadInterstitial", adUnitId));
+  calls_.Add(MediationCall("LoadInterstitial", adUnitId));
   Load(FullScreen::Interstitial, adUnitId);
 }
 bool MediationSdk::IsInterstitialReady(const std::string& adUnitId) const {
   return IsReady(FullScreen::Interstitial, adUnitId);
 }
 void MediationSdk::ShowInterstitial(const std::string& adUnitId) {
-  calls_.Add(Call("ShowInterstitial", adUnitId));
+  calls_.Add(MediationCall("ShowInterstitial", adUnitId));
   Show(FullScreen::Interstitial, adUnitId);
 }
 
 void MediationSdk::LoadRewardedAd(const std::string& adUnitId) {
-  calls_.Add(Call("LoadRewardedAd", adUnitId));
+  calls_.Add(MediationCall("LoadRewardedAd", adUnitId));
   Load(FullScreen::Rewarded, adUnitId);
 }
 bool MediationSdk::IsRewardedAdReady(const std::string& adUnitId) const {
   return IsReady(FullScreen::Rewarded, adUnitId);
 }
 void MediationSdk::ShowRewardedAd(const std::string& adUnitId) {
-  calls_.Add(Call("ShowRewardedAd", adUnitId));
+  calls_.Add(MediationCall("ShowRewardedAd", adUnitId));
   Show(FullScreen::Rewarded, adUnitId);
 }
 
 void MediationSdk::LoadAppOpenAd(const std::string& adUnitId) {
-  calls_.Add(Call("LoadAppOpenAd", adUnitId));
+  calls_.Add(MediationCall("LoadAppOpenAd", adUnitId));
   Load(FullScreen::AppOpen, adUnitId);
 }
 bool MediationSdk::IsAppOpenAdReady(const std::string& adUnitId) const {
   return IsReady(FullScreen::AppOpen, adUnitId);
 }
 void MediationSdk::ShowAppOpenAd(const std::string& adUnitId) {
-  calls_.Add(Call("ShowAppOpenAd", adUnitId));
+  calls_.Add(MediationCall("ShowAppOpenAd", adUnitId));
   Show(FullScreen::AppOpen, adUnitId);
 }
 

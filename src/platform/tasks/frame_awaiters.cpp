@@ -110,18 +110,18 @@ class Scheduler {
   std::vector<SlotPtr> due_;  // reused between frames
 };
 
-struct Registry {
+struct AwaiterRegistry {
   std::mutex mutex;
   std::unordered_map<const FrameLoop*, Scheduler*> schedulers;
 };
 
-Registry& TheRegistry() {
-  static Registry registry;
+AwaiterRegistry& TheAwaiterRegistry() {
+  static AwaiterRegistry registry;
   return registry;
 }
 
 Scheduler& Scheduler::For(FrameLoop& loop) {
-  Registry& registry = TheRegistry();
+  AwaiterRegistry& registry = TheAwaiterRegistry();
   std::lock_guard lock(registry.mutex);
   auto found = registry.schedulers.find(&loop);
   if (found != registry.schedulers.end()) return *found->second;
@@ -136,7 +136,7 @@ Scheduler& Scheduler::For(FrameLoop& loop) {
 
 Scheduler::~Scheduler() {
   {
-    Registry& registry = TheRegistry();
+    AwaiterRegistry& registry = TheAwaiterRegistry();
     std::lock_guard lock(registry.mutex);
     auto found = registry.schedulers.find(&loop_);
     if (found != registry.schedulers.end() && found->second == this) {

@@ -26,7 +26,7 @@ void SplitLoops(double p, double loopDuration, int& loop, double& local) {
   local = std::min(p - loop * loopDuration, loopDuration);
 }
 
-void Call(const std::function<void()>& callback) {
+void InvokeCallback(const std::function<void()>& callback) {
   if (!callback) return;
   // A callback may replace itself: run a copy.
   const auto copy = callback;
@@ -61,13 +61,13 @@ bool TweenCore::MoveTo(double p) {
   }
   if (!startFired) {
     startFired = true;
-    Call(onStart);
+    InvokeCallback(onStart);
     if (killed || !TargetAlive()) return !killed;
   }
   const double previous = position;
   position = p;
   Render(p, previous);
-  Call(onUpdate);
+  InvokeCallback(onUpdate);
   return true;
 }
 
@@ -125,7 +125,7 @@ void TweenCore::RenderChildren(double local, double from) {
   const bool forward = local >= from;
   const auto visit = [&](Child& child) {
     if (!child.tween) {
-      if (forward && child.start > from && child.start <= local) Call(child.callback);
+      if (forward && child.start > from && child.start <= local) InvokeCallback(child.callback);
       return;
     }
     TweenCore& tween = *child.tween;
@@ -138,7 +138,7 @@ void TweenCore::RenderChildren(double local, double from) {
     if (!tween.MoveTo(at)) return;  // its target is gone: skipped
     if (ended && !tween.childCompleteFired) {
       tween.childCompleteFired = true;
-      if (forward) Call(tween.onComplete);
+      if (forward) InvokeCallback(tween.onComplete);
     } else if (!ended) {
       tween.childCompleteFired = false;
     }
@@ -154,7 +154,7 @@ void TweenCore::RenderChildren(double local, double from) {
 void TweenCore::Finish() {
   if (killed) return;
   completed = true;
-  Call(onComplete);
+  InvokeCallback(onComplete);
   if (!killed) Kill(false);
 }
 
@@ -173,11 +173,11 @@ void TweenCore::Kill(bool complete) {
     if (position < end || !startupDone) MoveTo(end);
     if (killed) return;
     completed = true;
-    Call(onComplete);
+    InvokeCallback(onComplete);
     if (killed) return;
   }
   killed = true;
-  Call(onKill);
+  InvokeCallback(onKill);
   // The items of a sequence end with it (their own OnKill does not run), so
   // whoever awaits one of them is not left waiting.
   std::vector<std::shared_ptr<TweenCore>> nested;

@@ -17,23 +17,23 @@ Canvas* ParentCanvas(const Canvas& canvas) {
   return nullptr;
 }
 
-std::vector<Canvas*>& Registry() {
+std::vector<Canvas*>& CanvasRegistry() {
   static std::vector<Canvas*> canvases;
   return canvases;
 }
 
 }  // namespace
 
-const std::vector<Canvas*>& Canvas::AwakeCanvases() { return Registry(); }
+const std::vector<Canvas*>& Canvas::AwakeCanvases() { return CanvasRegistry(); }
 
-Canvas::~Canvas() { std::erase(Registry(), this); }
+Canvas::~Canvas() { std::erase(CanvasRegistry(), this); }
 
 void Canvas::Awake() {
-  Registry().push_back(this);
+  CanvasRegistry().push_back(this);
   FitToScreen();
 }
 
-void Canvas::OnDestroy() { std::erase(Registry(), this); }
+void Canvas::OnDestroy() { std::erase(CanvasRegistry(), this); }
 
 int Canvas::EffectiveSortingOrder() const {
   const Canvas* canvas = this;

@@ -57,7 +57,7 @@ std::shared_ptr<const platform::Sprite> DiscSprite(const std::string& name, floa
 }
 
 template <class Build>
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, Build build) {
+void RegisterColoringOnce(platform::AssetSystem& assets, const std::string& key, Build build) {
   if (key.empty() || assets.IsKnownKey(key)) return;
   assets.RegisterObjectBuilder(key, std::move(build));
 }
@@ -143,7 +143,7 @@ platform::GameObject& BuildEffect(const char* key) {
 
 void RegisterColoringContent(platform::AssetSystem& assets) {
   for (const std::string& name : ShippedLevelNames()) {
-    RegisterOnce(assets, name, [name]() -> platform::GameObject& {
+    RegisterColoringOnce(assets, name, [name]() -> platform::GameObject& {
       // Read when the level is first loaded, so a broken file fails that
       // load (naming the file) rather than the start of the game.
       std::optional<LevelDescription> level = LoadLevelFile(name);
@@ -152,21 +152,21 @@ void RegisterColoringContent(platform::AssetSystem& assets) {
     });
   }
   for (int id : ShippedGalleryIds()) {
-    RegisterOnce(assets, Strings::ToGalleryAddress(id), [id]() -> platform::GameObject& {
+    RegisterColoringOnce(assets, Strings::ToGalleryAddress(id), [id]() -> platform::GameObject& {
       std::optional<GalleryDescription> gallery = LoadGalleryFile(id);
       if (!gallery) throw std::runtime_error("the gallery file of picture " + std::to_string(id) + " is gone");
       return BuildGallery(*gallery);
     });
   }
-  RegisterOnce(assets, PaintingPoint::kAssetKey, []() -> platform::GameObject& { return BuildPaintingPoint(); });
-  RegisterOnce(assets, Highlighter::kAssetKey, []() -> platform::GameObject& { return BuildHighlighter(); });
-  RegisterOnce(assets, MarkManager::kStartMarkKey,
+  RegisterColoringOnce(assets, PaintingPoint::kAssetKey, []() -> platform::GameObject& { return BuildPaintingPoint(); });
+  RegisterColoringOnce(assets, Highlighter::kAssetKey, []() -> platform::GameObject& { return BuildHighlighter(); });
+  RegisterColoringOnce(assets, MarkManager::kStartMarkKey,
                []() -> platform::GameObject& { return BuildMark(MarkManager::kStartMarkKey); });
-  RegisterOnce(assets, MarkManager::kEndMarkKey,
+  RegisterColoringOnce(assets, MarkManager::kEndMarkKey,
                []() -> platform::GameObject& { return BuildMark(MarkManager::kEndMarkKey); });
   for (std::string_view effect : VFXManager::EncourageVFXs) {
     const std::string key(effect);
-    RegisterOnce(assets, key, [key]() -> platform::GameObject& { return BuildEffect(key.c_str()); });
+    RegisterColoringOnce(assets, key, [key]() -> platform::GameObject& { return BuildEffect(key.c_str()); });
   }
 }
 

@@ -300,7 +300,7 @@ platform::GameObject& BuildGalleryImage(const GalleryDescription& gallery) {
 }
 
 template <class Build>
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, Build build) {
+void RegisterColoringUiOnce(platform::AssetSystem& assets, const std::string& key, Build build) {
   if (assets.IsKnownKey(key)) return;
   assets.RegisterObjectBuilder(key, std::move(build));
 }
@@ -313,17 +313,17 @@ void RegisterSpriteOnce(platform::AssetSystem& assets, const std::string& key, i
 }  // namespace
 
 void RegisterColoringUiContent(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "MirravelPageScreenView", []() -> platform::GameObject& { return BuildPage(); });
-  RegisterOnce(assets, "LevelCompleteScreenView", []() -> platform::GameObject& { return BuildLevelComplete(); });
-  RegisterOnce(assets, "ProgressScreenView", []() -> platform::GameObject& { return BuildProgress(); });
-  RegisterOnce(assets, "SettingsPopupView", []() -> platform::GameObject& { return BuildSettings(); });
-  RegisterOnce(assets, "GallerySelectScreenView", []() -> platform::GameObject& { return BuildGallerySelect(); });
-  RegisterOnce(assets, "GalleryScreenView", []() -> platform::GameObject& { return BuildGalleryScreen(); });
-  RegisterOnce(assets, "GalleryCompleteScreenView", []() -> platform::GameObject& { return BuildGalleryComplete(); });
-  RegisterOnce(assets, "ShopScreenView", []() -> platform::GameObject& { return BuildShop(); });
-  RegisterOnce(assets, "CreativePopupView", []() -> platform::GameObject& { return BuildCreative(); });
+  RegisterColoringUiOnce(assets, "MirravelPageScreenView", []() -> platform::GameObject& { return BuildPage(); });
+  RegisterColoringUiOnce(assets, "LevelCompleteScreenView", []() -> platform::GameObject& { return BuildLevelComplete(); });
+  RegisterColoringUiOnce(assets, "ProgressScreenView", []() -> platform::GameObject& { return BuildProgress(); });
+  RegisterColoringUiOnce(assets, "SettingsPopupView", []() -> platform::GameObject& { return BuildSettings(); });
+  RegisterColoringUiOnce(assets, "GallerySelectScreenView", []() -> platform::GameObject& { return BuildGallerySelect(); });
+  RegisterColoringUiOnce(assets, "GalleryScreenView", []() -> platform::GameObject& { return BuildGalleryScreen(); });
+  RegisterColoringUiOnce(assets, "GalleryCompleteScreenView", []() -> platform::GameObject& { return BuildGalleryComplete(); });
+  RegisterColoringUiOnce(assets, "ShopScreenView", []() -> platform::GameObject& { return BuildShop(); });
+  RegisterColoringUiOnce(assets, "CreativePopupView", []() -> platform::GameObject& { return BuildCreative(); });
   for (int id : ShippedGalleryIds()) {
-    RegisterOnce(assets, Strings::ToGalleryImageAddress(id), [id]() -> platform::GameObject& {
+    RegisterColoringUiOnce(assets, Strings::ToGalleryImageAddress(id), [id]() -> platform::GameObject& {
       std::optional<GalleryDescription> gallery = LoadGalleryFile(id);
       if (!gallery) throw std::runtime_error("the gallery file of picture " + std::to_string(id) + " is gone");
       return BuildGalleryImage(*gallery);

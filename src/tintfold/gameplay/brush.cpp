@@ -14,7 +14,7 @@
 namespace tintfold {
 namespace {
 
-float FrameDelta() {
+float BrushFrameDelta() {
   platform::FrameLoop* loop = platform::FrameLoop::Current();
   return loop ? static_cast<float>(loop->Time().deltaTime) : 0.0F;
 }
@@ -152,7 +152,7 @@ void Brush::Update() {
   FollowPointer();
   platform::Camera* camera = targetCamera.Get();
   if (!camera) return;
-  const float dt = FrameDelta();
+  const float dt = BrushFrameDelta();
   const float s = camera->OrthographicSize() / 5.0F;
   GetTransform().SetLocalScale({s, s, s});
   if (!IsIdle) {

@@ -24,7 +24,7 @@
 namespace frontend {
 namespace {
 
-platform::RectTransform& Rect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
+platform::RectTransform& TerminalRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
                               glm::vec2 size) {
   platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
   auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
@@ -37,8 +37,8 @@ platform::RectTransform& Rect(const std::string& name, platform::Transform& pare
   return rect;
 }
 
-platform::Text& Label(platform::Transform& parent, const std::string& name, const std::string& text) {
-  auto& label = Rect(name, parent, {0, 0}, {300, 60}).GetGameObject().AddComponent<platform::Text>();
+platform::Text& TerminalLabel(platform::Transform& parent, const std::string& name, const std::string& text) {
+  auto& label = TerminalRect(name, parent, {0, 0}, {300, 60}).GetGameObject().AddComponent<platform::Text>();
   label.SetText(text);
   return label;
 }
@@ -93,23 +93,23 @@ struct TerminalFixture : ::testing::Test {
     back = events.BackKeyPressed().Subscribe([this](platform::BackKeyEvent) { popup->SetAlpha(0); });
     platform::GameObject& root = platform::GameObject::Create<platform::RectTransform>("Canvas");
     root.AddComponent<platform::Canvas>();
-    auto& start = Rect("StartScreen(Clone)", root.GetTransform(), {0, 0}, {1080, 1920});
+    auto& start = TerminalRect("StartScreen(Clone)", root.GetTransform(), {0, 0}, {1080, 1920});
     start.GetGameObject().AddComponent<platform::CanvasGroup>();
-    countdown = &Label(start, "Countdown", "ready");
-    auto& next = Rect("BtnNext", start, {400, 200}, {300, 120});
+    countdown = &TerminalLabel(start, "Countdown", "ready");
+    auto& next = TerminalRect("BtnNext", start, {400, 200}, {300, 120});
     next.GetGameObject().AddComponent<platform::Image>();
     next.GetGameObject().AddComponent<platform::Button>().OnClick().AddListener([this] {
       popup->SetAlpha(1);
       status.level = 2;
     });
-    auto& popupRect = Rect("NamePopup", root.GetTransform(), {0, 800}, {1080, 400});
+    auto& popupRect = TerminalRect("NamePopup", root.GetTransform(), {0, 800}, {1080, 400});
     popup = &popupRect.GetGameObject().AddComponent<platform::CanvasGroup>();
     popup->SetAlpha(0);
-    auto& fieldRect = Rect("NameField", popupRect, {200, 100}, {600, 100});
+    auto& fieldRect = TerminalRect("NameField", popupRect, {200, 100}, {600, 100});
     fieldRect.GetGameObject().AddComponent<platform::Image>();
     field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
     field->SetCharacterValidation(platform::InputField::CharacterValidation::Name);
-    field->SetTextComponent(&Label(fieldRect, "Typed", ""));
+    field->SetTextComponent(&TerminalLabel(fieldRect, "Typed", ""));
     EXPECT_EQ(pipe(pipeFds), 0);
   }
   ~TerminalFixture() override {

@@ -27,7 +27,7 @@ std::shared_ptr<platform::Sprite> Picture(const std::string& name) {
   return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 4, 4));
 }
 
-platform::Text& Label(platform::Transform& parent, const std::string& name, float x, float y, const std::string& text) {
+platform::Text& ScreenLabel(platform::Transform& parent, const std::string& name, float x, float y, const std::string& text) {
   auto& label = UiFixture::MakeRect(name, parent, x, y, 200, 50).GetGameObject().AddComponent<platform::Text>();
   label.SetText(text);
   return label;
@@ -51,17 +51,17 @@ struct ScreenReportTest : ::testing::Test {
 
 TEST_F(ScreenReportTest, ListsEachVisibleScreenWithItsTextsPicturesBarsAndNumberedButtons) {
   platform::GameObject& home = Screen("HomeScreenView(Clone)");
-  Label(home.GetTransform(), "Title", 0, 900, "<color=#FF0000>Level</color> 3\nof 10");
+  ScreenLabel(home.GetTransform(), "Title", 0, 900, "<color=#FF0000>Level</color> 3\nof 10");
   UiFixture::MakeImage("Coin", home.GetTransform(), 0, 800, 50, 50).SetSprite(Picture("icon_coin"));
   UiFixture::MakeImage("Progress", home.GetTransform(), 0, 700, 300, 20).SetFillAmount(0.4F);
   UiFixture::MakeImage("Backdrop", home.GetTransform(), 0, 0, 10, 10);  // a plain panel says nothing
   platform::Button& play = MakeButton(home.GetTransform(), "BtnPlay", 100, 100);
-  Label(play.GetTransform(), "Caption", 0, 0, "Play");
+  ScreenLabel(play.GetTransform(), "Caption", 0, 0, "Play");
   MakeButton(home.GetTransform(), "BtnOpenShop", 400, 100).SetInteractable(false);
   platform::GameObject& hidden = Screen("ClosedPopup", 0.0F);
-  Label(hidden.GetTransform(), "Gone", 0, 0, "not shown");
+  ScreenLabel(hidden.GetTransform(), "Gone", 0, 0, "not shown");
   platform::GameObject& popup = Screen("NoticePopup");
-  Label(popup.GetTransform(), "Text", 300, 500, "Saved!");
+  ScreenLabel(popup.GetTransform(), "Text", 300, 500, "Saved!");
   MakeButton(popup.GetTransform(), "btn_close", 700, 100);
 
   FixedStatus status;
@@ -91,8 +91,8 @@ TEST_F(ScreenReportTest, AButtonCoveredAtItsCentreIsNotOfferedAndAFieldShowsWhat
   auto& fieldRect = UiFixture::MakeRect("NameField", screen.GetTransform(), 500, 500, 300, 80);
   fieldRect.GetGameObject().AddComponent<platform::Image>();
   auto& field = fieldRect.GetGameObject().AddComponent<platform::InputField>();
-  field.SetPlaceholder(&Label(fieldRect, "Placeholder", 0, 0, "Milo"));
-  field.SetTextComponent(&Label(fieldRect, "Typed", 0, 0, ""));
+  field.SetPlaceholder(&ScreenLabel(fieldRect, "Placeholder", 0, 0, "Milo"));
+  field.SetTextComponent(&ScreenLabel(fieldRect, "Typed", 0, 0, ""));
 
   ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
   EXPECT_EQ(report.Format(), "== Untitled ==\nNameScreen\n  field (empty) placeholder \"Milo\"\n");

@@ -43,7 +43,7 @@ class PointerLog : public platform::Cloneable<PointerLog>,
   std::optional<glm::vec2> up;
 };
 
-platform::RectTransform& Rect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
+platform::RectTransform& WindowTestRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
                               glm::vec2 size) {
   platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
   auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
@@ -79,19 +79,19 @@ struct WindowFixture : ::testing::Test {
     platform::GameObject& root = platform::GameObject::Create<platform::RectTransform>("Canvas");
     canvas = &root.AddComponent<platform::Canvas>();
     platform::Transform& top = root.GetTransform();
-    red = &Rect("Red", top, {100, 1500}, {200, 200}).GetGameObject().AddComponent<platform::Image>();
+    red = &WindowTestRect("Red", top, {100, 1500}, {200, 200}).GetGameObject().AddComponent<platform::Image>();
     red->SetColor(platform::Color::Red());
-    platform::GameObject& play = Rect("BtnPlay", top, {340, 200}, {400, 160}).GetGameObject();
+    platform::GameObject& play = WindowTestRect("BtnPlay", top, {340, 200}, {400, 160}).GetGameObject();
     play.AddComponent<platform::Image>();
     button = &play.AddComponent<platform::Button>();
     button->OnClick().AddListener([this] { ++clicks; });
-    platform::GameObject& padObject = Rect("Pad", top, {0, 600}, {1080, 600}).GetGameObject();
+    platform::GameObject& padObject = WindowTestRect("Pad", top, {0, 600}, {1080, 600}).GetGameObject();
     padObject.AddComponent<platform::Image>().SetColor({0.2F, 0.6F, 0.2F, 1.0F});
     pad = &padObject.AddComponent<PointerLog>();
-    auto& fieldRect = Rect("Name", top, {240, 1300}, {600, 120});
+    auto& fieldRect = WindowTestRect("Name", top, {240, 1300}, {600, 120});
     fieldRect.GetGameObject().AddComponent<platform::Image>();
     field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
-    field->SetTextComponent(&Rect("Typed", fieldRect, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>());
+    field->SetTextComponent(&WindowTestRect("Typed", fieldRect, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>());
     WindowOptions options;
     options.width = 540;
     options.height = 960;

@@ -18,7 +18,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string>& Events() {
+std::vector<std::string>& InstallerEvents() {
   static std::vector<std::string> events;
   return events;
 }
@@ -29,18 +29,18 @@ class Service : public IInitializable, public ITickable, public ILateTickable,
                 public IFixedTickable, public IDisposable {
  public:
   using Interfaces = Contracts<IInitializable, ITickable, ILateTickable, IFixedTickable, IDisposable>;
-  Service() { Events().push_back("new " + std::to_string(N)); }
-  ~Service() override { Events().push_back("delete " + std::to_string(N)); }
-  void Initialize() override { Events().push_back("init " + std::to_string(N)); }
-  void Tick() override { Events().push_back("tick " + std::to_string(N)); }
-  void LateTick() override { Events().push_back("late " + std::to_string(N)); }
-  void FixedTick() override { Events().push_back("fixed " + std::to_string(N)); }
-  void Dispose() override { Events().push_back("dispose " + std::to_string(N)); }
+  Service() { InstallerEvents().push_back("new " + std::to_string(N)); }
+  ~Service() override { InstallerEvents().push_back("delete " + std::to_string(N)); }
+  void Initialize() override { InstallerEvents().push_back("init " + std::to_string(N)); }
+  void Tick() override { InstallerEvents().push_back("tick " + std::to_string(N)); }
+  void LateTick() override { InstallerEvents().push_back("late " + std::to_string(N)); }
+  void FixedTick() override { InstallerEvents().push_back("fixed " + std::to_string(N)); }
+  void Dispose() override { InstallerEvents().push_back("dispose " + std::to_string(N)); }
 };
 
 template <int N>
 struct Eager {
-  Eager() { Events().push_back("new " + std::to_string(N)); }
+  Eager() { InstallerEvents().push_back("new " + std::to_string(N)); }
 };
 
 class InnerInstaller : public Installer {
@@ -58,7 +58,7 @@ class OuterInstaller : public Installer {
     Container().Bind<Eager<1>>().AsSingle().NonLazy();
     Install<InnerInstaller>();
     Container().Bind<Eager<5>>().AsCached().NonLazy();
-    Events().push_back("installed " + std::to_string(tag_));
+    InstallerEvents().push_back("installed " + std::to_string(tag_));
   }
 
  private:
@@ -71,18 +71,18 @@ class LaterInstaller : public Installer {
 };
 
 TEST(InstallerTest, EagerBindingsAreCreatedAtFinishInBindingOrderAcrossInstallers) {
-  Events().clear();
+  InstallerEvents().clear();
   DiContainer c;
   c.Install<OuterInstaller>(9);
   c.Install<LaterInstaller>();
-  EXPECT_THAT(Events(), ElementsAre("installed 9"));  // nothing built while installing
+  EXPECT_THAT(InstallerEvents(), ElementsAre("installed 9"));  // nothing built while installing
   c.FinishInstall();
-  EXPECT_THAT(Events(), ElementsAre("installed 9", "new 1", "new 3", "new 5", "new 6"));
+  EXPECT_THAT(InstallerEvents(), ElementsAre("installed 9", "new 1", "new 3", "new 5", "new 6"));
   EXPECT_THROW(c.FinishInstall(), std::logic_error);
 }
 
 TEST(InstallerTest, HooksRunInBindingOrderAndLazyInitializablesAreCreatedForInit) {
-  Events().clear();
+  InstallerEvents().clear();
   FrameLoop loop;
   {
     DiContainer c;
@@ -90,24 +90,24 @@ TEST(InstallerTest, HooksRunInBindingOrderAndLazyInitializablesAreCreatedForInit
     c.BindInterfacesAndSelfTo<Service<2>>().AsSingle().NonLazy();
     c.BindInterfacesTo<Service<3>>().AsCached().NonLazy();
     c.FinishInstall();
-    EXPECT_THAT(Events(), ElementsAre("new 2", "new 3", "new 1", "init 1", "init 2", "init 3"));
+    EXPECT_THAT(InstallerEvents(), ElementsAre("new 2", "new 3", "new 1", "init 1", "init 2", "init 3"));
 
-    Events().clear();
+    InstallerEvents().clear();
     loop.Step(0.02);  // one fixed step
-    EXPECT_THAT(Events(), ElementsAre("fixed 1", "fixed 2", "fixed 3", "tick 1", "tick 2",
+    EXPECT_THAT(InstallerEvents(), ElementsAre("fixed 1", "fixed 2", "fixed 3", "tick 1", "tick 2",
                                       "tick 3", "late 1", "late 2", "late 3"));
-    Events().clear();
+    InstallerEvents().clear();
   }
   // Disposed in binding order, then released, the last binding first.
-  EXPECT_THAT(Events(), ElementsAre("dispose 1", "dispose 2", "dispose 3", "delete 3", "delete 2",
+  EXPECT_THAT(InstallerEvents(), ElementsAre("dispose 1", "dispose 2", "dispose 3", "delete 3", "delete 2",
                                     "delete 1"));
-  Events().clear();
+  InstallerEvents().clear();
   loop.Step(0.02);  // unhooked
-  EXPECT_TRUE(Events().empty());
+  EXPECT_TRUE(InstallerEvents().empty());
 }
 
 TEST(InstallerTest, OneInstanceBoundTwiceIsInitialisedAndDisposedOnce) {
-  Events().clear();
+  InstallerEvents().clear();
   DiContainer c;
   auto shared = std::make_shared<Service<7>>();
   c.Bind<IInitializable, IDisposable>().To<Service<7>>().FromInstance(shared);
@@ -115,7 +115,7 @@ TEST(InstallerTest, OneInstanceBoundTwiceIsInitialisedAndDisposedOnce) {
   c.FinishInstall();  // no frame loop: ticks are simply not hooked
   c.Dispose();
   c.Dispose();
-  EXPECT_THAT(Events(), ElementsAre("new 7", "init 7", "dispose 7"));
+  EXPECT_THAT(InstallerEvents(), ElementsAre("new 7", "init 7", "dispose 7"));
 }
 
 class ThrowingDisposable : public IDisposable {
@@ -124,7 +124,7 @@ class ThrowingDisposable : public IDisposable {
 };
 
 TEST(InstallerTest, AFailingDisposeIsLoggedAndTheOthersStillRun) {
-  Events().clear();
+  InstallerEvents().clear();
   LogConsole::Instance().Clear();
   {
     DiContainer c;
@@ -132,7 +132,7 @@ TEST(InstallerTest, AFailingDisposeIsLoggedAndTheOthersStillRun) {
     c.BindInterfacesTo<Service<8>>().AsCached().NonLazy();
     c.FinishInstall();
   }
-  EXPECT_THAT(Events(), ElementsAre("new 8", "init 8", "dispose 8", "delete 8"));
+  EXPECT_THAT(InstallerEvents(), ElementsAre("new 8", "init 8", "dispose 8", "delete 8"));
   const auto entries = LogConsole::Instance().Entries();
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].kind, LogKind::Exception);

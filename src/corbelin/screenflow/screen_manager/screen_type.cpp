@@ -7,14 +7,14 @@ namespace corbelin {
 
 namespace {
 // Main thread only, like the screen flow itself.
-std::unordered_map<std::type_index, std::unique_ptr<ScreenType>>& Registry() {
+std::unordered_map<std::type_index, std::unique_ptr<ScreenType>>& ScreenTypeRegistry() {
   static std::unordered_map<std::type_index, std::unique_ptr<ScreenType>> registry;
   return registry;
 }
 }  // namespace
 
 const ScreenType& ScreenType::Record(ScreenType type) {
-  auto& registry = Registry();
+  auto& registry = ScreenTypeRegistry();
   auto found = registry.find(type.type);
   if (found != registry.end()) return *found->second;
   const std::type_index key = type.type;
@@ -22,7 +22,7 @@ const ScreenType& ScreenType::Record(ScreenType type) {
 }
 
 const ScreenType* ScreenType::Find(std::type_index type) {
-  auto& registry = Registry();
+  auto& registry = ScreenTypeRegistry();
   auto found = registry.find(type);
   return found == registry.end() ? nullptr : found->second.get();
 }

@@ -11,15 +11,15 @@ namespace halvane {
 namespace {
 
 // The asset library keeps the sprite; the image only points at it.
-std::shared_ptr<const platform::Sprite> Unowned(const platform::Sprite* sprite) {
+std::shared_ptr<const platform::Sprite> UnownedIcon(const platform::Sprite* sprite) {
   return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
 }
 
-void Show(const platform::ObjectRef<platform::Button>& button, bool shown) {
+void ShowCollectionButton(const platform::ObjectRef<platform::Button>& button, bool shown) {
   if (platform::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
 }
 
-void Show(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
+void ShowCollectionButton(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -38,7 +38,7 @@ platform::Task<> HalvaneCollectionItemViewHelper::BindDataItem(ItemCollectionIte
   if (item) {
     const platform::Sprite* icon = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(item->ImageAddress, true, "");
     if (!view) co_return;
-    if (platform::Image* image = view->imgIcon.Get()) image->SetSprite(Unowned(icon));
+    if (platform::Image* image = view->imgIcon.Get()) image->SetSprite(UnownedIcon(icon));
   }
   if (!view) co_return;
   if (const HalvaneShopRecord* shop = model->ItemData->ShopBlueprintRecord) {
@@ -73,16 +73,16 @@ void HalvaneCollectionItemViewHelper::SetButtonStatusAndBorderStatus(const ItemC
   const HalvaneShopRecord* shop = model->ItemData->ShopBlueprintRecord;
   const UnlockType type = shop ? shop->UnlockType : UnlockType::None;
   const bool unlocked = status == Status::Unlocked;
-  Show(view.btnBuyCoin, type == UnlockType::SoftCurrency && unlocked);
+  ShowCollectionButton(view.btnBuyCoin, type == UnlockType::SoftCurrency && unlocked);
   if (platform::Image* lock = view.imgLockBuyCoin.Get()) lock->GetGameObject().SetActive(!IsItemBuyCoinAble(model));
-  Show(view.btnUse, status == Status::Owned && model->ItemIndex != model->IndexItemUsed);
-  Show(view.btnSelect, status != Status::Locked);
-  Show(view.btnBuyAds, type == UnlockType::Ads && unlocked);
-  Show(view.btnDailyReward, type == UnlockType::DailyReward && unlocked);
-  Show(view.btnLuckySpin, type == UnlockType::LuckySpin && unlocked);
-  Show(view.objUsed, model->ItemIndex == model->IndexItemUsed);
-  Show(view.objChoose, model->ItemIndex == model->IndexItemSelected && model->ItemIndex != model->IndexItemUsed);
-  Show(view.objNormal, model->ItemIndex != model->IndexItemSelected);
+  ShowCollectionButton(view.btnUse, status == Status::Owned && model->ItemIndex != model->IndexItemUsed);
+  ShowCollectionButton(view.btnSelect, status != Status::Locked);
+  ShowCollectionButton(view.btnBuyAds, type == UnlockType::Ads && unlocked);
+  ShowCollectionButton(view.btnDailyReward, type == UnlockType::DailyReward && unlocked);
+  ShowCollectionButton(view.btnLuckySpin, type == UnlockType::LuckySpin && unlocked);
+  ShowCollectionButton(view.objUsed, model->ItemIndex == model->IndexItemUsed);
+  ShowCollectionButton(view.objChoose, model->ItemIndex == model->IndexItemSelected && model->ItemIndex != model->IndexItemUsed);
+  ShowCollectionButton(view.objNormal, model->ItemIndex != model->IndexItemSelected);
 }
 
 bool HalvaneCollectionItemViewHelper::IsItemBuyCoinAble(const ItemCollectionItemModelPtr& model) {
@@ -120,8 +120,8 @@ void TopButtonPresenter::BindData(const TopButtonItemModelPtr& model) {
   if (platform::Text* title = view->txtTittle.Get()) title->SetText(model->Title);
   if (platform::Image* icon = view->imgIcon.Get()) icon->SetSprite(model->Icon);
   const bool selected = model->Index == model->SelectedIndex;
-  Show(view->btnChoose, selected);
-  Show(view->btnNormal, !selected);
+  ShowCollectionButton(view->btnChoose, selected);
+  ShowCollectionButton(view->btnNormal, !selected);
   const std::weak_ptr<TopButtonItemModel> weak = model;
   view->OnButtonClick = [weak] {
     if (auto tab = weak.lock(); tab && tab->OnSelected) tab->OnSelected(tab);

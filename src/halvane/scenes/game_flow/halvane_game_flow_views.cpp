@@ -13,49 +13,49 @@ namespace halvane {
 namespace {
 
 template <class... Refs>
-void ReaimAll(const platform::GameObject& self, Refs&... refs) {
+void ReaimGameFlowRefs(const platform::GameObject& self, Refs&... refs) {
   ((refs = corbelin::ReaimAtCopy(refs, self)), ...);
 }
 
 }  // namespace
 
 void HalvaneGameplayScreen::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), btnHome, btnReplay, btnSkip, currencyView, levelText);
+  ReaimGameFlowRefs(GetGameObject(), btnHome, btnReplay, btnSkip, currencyView, levelText);
 }
 
 void HalvaneLoseScreenView::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), HomeButton, ReplayButton, SkipButton, CurrencyView);
+  ReaimGameFlowRefs(GetGameObject(), HomeButton, ReplayButton, SkipButton, CurrencyView);
 }
 
 void HalvaneWinScreenView::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), btnHome, btnReplay, btnNext, btnAds, currencyView, txtItemUnlockProgress,
+  ReaimGameFlowRefs(GetGameObject(), btnHome, btnReplay, btnNext, btnAds, currencyView, txtItemUnlockProgress,
            imgItemUnlockProgress, imgItemUnlockProgressBackground, sliderItemUnlockProgress, imgLightGlow,
            starRateView);
 }
 
 void HalvaneHomeSimpleScreenView::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), PlayButton, LevelButton, ShopButton, SettingButtonView);
+  ReaimGameFlowRefs(GetGameObject(), PlayButton, LevelButton, ShopButton, SettingButtonView);
 }
 
 void HalvaneHomeTapToPlayScreenView::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), TaptoplayButton, ShopButton, CoinText, SettingButtonView);
+  ReaimGameFlowRefs(GetGameObject(), TaptoplayButton, ShopButton, CoinText, SettingButtonView);
 }
 
 void HalvaneLevelSelectScreenView::AwakeEngineEvent() {
-  ReaimAll(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
+  ReaimGameFlowRefs(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
   detail::ReconnectListContent(LevelGridAdapter.Get());
 }
 
-void BaseEndGameScreenView::AwakeEngineEvent() { ReaimAll(GetGameObject(), btnNext); }
+void BaseEndGameScreenView::AwakeEngineEvent() { ReaimGameFlowRefs(GetGameObject(), btnNext); }
 
 void HalvaneLoseOP2Screen::AwakeEngineEvent() {
   BaseEndGameScreenView::AwakeEngineEvent();
-  ReaimAll(GetGameObject(), btnContinue);
+  ReaimGameFlowRefs(GetGameObject(), btnContinue);
 }
 
 void HalvaneWinOP2Screen::AwakeEngineEvent() {
   BaseEndGameScreenView::AwakeEngineEvent();
-  ReaimAll(GetGameObject(), btnX2Reward, currencyView);
+  ReaimGameFlowRefs(GetGameObject(), btnX2Reward, currencyView);
 }
 
 // [SECTION] level cells

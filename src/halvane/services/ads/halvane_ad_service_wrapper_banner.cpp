@@ -20,7 +20,7 @@ namespace halvane {
 namespace {
 
 // Seconds from `from` to `to` on the wall clock both were read from.
-double SecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
+double BannerSecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
   return std::chrono::duration<double>(to.Wall() - from.Wall()).count();
 }
 
@@ -52,7 +52,7 @@ void HalvaneAdServiceWrapper::ShowBannerNow(int width, int height) {
   } else {
     const platform::DateTime now = Now();
     const bool fresh =
-        SecondsBetween(LastCollapsibleBannerChangeGuid, now) >= adServicesConfig_->CollapsibleBannerADInterval;
+        BannerSecondsBetween(LastCollapsibleBannerChangeGuid, now) >= adServicesConfig_->CollapsibleBannerADInterval;
     if (fresh) LastCollapsibleBannerChangeGuid = now;
     collapsibleBannerAd_->ShowCollapsibleBannerAd(fresh, position);
   }
@@ -148,7 +148,7 @@ void HalvaneAdServiceWrapper::CheckShowFirstOpen() {
     signalBus_->Fire(corbelin::AppOpenEligibleSignal(""));
     IsFiredFirstOpenEligibleSignal = true;
   }
-  const double elapsed = SecondsBetween(StartLoadingAOATime, Now());
+  const double elapsed = BannerSecondsBetween(StartLoadingAOATime, Now());
   const double threshold = LoadingTimeToShowAOA();
   if (elapsed <= threshold) {
     ShowAOAAdsIfAvailable(false);
@@ -177,7 +177,7 @@ void HalvaneAdServiceWrapper::OnApplicationPause(bool pauseStatus) {
     StartBackgroundTime = Now();
     return;
   }
-  const double away = SecondsBetween(StartBackgroundTime, Now());
+  const double away = BannerSecondsBetween(StartBackgroundTime, Now());
   if (away < adServicesConfig_->MinPauseSecondToShowAoaAd) {
     logService_->Log(fmt::format("AOA background time: {}", away), corbelin::LogLevel::LOG);
     return;

@@ -7,7 +7,7 @@ namespace halvane {
 
 namespace {
 
-platform::RectTransform* RectOf(platform::Component& component) {
+platform::RectTransform* BottomBarRectOf(platform::Component& component) {
   return dynamic_cast<platform::RectTransform*>(&component.GetTransform());
 }
 
@@ -39,7 +39,7 @@ void BottomBarNavigatorTabButtonView::SetActive(bool active) {
   isActive = active;
   const platform::Ease iconEase = active ? platform::Ease::OutBounce : platform::Ease::InBack;
   if (platform::Image* icon = TabIcon.Get()) {
-    if (platform::RectTransform* rect = RectOf(*icon)) {
+    if (platform::RectTransform* rect = BottomBarRectOf(*icon)) {
       platform::TweenAnchorPosY(*rect, active ? kActiveIconY : kInactiveIconY, kTweenSeconds)
           .SetEase(iconEase)
           .SetUpdate(true);
@@ -71,7 +71,7 @@ void HalvaneBottomNavigatorBarView::Constructor(std::shared_ptr<platform::Signal
 
 void HalvaneBottomNavigatorBarView::Awake() {
   buttonParent = corbelin::ReaimObjectFromSource(buttonParent, copiedFrom_.Get(), GetGameObject());
-  if (platform::RectTransform* rect = RectOf(*this)) rect->SetSizeDelta({0.0F, static_cast<float>(Height())});
+  if (platform::RectTransform* rect = BottomBarRectOf(*this)) rect->SetSizeDelta({0.0F, static_cast<float>(Height())});
   Buttons.clear();
   clicks_.clear();
   if (platform::GameObject* parent = buttonParent.Get()) {
@@ -142,7 +142,7 @@ void HalvaneBottomNavigatorBarView::OnChangeFocusScreen() {
 
 void HalvaneBottomNavigatorBarView::SlideTo(int height, platform::Ease ease) {
   slide_.Kill();
-  platform::RectTransform* rect = RectOf(*this);
+  platform::RectTransform* rect = BottomBarRectOf(*this);
   if (!rect) return;
   slide_ = platform::TweenSizeDelta(*rect, {0.0F, static_cast<float>(height)}, kSlideSeconds).SetEase(ease).SetUpdate(true);
 }

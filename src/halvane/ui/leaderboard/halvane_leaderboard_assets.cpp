@@ -17,10 +17,10 @@ namespace vt = corbelin::view_template;
 
 namespace {
 
-constexpr double kPopupAnimationSeconds = 0.3;
+constexpr double kLeaderboardPopupSeconds = 0.3;
 constexpr float kRowHeight = 60.0F;
 
-std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
+std::shared_ptr<const platform::Sprite> PlainLeaderboardSprite(const std::string& name) {
   return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
 }
 
@@ -31,8 +31,8 @@ platform::GameObject& BuildRow() {
   auto& view = root.AddComponent<HalvaneLeaderboardItemView>();
   view.BackGround = &vt::ImageIn(root, "Background", {0, 0}, {1, 1});
   view.BackGround->SetRaycastTarget(false);
-  view.OtherSpriteBg = PlainSprite("leaderboard_row_bg");
-  view.YourSpriteBg = PlainSprite("leaderboard_row_bg_you");
+  view.OtherSpriteBg = PlainLeaderboardSprite("leaderboard_row_bg");
+  view.YourSpriteBg = PlainLeaderboardSprite("leaderboard_row_bg_you");
   view.RankText = &vt::TextIn(root, "Rank", {0.02F, 0.0F}, {0.22F, 1.0F});
   view.FlagImage = &vt::ImageIn(root, "Flag", {0.24F, 0.2F}, {0.32F, 0.8F});
   view.NameText = &vt::TextIn(root, "Name", {0.34F, 0.0F}, {0.8F, 1.0F});
@@ -47,7 +47,7 @@ platform::GameObject& BuildRow() {
 
 platform::GameObject& BuildLeaderboardPopup() {
   const platform::GameObject& row = BuildRow();
-  platform::GameObject& root = vt::ViewRoot("HalvaneLeaderboardPopupView", kPopupAnimationSeconds, true);
+  platform::GameObject& root = vt::ViewRoot("HalvaneLeaderboardPopupView", kLeaderboardPopupSeconds, true);
   auto& view = root.AddComponent<HalvaneLeaderboardPopupView>();
   platform::GameObject& panel = vt::Area(root, "Panel", {0.05F, 0.1F}, {0.95F, 0.9F});
   panel.AddComponent<platform::Image>();

@@ -13,7 +13,7 @@ namespace pellucor {
 
 namespace {
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& group, bool active) {
+void SetGroupActive(const platform::ObjectRef<platform::GameObject>& group, bool active) {
   if (platform::GameObject* object = group.Get()) object->SetActive(active);
 }
 
@@ -67,15 +67,15 @@ platform::Task<> NextGameStateHandler::Evaluate() {
 void NextGameStateHandler::SetActiveSubContext(bool adoptContext, bool cutSceneContext, bool ftcItemContext,
                                                bool skinGiftContext, bool decorGiftContext, bool decorationContext,
                                                bool skinShopContext, bool diyContext) {
-  SetActive(homeView, ftcItemContext || skinGiftContext || decorGiftContext || diyContext);
-  SetActive(skinGiftItem, skinGiftContext);
-  SetActive(decorGiftItem, decorGiftContext);
-  SetActive(ftcItemHolder, ftcItemContext);
-  SetActive(diyHolder, diyContext);
-  SetActive(adoptCatView, adoptContext);
-  SetActive(cutSceneView, cutSceneContext);
-  SetActive(decorationView, decorationContext);
-  SetActive(skinShopView, skinShopContext);
+  SetGroupActive(homeView, ftcItemContext || skinGiftContext || decorGiftContext || diyContext);
+  SetGroupActive(skinGiftItem, skinGiftContext);
+  SetGroupActive(decorGiftItem, decorGiftContext);
+  SetGroupActive(ftcItemHolder, ftcItemContext);
+  SetGroupActive(diyHolder, diyContext);
+  SetGroupActive(adoptCatView, adoptContext);
+  SetGroupActive(cutSceneView, cutSceneContext);
+  SetGroupActive(decorationView, decorationContext);
+  SetGroupActive(skinShopView, skinShopContext);
 }
 
 }  // namespace pellucor

@@ -23,10 +23,10 @@ namespace vt = corbelin::view_template;
 
 namespace {
 
-constexpr int kStars = 5;
+constexpr int kDiyStars = 5;
 constexpr float kIngredientItemWidth = 220.0F;
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterDiyUiOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
@@ -157,7 +157,7 @@ platform::GameObject& BuildOrderAndTotalScreen() {
 
   CanvasGroupController& total = HiddenPanel(root, "TotalPanel", {0.1F, 0.7F}, {0.9F, 0.8F});
   view.totalCanvasGroupController = &total;
-  for (int i = 0; i < kStars; ++i) view.listStar.emplace_back(Star(total.GetGameObject(), i).GetComponent<StarItem>());
+  for (int i = 0; i < kDiyStars; ++i) view.listStar.emplace_back(Star(total.GetGameObject(), i).GetComponent<StarItem>());
   view.heartFxPosition = &vt::Area(total.GetGameObject(), "HeartFx", {0.5F, 0.5F}, {0.5F, 0.5F}).GetTransform();
 
   CanvasGroupController& reward = HiddenPanel(root, "RewardPanel", {0.1F, 0.56F}, {0.9F, 0.68F});
@@ -194,10 +194,10 @@ platform::GameObject& Hearts() {
 }  // namespace
 
 void RegisterDIYUIAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, std::string(VfxId::Heart), &Hearts);
-  RegisterOnce(assets, "DIYScreenView", &BuildDIYScreen);
-  RegisterOnce(assets, "DIYOrderAndTotalScreenView", &BuildOrderAndTotalScreen);
-  RegisterOnce(assets, "DIYCatEatScreenView", &BuildCatEatScreen);
+  RegisterDiyUiOnce(assets, std::string(VfxId::Heart), &Hearts);
+  RegisterDiyUiOnce(assets, "DIYScreenView", &BuildDIYScreen);
+  RegisterDiyUiOnce(assets, "DIYOrderAndTotalScreenView", &BuildOrderAndTotalScreen);
+  RegisterDiyUiOnce(assets, "DIYCatEatScreenView", &BuildCatEatScreen);
 }
 
 }  // namespace pellucor

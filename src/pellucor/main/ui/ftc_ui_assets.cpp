@@ -37,7 +37,7 @@ namespace vt = corbelin::view_template;
 namespace {
 
 constexpr std::string_view kFoodPackModel = "model_food_pack";
-constexpr int kStars = 5;
+constexpr int kFtcStars = 5;
 constexpr double kConfettiSeconds = 1.0;
 constexpr float kAnswerHeight = 140.0F;
 constexpr float kShownAnswers = 4.0F;
@@ -45,10 +45,10 @@ constexpr float kShopRowHeight = 160.0F;
 // Every food of the shipped tables is in view at once.
 constexpr float kShownShopRows = 8.0F;
 
-halvane::HalvaneAdsButton& AdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+halvane::HalvaneAdsButton& FtcAdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
                                        glm::vec2 max, const std::string& label);
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterFtcUiOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
@@ -122,12 +122,12 @@ platform::GameObject& ShopItemTemplate() {
   view.itemValueText = &vt::TextIn(item, "Value", {0.22F, 0.05F}, {0.6F, 0.5F});
   platform::GameObject& locked = vt::Area(item, "Locked", {0.62F, 0.05F}, {0.98F, 0.95F});
   view.unlockObj = &locked;
-  view.adsUnlockButton = &AdsButtonIn(locked, "UnlockButton", {0, 0}, {1, 1}, "");
+  view.adsUnlockButton = &FtcAdsButtonIn(locked, "UnlockButton", {0, 0}, {1, 1}, "");
   view.progressionLock = &vt::TextIn(locked, "AgeLock", {0, 0.7F}, {1, 1}, "Locked").GetGameObject();
   platform::GameObject& buyable = vt::Area(item, "Buyable", {0.62F, 0.05F}, {0.98F, 0.95F});
   view.buyObj = &buyable;
   view.buyButton = &vt::ButtonIn(buyable, "BuyButton", {0, 0}, {1, 1});
-  view.adsButton = &AdsButtonIn(buyable, "AdsButton", {0, 0}, {1, 1}, "AD");
+  view.adsButton = &FtcAdsButtonIn(buyable, "AdsButton", {0, 0}, {1, 1}, "AD");
   view.textOnButton = &vt::TextIn(item, "ButtonText", {0.62F, 0.05F}, {0.98F, 0.6F});
   view.textOnButton->SetRaycastTarget(false);
   return item;
@@ -247,7 +247,7 @@ platform::GameObject& BuildYesOrNoQuestionPopup() {
   return root;
 }
 
-halvane::HalvaneAdsButton& AdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+halvane::HalvaneAdsButton& FtcAdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
                                        glm::vec2 max, const std::string& label) {
   platform::GameObject& object = vt::Area(parent, name, min, max);
   object.AddComponent<platform::Image>();
@@ -262,7 +262,7 @@ platform::GameObject& BuildQuestionGetCoinPopup() {
   view.titleText = &vt::TextIn(panel, "Title", {0.05F, 0.7F}, {0.95F, 0.95F});
   view.resultText = &vt::TextIn(panel, "Result", {0.3F, 0.5F}, {0.7F, 0.68F});
   view.coinText = &vt::TextIn(panel, "Coins", {0.3F, 0.32F}, {0.7F, 0.48F});
-  view.tryAgainAdsButton = &AdsButtonIn(panel, "TryAgainButton", {0.05F, 0.05F}, {0.45F, 0.25F}, "Try again");
+  view.tryAgainAdsButton = &FtcAdsButtonIn(panel, "TryAgainButton", {0.05F, 0.05F}, {0.45F, 0.25F}, "Try again");
   view.getCoinButton = &vt::ButtonIn(panel, "GetCoinButton", {0.55F, 0.05F}, {0.95F, 0.25F}, "Take coins");
   return root;
 }
@@ -276,7 +276,7 @@ platform::GameObject& BuildQuestionResultBlurPopup() {
   platform::Image& blur = vt::ImageIn(panel, "Blur", {0.05F, 0.3F}, {0.95F, 0.72F});
   blur.SetRaycastTarget(false);
   view.blurObj = &blur.GetGameObject();
-  view.adsButton = &AdsButtonIn(panel, "RemoveBlurButton", {0.05F, 0.05F}, {0.45F, 0.25F}, "Reveal");
+  view.adsButton = &FtcAdsButtonIn(panel, "RemoveBlurButton", {0.05F, 0.05F}, {0.45F, 0.25F}, "Reveal");
   view.okButton = &vt::ButtonIn(panel, "OkButton", {0.3F, 0.05F}, {0.7F, 0.25F}, "OK");
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.86F, 0.86F}, {0.98F, 0.98F}, "X");
   return root;
@@ -287,7 +287,7 @@ platform::GameObject& BuildStoreRatingPopup() {
   auto& view = root.AddComponent<StoreRatingPopupView>();
   platform::GameObject& panel = Panel(root, {0.1F, 0.3F}, {0.9F, 0.7F});
   vt::TextIn(panel, "Title", {0.05F, 0.75F}, {0.95F, 0.95F}, "Do you like the game?");
-  for (int i = 0; i < kStars; ++i) {
+  for (int i = 0; i < kFtcStars; ++i) {
     const float left = 0.05F + 0.18F * static_cast<float>(i);
     platform::Button& button =
         vt::ButtonIn(panel, "Star" + std::to_string(i + 1), {left, 0.4F}, {left + 0.16F, 0.65F}, "o");
@@ -338,19 +338,19 @@ std::vector<std::string> ShippedFoodIds() {
 }  // namespace
 
 void RegisterFtcUIAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "FeedTheCatScreenView", &BuildFeedTheCatScreen);
-  RegisterOnce(assets, "FtcShopScreenView", &BuildFtcShopScreen);
-  RegisterOnce(assets, "FtcInventoryScreenView", &BuildFtcInventoryScreen);
-  RegisterOnce(assets, "QuestionPopupView", &BuildQuestionPopup);
-  RegisterOnce(assets, "YesOrNoQuestionPopupView", &BuildYesOrNoQuestionPopup);
-  RegisterOnce(assets, "QuestionGetCoinPopupView", &BuildQuestionGetCoinPopup);
-  RegisterOnce(assets, "QuestionResultBlurPopupView", &BuildQuestionResultBlurPopup);
-  RegisterOnce(assets, "StoreRatingPopupView", &BuildStoreRatingPopup);
-  RegisterOnce(assets, std::string(VfxId::Confetti), &Confetti);
+  RegisterFtcUiOnce(assets, "FeedTheCatScreenView", &BuildFeedTheCatScreen);
+  RegisterFtcUiOnce(assets, "FtcShopScreenView", &BuildFtcShopScreen);
+  RegisterFtcUiOnce(assets, "FtcInventoryScreenView", &BuildFtcInventoryScreen);
+  RegisterFtcUiOnce(assets, "QuestionPopupView", &BuildQuestionPopup);
+  RegisterFtcUiOnce(assets, "YesOrNoQuestionPopupView", &BuildYesOrNoQuestionPopup);
+  RegisterFtcUiOnce(assets, "QuestionGetCoinPopupView", &BuildQuestionGetCoinPopup);
+  RegisterFtcUiOnce(assets, "QuestionResultBlurPopupView", &BuildQuestionResultBlurPopup);
+  RegisterFtcUiOnce(assets, "StoreRatingPopupView", &BuildStoreRatingPopup);
+  RegisterFtcUiOnce(assets, std::string(VfxId::Confetti), &Confetti);
   std::vector<std::string> models{std::string(kFoodPackModel)};
   for (const std::string& id : ShippedFoodIds()) models.push_back(std::string(UIFoodItem::PrefixId) + id);
   for (const std::string& key : models) {
-    RegisterOnce(assets, key, [key]() -> platform::GameObject& { return FoodModel(key); });
+    RegisterFtcUiOnce(assets, key, [key]() -> platform::GameObject& { return FoodModel(key); });
   }
 }
 

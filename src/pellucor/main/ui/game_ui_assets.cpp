@@ -32,7 +32,7 @@ platform::RectTransform& RectOf(platform::GameObject& object) {
   return static_cast<platform::RectTransform&>(object.GetTransform());
 }
 
-platform::GameObject& StretchedChild(platform::GameObject& parent, const std::string& name) {
+platform::GameObject& StretchedUiChild(platform::GameObject& parent, const std::string& name) {
   platform::GameObject& child = platform::GameObject::CreateTemplate<platform::RectTransform>(name);
   platform::RectTransform& rect = RectOf(child);
   rect.SetParent(&parent.GetTransform(), false);
@@ -65,14 +65,14 @@ platform::GameObject& ViewRoot(const std::string& key, double seconds, bool back
 
 template <class TWidget>
 TWidget& WidgetChild(platform::GameObject& parent, const std::string& name) {
-  return StretchedChild(parent, name).AddComponent<TWidget>();
+  return StretchedUiChild(parent, name).AddComponent<TWidget>();
 }
 
 // A button over the part [anchorMin, anchorMax] of its parent (all of it by
 // default).
 platform::Button& ButtonChild(platform::GameObject& parent, const std::string& name,
                               glm::vec2 anchorMin = {0.0F, 0.0F}, glm::vec2 anchorMax = {1.0F, 1.0F}) {
-  platform::GameObject& object = StretchedChild(parent, name);
+  platform::GameObject& object = StretchedUiChild(parent, name);
   RectOf(object).SetAnchorMin(anchorMin);
   RectOf(object).SetAnchorMax(anchorMax);
   object.AddComponent<platform::Image>();
@@ -84,9 +84,9 @@ platform::GameObject& BuildOverlay() {
       platform::GameObject::CreateTemplate<platform::RectTransform>(std::string(kRootOverlayUIEffectKey));
   root.AddComponent<platform::Canvas>().SetSortingOrder(kOverlaySortingOrder);
   auto& overlay = root.AddComponent<RootUIOverlayEffect>();
-  overlay.showDialog = &RectOf(StretchedChild(root, "ShowDialog"));
-  overlay.showVfx = &RectOf(StretchedChild(root, "ShowVfx"));
-  overlay.transitionRect = &RectOf(StretchedChild(root, "TransitionRect"));
+  overlay.showDialog = &RectOf(StretchedUiChild(root, "ShowDialog"));
+  overlay.showVfx = &RectOf(StretchedUiChild(root, "ShowVfx"));
+  overlay.transitionRect = &RectOf(StretchedUiChild(root, "TransitionRect"));
   return root;
 }
 

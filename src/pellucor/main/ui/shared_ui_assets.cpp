@@ -27,7 +27,7 @@ namespace vt = corbelin::view_template;
 
 namespace {
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterSharedUiOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
@@ -37,7 +37,7 @@ void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
 }
 
 // A small picture object.
-platform::GameObject& Picture(const std::string& key) {
+platform::GameObject& SharedPicture(const std::string& key) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
   vt::RectOf(root).SetSizeDelta({96, 96});
   root.AddComponent<platform::Image>().SetRaycastTarget(false);
@@ -94,7 +94,7 @@ platform::GameObject& BuildBubble() {
 }
 
 template <class Table>
-std::optional<Table> ReadShippedTable() {
+std::optional<Table> ReadShippedSharedTable() {
   const std::string path = "BlueprintData/" + std::string(Table::kBlueprintReader.DataPath) + ".csv";
   const std::optional<std::string> text = platform::Resources::ReadText(path);
   if (!text) return std::nullopt;
@@ -111,24 +111,24 @@ std::optional<Table> ReadShippedTable() {
 }  // namespace
 
 void RegisterSharedUIAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "SettingPopupView", &BuildSettingPopup);
-  RegisterOnce(assets, "NewModeUnlockPopupView", &BuildNewModeUnlockPopup);
-  RegisterOnce(assets, std::string(TutorialSystem::HandTutorialId),
-               []() -> platform::GameObject& { return Picture(std::string(TutorialSystem::HandTutorialId)); });
-  RegisterOnce(assets, std::string(BubbleChatSystem::BubbleChatItemId), &BuildBubble);
+  RegisterSharedUiOnce(assets, "SettingPopupView", &BuildSettingPopup);
+  RegisterSharedUiOnce(assets, "NewModeUnlockPopupView", &BuildNewModeUnlockPopup);
+  RegisterSharedUiOnce(assets, std::string(TutorialSystem::HandTutorialId),
+               []() -> platform::GameObject& { return SharedPicture(std::string(TutorialSystem::HandTutorialId)); });
+  RegisterSharedUiOnce(assets, std::string(BubbleChatSystem::BubbleChatItemId), &BuildBubble);
   RegisterSprite(assets, "question_mark");
   for (std::string_view icon : {UpdateCatStatHandler::AgeTextItem, UpdateCatStatHandler::HeavenLifeStatItem,
                                 UpdateCatStatHandler::HellLifeStatItem}) {
     const std::string key(icon);
-    RegisterOnce(assets, key, [key]() -> platform::GameObject& { return Picture(key); });
+    RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key); });
   }
-  if (std::optional<FeatureUnlockDataBlueprint> features = ReadShippedTable<FeatureUnlockDataBlueprint>()) {
+  if (std::optional<FeatureUnlockDataBlueprint> features = ReadShippedSharedTable<FeatureUnlockDataBlueprint>()) {
     for (const auto& [type, row] : *features) {
       const std::string key = row.AddressableId;
-      if (!key.empty()) RegisterOnce(assets, key, [key]() -> platform::GameObject& { return Picture(key); });
+      if (!key.empty()) RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key); });
     }
   }
-  if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedTable<halvane::HalvaneItemBlueprint>()) {
+  if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedSharedTable<halvane::HalvaneItemBlueprint>()) {
     for (const auto& [id, row] : *items) {
       if (row.Category == ShopCategoryId::CatSkin) RegisterSprite(assets, std::string(CatPortraitPresenter::AvatarPrefix) + id);
     }

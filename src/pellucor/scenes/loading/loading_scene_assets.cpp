@@ -23,7 +23,7 @@ namespace {
 
 // The shipped table T read from the resources, or null (logged).
 template <class T>
-std::unique_ptr<T> ReadShippedTable() {
+std::unique_ptr<T> ReadShippedLoadingTable() {
   const std::string path = "BlueprintData/" + std::string(T::kBlueprintReader.DataPath) + ".csv";
   const std::optional<std::string> text = platform::Resources::ReadText(path);
   if (!text) {
@@ -64,12 +64,12 @@ std::shared_ptr<platform::Texture> MissingPicture(const std::string& key) {
 void RegisterGamePictures(platform::AssetSystem& assets) {
   assets.RegisterPictures(kGamePicturesFolder);
   std::set<std::string> keys;
-  if (auto items = ReadShippedTable<halvane::HalvaneItemBlueprint>()) {
+  if (auto items = ReadShippedLoadingTable<halvane::HalvaneItemBlueprint>()) {
     for (const auto& [id, row] : *items) {
       if (row.Category == ShopCategoryId::CatSkin) keys.insert(row.ImageAddress);
     }
   }
-  if (auto levels = ReadShippedTable<FtcLevelDataBlueprint>()) {
+  if (auto levels = ReadShippedLoadingTable<FtcLevelDataBlueprint>()) {
     for (const auto& [level, row] : *levels) keys.insert(row.FoodTex);
   }
   for (const std::string& key : keys) {

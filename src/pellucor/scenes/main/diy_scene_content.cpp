@@ -27,9 +27,9 @@ namespace {
 
 constexpr float kBowlCameraSize = 2.6F;
 constexpr float kCatCameraSize = 4.0F;
-constexpr float kCameraDistance = 10.0F;
+constexpr float kDiyCameraDistance = 10.0F;
 
-std::shared_ptr<const platform::Sprite> Picture(const std::string& key) {
+std::shared_ptr<const platform::Sprite> DiyPicture(const std::string& key) {
   platform::AssetSystem* assets = platform::AssetSystem::Current();
   if (!assets || !assets->IsKnownKey(key)) return nullptr;
   const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(key);
@@ -38,7 +38,7 @@ std::shared_ptr<const platform::Sprite> Picture(const std::string& key) {
   return std::shared_ptr<const platform::Sprite>(load.Operation(), sprite);
 }
 
-platform::GameObject& Child(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
+platform::GameObject& DiyChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
   platform::GameObject& child = platform::GameObject::Create(name);
   child.GetTransform().SetParent(&parent.GetTransform(), false);
   child.GetTransform().SetLocalPosition(localPosition);
@@ -52,15 +52,15 @@ platform::GameObject& TemplateChild(platform::GameObject& parent, const std::str
   return child;
 }
 
-platform::SpriteRenderer& AddSprite(platform::GameObject& object, const std::string& pictureKey) {
+platform::SpriteRenderer& AddDiySprite(platform::GameObject& object, const std::string& pictureKey) {
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.SetSprite(Picture(pictureKey));
+  renderer.SetSprite(DiyPicture(pictureKey));
   return renderer;
 }
 
 platform::VirtualCamera& VirtualCameraAt(platform::GameObject& holder, const std::string& name, glm::vec3 position,
                                          float size) {
-  platform::GameObject& object = Child(holder, name, position);
+  platform::GameObject& object = DiyChild(holder, name, position);
   auto& camera = object.AddComponent<platform::VirtualCamera>();
   camera.orthographicSize = size;
   object.SetActive(false);
@@ -81,7 +81,7 @@ Buoyancy& Piece(const std::string& name, const std::string& pictureKey) {
   platform::GameObject& piece = platform::GameObject::CreateTemplate(name);
   piece.SetActive(false);
   piece.GetTransform().SetLocalScale(glm::vec3(0.35F));
-  AddSprite(piece, pictureKey);
+  AddDiySprite(piece, pictureKey);
   auto& body = piece.AddComponent<platform::Rigidbody>();
   body.SetUseGravity(true);
   piece.AddComponent<platform::SphereCollider>().radius = 0.5F;
@@ -92,7 +92,7 @@ Buoyancy& Piece(const std::string& name, const std::string& pictureKey) {
 
 platform::GameObject& SolidPour(const DIYIngredientItemRecord& record) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(record.ModelAddressable);
-  AddSprite(root, record.ImageAddressable);
+  AddDiySprite(root, record.ImageAddressable);
   root.GetTransform().SetLocalScale(glm::vec3(0.8F));
   auto& view = root.AddComponent<IngredientPourView>();
   view.pourPosition = &TemplateChild(root, "PourPosition", glm::vec3(0.0F, -0.6F, 0.0F)).GetTransform();
@@ -104,7 +104,7 @@ platform::GameObject& SolidPour(const DIYIngredientItemRecord& record) {
 
 platform::GameObject& LiquidPour(const DIYIngredientItemRecord& record) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(record.ModelAddressable);
-  AddSprite(root, record.ImageAddressable);
+  AddDiySprite(root, record.ImageAddressable);
   root.GetTransform().SetLocalScale(glm::vec3(0.8F));
   auto& view = root.AddComponent<LiquidPourView>();
   view.color1 = SauceColor(record.Id);
@@ -121,30 +121,30 @@ platform::GameObject& LiquidPour(const DIYIngredientItemRecord& record) {
 
 void BuildDIYKitchen(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& kitchen = Child(holder, "DIYKitchen", glm::vec3(0.0F));
+  platform::GameObject& kitchen = DiyChild(holder, "DIYKitchen", glm::vec3(0.0F));
   kitchen.SetActive(false);
 
-  platform::GameObject& bowl = Child(kitchen, "DIYBowl", glm::vec3(0.0F, -1.6F, 0.0F));
-  AddSprite(bowl, "diy_bowl");
-  platform::GameObject& floor = Child(bowl, "BowlFloor", glm::vec3(0.0F, -0.3F, 0.0F));
+  platform::GameObject& bowl = DiyChild(kitchen, "DIYBowl", glm::vec3(0.0F, -1.6F, 0.0F));
+  AddDiySprite(bowl, "diy_bowl");
+  platform::GameObject& floor = DiyChild(bowl, "BowlFloor", glm::vec3(0.0F, -0.3F, 0.0F));
   floor.AddComponent<platform::BoxCollider>().size = glm::vec3(3.0F, 0.2F, 1.0F);
-  platform::GameObject& liquidObject = Child(bowl, "Liquid", glm::vec3(0.0F, -0.2F, 0.0F));
+  platform::GameObject& liquidObject = DiyChild(bowl, "Liquid", glm::vec3(0.0F, -0.2F, 0.0F));
   auto& liquid = liquidObject.AddComponent<platform::LiquidEffect>();
-  platform::GameObject& body = Child(liquidObject, "LiquidBody", glm::vec3(0.0F));
+  platform::GameObject& body = DiyChild(liquidObject, "LiquidBody", glm::vec3(0.0F));
   body.GetTransform().SetLocalScale(glm::vec3(1.4F, 0.0F, 1.0F));
-  liquid.body = &AddSprite(body, "diy_liquid");
+  liquid.body = &AddDiySprite(body, "diy_liquid");
   auto& liquidController = bowl.AddComponent<LiquidController>();
   liquidController.minMaxRange = glm::vec2(0.0F, 0.5F);
   liquidController.liquid = &liquid;
 
-  platform::GameObject& spoonRoot = Child(kitchen, "Spoon", glm::vec3(0.0F, -1.2F, 0.0F));
+  platform::GameObject& spoonRoot = DiyChild(kitchen, "Spoon", glm::vec3(0.0F, -1.2F, 0.0F));
   auto& spoon = spoonRoot.AddComponent<SpoonView>();
-  platform::GameObject& spoonObject = Child(spoonRoot, "SpoonBody", glm::vec3(2.5F, 0.0F, 0.0F));
-  AddSprite(spoonObject, "diy_spoon");
+  platform::GameObject& spoonObject = DiyChild(spoonRoot, "SpoonBody", glm::vec3(2.5F, 0.0F, 0.0F));
+  AddDiySprite(spoonObject, "diy_spoon");
   spoon.spoonObj = &spoonObject.GetTransform();
-  spoon.center = &Child(kitchen, "SpoonCenter", glm::vec3(0.0F, -1.5F, 0.0F)).GetTransform();
-  spoon.startPosition = &Child(kitchen, "SpoonPark", glm::vec3(2.5F, -1.2F, 0.0F)).GetTransform();
-  spoon.position = &Child(kitchen, "SpoonInBowl", glm::vec3(0.0F, -1.2F, 0.0F)).GetTransform();
+  spoon.center = &DiyChild(kitchen, "SpoonCenter", glm::vec3(0.0F, -1.5F, 0.0F)).GetTransform();
+  spoon.startPosition = &DiyChild(kitchen, "SpoonPark", glm::vec3(2.5F, -1.2F, 0.0F)).GetTransform();
+  spoon.position = &DiyChild(kitchen, "SpoonInBowl", glm::vec3(0.0F, -1.2F, 0.0F)).GetTransform();
   spoon.yPos = 0.2F;
   spoon.radius = 0.5F;
   spoon.speed = 1.0F;
@@ -153,12 +153,12 @@ void BuildDIYKitchen(platform::GameObject& holder) {
   auto& view = kitchen.AddComponent<DIYView>();
   view.spoonView = &spoon;
   view.liquidController = &liquidController;
-  view.startIngredientPosition = &Child(kitchen, "IngredientStart", glm::vec3(3.5F, 0.2F, 0.0F)).GetTransform();
-  view.leftPosition = &Child(kitchen, "PourLeft", glm::vec3(-0.8F, 0.2F, 0.0F)).GetTransform();
-  view.rightPosition = &Child(kitchen, "PourRight", glm::vec3(0.8F, 0.2F, 0.0F)).GetTransform();
-  view.diyCamera = &VirtualCameraAt(kitchen, "DIYCamera", glm::vec3(0.0F, -1.0F, -kCameraDistance), kBowlCameraSize);
+  view.startIngredientPosition = &DiyChild(kitchen, "IngredientStart", glm::vec3(3.5F, 0.2F, 0.0F)).GetTransform();
+  view.leftPosition = &DiyChild(kitchen, "PourLeft", glm::vec3(-0.8F, 0.2F, 0.0F)).GetTransform();
+  view.rightPosition = &DiyChild(kitchen, "PourRight", glm::vec3(0.8F, 0.2F, 0.0F)).GetTransform();
+  view.diyCamera = &VirtualCameraAt(kitchen, "DIYCamera", glm::vec3(0.0F, -1.0F, -kDiyCameraDistance), kBowlCameraSize);
   view.catCloserCamera =
-      &VirtualCameraAt(kitchen, "CatCloserCamera", glm::vec3(1.6F, -0.8F, -kCameraDistance), kCatCameraSize);
+      &VirtualCameraAt(kitchen, "CatCloserCamera", glm::vec3(1.6F, -0.8F, -kDiyCameraDistance), kCatCameraSize);
   kitchen.SetActive(true);
 }
 

@@ -25,10 +25,10 @@ namespace {
 
 // Half the height the camera sees, in world units.
 constexpr float kCameraSize = 5.0F;
-constexpr float kCameraDistance = 10.0F;
+constexpr float kFtcCameraDistance = 10.0F;
 
 // The picture of `key`, or none when it is not in the catalog.
-std::shared_ptr<const platform::Sprite> Picture(const std::string& key) {
+std::shared_ptr<const platform::Sprite> FtcPicture(const std::string& key) {
   platform::AssetSystem* assets = platform::AssetSystem::Current();
   if (!assets || !assets->IsKnownKey(key)) return nullptr;
   const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(key);
@@ -38,22 +38,22 @@ std::shared_ptr<const platform::Sprite> Picture(const std::string& key) {
   return std::shared_ptr<const platform::Sprite>(load.Operation(), sprite);
 }
 
-platform::GameObject& Child(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
+platform::GameObject& FtcChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
   platform::GameObject& child = platform::GameObject::Create(name);
   child.GetTransform().SetParent(&parent.GetTransform(), false);
   child.GetTransform().SetLocalPosition(localPosition);
   return child;
 }
 
-void AddSprite(platform::GameObject& object, const std::string& pictureKey) {
-  object.AddComponent<platform::SpriteRenderer>().SetSprite(Picture(pictureKey));
+void AddFtcSprite(platform::GameObject& object, const std::string& pictureKey) {
+  object.AddComponent<platform::SpriteRenderer>().SetSprite(FtcPicture(pictureKey));
 }
 
 platform::GameObject& BuildCat(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& cat = Child(holder, "Cat", glm::vec3(2.2F, -1.2F, 0.0F));
+  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(2.2F, -1.2F, 0.0F));
   cat.SetActive(false);
-  AddSprite(cat, "skin_default");
+  AddFtcSprite(cat, "skin_default");
   auto& animator = cat.AddComponent<platform::Animator>();
   animator.AddState("Idle", 2.0F, true);
   animator.AddState("Eat", 1.0F, true);
@@ -63,9 +63,9 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
   animator.AddTriggerTransition(std::string(CatView::DanceTrigger), "Dance");
   auto& view = cat.AddComponent<CatView>();
   view.animator = &animator;
-  view.bubbleChatPosition = &Child(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
+  view.bubbleChatPosition = &FtcChild(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
   auto& ftcCat = cat.AddComponent<FtcCatView>();
-  platform::GameObject& poop = Child(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
+  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
   // A tap on it cleans the cat: the click system picks it by its rigid body.
   auto& poopBody = poop.AddComponent<platform::Rigidbody>();
   poopBody.SetIsKinematic(true);
@@ -78,9 +78,9 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
 }
 
 platform::GameObject& BuildBowl(platform::GameObject& holder) {
-  platform::GameObject& bowl = Child(holder, "Bowl", glm::vec3(0.0F, -2.2F, 0.0F));
+  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -2.2F, 0.0F));
   bowl.SetActive(false);
-  AddSprite(bowl, "icon_category_food");
+  AddFtcSprite(bowl, "icon_category_food");
   // The solid box lets a ray find the bowl; the larger trigger feels the
   // food held over it.
   auto& solid = bowl.AddComponent<platform::BoxCollider>();
@@ -89,16 +89,16 @@ platform::GameObject& BuildBowl(platform::GameObject& holder) {
   trigger.size = glm::vec3(1.6F, 1.4F, 1.0F);
   trigger.center = glm::vec3(0.0F, 0.4F, 0.0F);
   trigger.SetIsTrigger(true);
-  platform::GameObject& fillStart = Child(bowl, "FillStart", glm::vec3(0.0F, -0.2F, 0.0F));
-  platform::GameObject& fillEnd = Child(bowl, "FillEnd", glm::vec3(0.0F, 0.25F, 0.0F));
-  platform::GameObject& marker = Child(bowl, "FillMarker", glm::vec3(0.0F));
+  platform::GameObject& fillStart = FtcChild(bowl, "FillStart", glm::vec3(0.0F, -0.2F, 0.0F));
+  platform::GameObject& fillEnd = FtcChild(bowl, "FillEnd", glm::vec3(0.0F, 0.25F, 0.0F));
+  platform::GameObject& marker = FtcChild(bowl, "FillMarker", glm::vec3(0.0F));
   auto& fill = bowl.AddComponent<FillAbleItem>();
   fill.startFill = &fillStart.GetTransform();
   fill.endFill = &fillEnd.GetTransform();
   fill.fill = &marker.GetTransform();
   auto& view = bowl.AddComponent<BowlItemView>();
-  view.itemTransform = &Child(bowl, "ItemTransform", glm::vec3(0.0F, 0.2F, 0.0F)).GetTransform();
-  view.vfxEat = &Child(bowl, "VfxEat", glm::vec3(0.0F, 0.5F, 0.0F));
+  view.itemTransform = &FtcChild(bowl, "ItemTransform", glm::vec3(0.0F, 0.2F, 0.0F)).GetTransform();
+  view.vfxEat = &FtcChild(bowl, "VfxEat", glm::vec3(0.0F, 0.5F, 0.0F));
   view.fillAbleItem = &fill;
   bowl.SetActive(true);
   return bowl;
@@ -106,15 +106,15 @@ platform::GameObject& BuildBowl(platform::GameObject& holder) {
 
 void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const std::string& name,
                const std::string& pictureKey, glm::vec3 position) {
-  platform::GameObject& food = Child(holder, name, position);
+  platform::GameObject& food = FtcChild(holder, name, position);
   food.SetActive(false);
   auto& body = food.AddComponent<platform::Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
   food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
-  platform::GameObject& visible = Child(food, "Body", glm::vec3(0.0F));
-  AddSprite(visible, pictureKey);
-  platform::GameObject& hand = Child(food, "Hand", glm::vec3(0.0F));
+  platform::GameObject& visible = FtcChild(food, "Body", glm::vec3(0.0F));
+  AddFtcSprite(visible, pictureKey);
+  platform::GameObject& hand = FtcChild(food, "Hand", glm::vec3(0.0F));
   auto& drag = food.AddComponent<FtcDragAbleItemView>();
   drag.target = &room.bowl->GetTransform();
   drag.offsetRotateAngle = glm::vec3(0.0F, 0.0F, 20.0F);
@@ -128,7 +128,7 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
 
 void BuildMainCamera() {
   platform::GameObject& object = platform::GameObject::Create("Main Camera");
-  object.GetTransform().SetPosition(glm::vec3(0.0F, 0.0F, -kCameraDistance));
+  object.GetTransform().SetPosition(glm::vec3(0.0F, 0.0F, -kFtcCameraDistance));
   auto& camera = object.AddComponent<platform::Camera>();
   camera.SetOrthographic(true);
   camera.SetOrthographicSize(kCameraSize);
@@ -154,9 +154,9 @@ namespace {
 template <class TGift>
 void BuildGiftBox(platform::GameObject& group, const std::string& name, const std::string& pictureKey,
                   glm::vec3 position) {
-  platform::GameObject& box = Child(group, name, position);
+  platform::GameObject& box = FtcChild(group, name, position);
   box.SetActive(false);
-  AddSprite(box, pictureKey);
+  AddFtcSprite(box, pictureKey);
   auto& body = box.AddComponent<platform::Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);

@@ -20,7 +20,7 @@
 namespace pellucor {
 namespace {
 
-platform::Transform& StretchedChild(platform::GameObject& parent, const char* name) {
+platform::Transform& StretchedSceneChild(platform::GameObject& parent, const char* name) {
   platform::GameObject& child = platform::GameObject::Create<platform::RectTransform>(name);
   auto& rect = static_cast<platform::RectTransform&>(child.GetTransform());
   rect.SetParent(&parent.GetTransform(), false);
@@ -56,9 +56,9 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   platform::GameObject& canvasObject = platform::GameObject::Create<platform::RectTransform>("RootUICanvas");
   canvasObject.AddComponent<platform::Canvas>();
   auto& canvas = canvasObject.AddComponent<corbelin::RootUICanvas>();
-  canvas.rootUIShowTransform = &StretchedChild(canvasObject, "RootUIShow");
-  canvas.rootUIClosedTransform = &StretchedChild(canvasObject, "RootUIClosed");
-  canvas.rootUIOverlayTransform = &StretchedChild(canvasObject, "RootUIOverlay");
+  canvas.rootUIShowTransform = &StretchedSceneChild(canvasObject, "RootUIShow");
+  canvas.rootUIClosedTransform = &StretchedSceneChild(canvasObject, "RootUIClosed");
+  canvas.rootUIOverlayTransform = &StretchedSceneChild(canvasObject, "RootUIOverlay");
 
   BuildMainCamera();
   platform::GameObject& gameEventHandler = BuildGameEventHandler();

@@ -18,7 +18,7 @@ namespace pellucor {
 
 namespace {
 
-platform::GameObject& Child(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
+platform::GameObject& ShopChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
   platform::GameObject& child = platform::GameObject::Create(name);
   child.GetTransform().SetParent(&parent.GetTransform(), false);
   child.GetTransform().SetLocalPosition(localPosition);
@@ -35,12 +35,12 @@ platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
 }  // namespace
 
 void BuildDecorationRoom(platform::GameObject& decorationGroup) {
-  platform::GameObject& room = Child(decorationGroup, "Room", glm::vec3(0.0F));
+  platform::GameObject& room = ShopChild(decorationGroup, "Room", glm::vec3(0.0F));
   auto& view = room.AddComponent<HomeDecorationView>();
-  view.vfxHolder = &Child(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
+  view.vfxHolder = &ShopChild(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
   float x = -3.0F;
   for (const std::string& category : ShippedDecorationCategories()) {
-    platform::GameObject& slot = Child(room, category, glm::vec3(x, 0.5F, 0.0F));
+    platform::GameObject& slot = ShopChild(room, category, glm::vec3(x, 0.5F, 0.0F));
     slot.AddComponent<DecorationHolderView>().category = category;
     view.decorationHolderViews.emplace_back(slot.GetComponent<DecorationHolderView>());
     x += 2.0F;
@@ -48,10 +48,10 @@ void BuildDecorationRoom(platform::GameObject& decorationGroup) {
 }
 
 void BuildSkinShopRoom(platform::GameObject& skinShopGroup) {
-  platform::GameObject& shopCat = Child(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
+  platform::GameObject& shopCat = ShopChild(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
   auto& view = shopCat.AddComponent<SkinShopView>();
   view.meshRenderer = &CatBody(shopCat);
-  view.catPosition = &Child(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
+  view.catPosition = &ShopChild(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
 }
 
 void DressHomeCat(platform::GameObject& cat) {

@@ -18,13 +18,13 @@ struct Pass {
   FrameRegistration registration;
 };
 
-Pass& State() {
+Pass& RebuildPass() {
   static Pass pass;
   return pass;
 }
 
 void EnsureHooked() {
-  Pass& pass = State();
+  Pass& pass = RebuildPass();
   FrameLoop* loop = FrameLoop::Current();
   if (!loop) return;
   if (pass.loop == loop && pass.registration.Active()) return;
@@ -32,8 +32,8 @@ void EnsureHooked() {
   pass.registration = loop->Add(FramePhase::LateUpdate, [] { LayoutRebuilder::RebuildMarked(); });
 }
 
-void Collect(Transform& at, std::vector<ILayoutController*>& out) {
-  for (Transform* child : at.Children()) Collect(*child, out);
+void CollectLayoutControllers(Transform& at, std::vector<ILayoutController*>& out) {
+  for (Transform* child : at.Children()) CollectLayoutControllers(*child, out);
   GameObject& object = at.GetGameObject();
   if (!object.ActiveInHierarchy()) return;
   for (ILayoutController* controller : object.GetComponents<ILayoutController>()) {
@@ -44,7 +44,7 @@ void Collect(Transform& at, std::vector<ILayoutController*>& out) {
 
 void Rebuild(RectTransform& rect) {
   std::vector<ILayoutController*> controllers;
-  Collect(rect, controllers);
+  CollectLayoutControllers(rect, controllers);
   for (ILayoutController* controller : controllers) controller->SetLayoutHorizontal();
   for (ILayoutController* controller : controllers) controller->SetLayoutVertical();
 }
@@ -52,26 +52,26 @@ void Rebuild(RectTransform& rect) {
 }  // namespace
 
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
-  Pass& pass = State();
+  Pass& pass = RebuildPass();
   ObjectRef<RectTransform> ref(&rect);
   if (std::find(pass.marked.begin(), pass.marked.end(), ref) == pass.marked.end()) pass.marked.push_back(ref);
   EnsureHooked();
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
-  Pass& pass = State();
+  Pass& pass = RebuildPass();
   const bool outer = !pass.rebuilding;
   pass.rebuilding = true;
   Rebuild(rect);
   if (outer) pass.rebuilding = false;
 }
 
-bool LayoutRebuilder::IsRebuildingLayout() { return State().rebuilding; }
+bool LayoutRebuilder::IsRebuildingLayout() { return RebuildPass().rebuilding; }
 
-int LayoutRebuilder::PendingCount() { return static_cast<int>(State().marked.size()); }
+int LayoutRebuilder::PendingCount() { return static_cast<int>(RebuildPass().marked.size()); }
 
 void LayoutRebuilder::RebuildMarked() {
-  Pass& pass = State();
+  Pass& pass = RebuildPass();
   if (pass.rebuilding || pass.marked.empty()) return;
   std::vector<ObjectRef<RectTransform>> marked = std::move(pass.marked);
   pass.marked.clear();

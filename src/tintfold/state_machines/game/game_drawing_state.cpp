@@ -16,7 +16,7 @@
 namespace tintfold {
 namespace {
 
-float FrameDelta() {
+float DrawingFrameDelta() {
   platform::FrameLoop* loop = platform::FrameLoop::Current();
   return loop ? static_cast<float>(loop->Time().deltaTime) : 0.0F;
 }
@@ -114,7 +114,7 @@ void GameDrawingState::OnBrushDrag() {
   LevelPart& part = CurrentPart();
   if (part.WrongPercent() >= 1.0F) return;
   const float length = part.CorrectLine->LimitedLength();
-  if (length > 0.0F) part.IncreasePercent(FrameDelta() * DrawingSpeed / length);
+  if (length > 0.0F) part.IncreasePercent(DrawingFrameDelta() * DrawingSpeed / length);
   brush_->SetTargetPosition(part.GetCurrentDrawingPoint());
 }
 

@@ -23,7 +23,7 @@
 namespace tintfold {
 namespace {
 
-float FrameDelta() {
+float PaintingFrameDelta() {
   platform::FrameLoop* loop = platform::FrameLoop::Current();
   return loop ? static_cast<float>(loop->Time().deltaTime) : 0.0F;
 }
@@ -58,7 +58,7 @@ void FollowPointerWithBrush(Brush& brush, const glm::vec2& dragOffset) {
   const float height = static_cast<float>(std::max(1, platform::Device::ScreenHeight()));
   const float w = static_cast<float>(platform::Device::ScreenWidth()) / height * h;
   const glm::vec2 m = PointerWorldPosition();
-  const float t = std::clamp(10.0F * FrameDelta(), 0.0F, 1.0F);
+  const float t = std::clamp(10.0F * PaintingFrameDelta(), 0.0F, 1.0F);
   const float nx = tip.x + (m.x - dragOffset.x - tip.x) * t;
   const float ny = tip.y + (m.y - dragOffset.y - tip.y) * t;
   brush.SetDrawPosition({c.x + std::clamp(nx - c.x, -w, w), c.y + std::clamp(ny - c.y, -h, h), tip.z});

@@ -8,11 +8,11 @@
 namespace tintfold {
 namespace {
 
-constexpr platform::Color Bytes(int r, int g, int b) {
+constexpr platform::Color GalleryColor(int r, int g, int b) {
   return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, 1.0F};
 }
 
-void SetShown(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
+void SetGalleryObjectShown(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* alive = object.Get()) alive->SetActive(shown);
 }
 
@@ -40,9 +40,9 @@ void GalleryItemPresenter::BindData(const GalleryItemModel& model) {
   }
   GalleryItemView* view = View();
   if (!view) return;
-  SetShown(view->icoDone, status == Status::Done);
-  SetShown(view->icoAds, status == Status::Locked && !model.Record.UnlockAtLevel);
-  SetShown(view->icoLock, status == Status::Locked && model.Record.UnlockAtLevel.has_value());
+  SetGalleryObjectShown(view->icoDone, status == Status::Done);
+  SetGalleryObjectShown(view->icoAds, status == Status::Locked && !model.Record.UnlockAtLevel);
+  SetGalleryObjectShown(view->icoLock, status == Status::Locked && model.Record.UnlockAtLevel.has_value());
   if (platform::Image* frame = view->frame.Get()) frame->SetColor(ResolveFrameColor(model, status));
   if (platform::GameObject* holder = view->imageHolder.Get()) {
     const auto progress = userData_->GalleryProgress.find(id);
@@ -59,13 +59,13 @@ void GalleryItemPresenter::BindData(const GalleryItemModel& model) {
 platform::Color GalleryItemPresenter::ResolveFrameColor(const GalleryItemModel& model, Status status) {
   switch (status) {
     case Status::Done:
-      return Bytes(97, 253, 0);
+      return GalleryColor(97, 253, 0);
     case Status::Unlocked:
-      return Bytes(218, 218, 218);
+      return GalleryColor(218, 218, 218);
     case Status::Locked:
-      return model.Record.UnlockAtLevel ? Bytes(31, 72, 88) : Bytes(253, 229, 0);
+      return model.Record.UnlockAtLevel ? GalleryColor(31, 72, 88) : GalleryColor(253, 229, 0);
   }
-  return Bytes(255, 255, 255);
+  return GalleryColor(255, 255, 255);
 }
 
 void GalleryItemPresenter::OnBtnClicked(const GalleryItemModel& model, Status status) {

@@ -19,7 +19,7 @@
 namespace tintfold {
 namespace {
 
-void SetShown(platform::Component* component, bool shown) {
+void SetComponentShown(platform::Component* component, bool shown) {
   if (component) component->GetGameObject().SetActive(shown);
 }
 
@@ -63,14 +63,14 @@ void MirravelPageScreenPresenter::OnViewReady() {
   attach(view->btnCreative.Get(), &MirravelPageScreenPresenter::OnClickBtnCreative);
   levelStarted_ = SignalBus().Subscribe<halvane::LevelStartedSignal>(
       [this](const halvane::LevelStartedSignal& signal) { OnLevelStarted(signal.Level); });
-  SetShown(view->btnCreative.Get(), false);
+  SetComponentShown(view->btnCreative.Get(), false);
 }
 
 // [SECTION] Buttons
 
 void MirravelPageScreenPresenter::OnClickBtnTapToStart() {
   SignalBus().Fire(TapToStartSignal{});
-  if (MirravelPageScreenView* view = View()) SetShown(view->btnTapToStart.Get(), false);
+  if (MirravelPageScreenView* view = View()) SetComponentShown(view->btnTapToStart.Get(), false);
 }
 
 void MirravelPageScreenPresenter::OnClickBtnSetting() {

@@ -9,7 +9,7 @@
 namespace tintfold {
 namespace {
 
-constexpr platform::Color Bytes(int r, int g, int b) {
+constexpr platform::Color ShopColor(int r, int g, int b) {
   return {static_cast<float>(r) / 255.0F, static_cast<float>(g) / 255.0F, static_cast<float>(b) / 255.0F, 1.0F};
 }
 
@@ -28,7 +28,7 @@ bool IsSelected(const ShopItemModel& model) {
   return selected && *selected == model.ItemData->Id;
 }
 
-void SetShown(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
+void SetObjectShown(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* alive = object.Get()) alive->SetActive(shown);
 }
 
@@ -49,13 +49,13 @@ void ShopItemPresenter::BindData(const ShopItemModel& model) {
   if (view->maskDisabled) view->maskDisabled->GetGameObject().SetActive(false);
   if (view->textDisabled) view->textDisabled->SetText("");
   if (view->imageItem) view->imageItem->SetSprite(model.ItemImage);
-  SetShown(view->infoGroup, model.ItemData->CurrentStatus != halvane::Status::Owned);
+  SetObjectShown(view->infoGroup, model.ItemData->CurrentStatus != halvane::Status::Owned);
   if (view->textInfo) {
     const std::optional<int> price = ResolvePrice(model);
     view->textInfo->SetText(price ? std::to_string(*price) : std::string("GET"));
   }
-  SetShown(view->imageAds, UnlockOf(model) == halvane::UnlockType::Ads);
-  SetShown(view->imageCoin, UnlockOf(model) == halvane::UnlockType::SoftCurrency);
+  SetObjectShown(view->imageAds, UnlockOf(model) == halvane::UnlockType::Ads);
+  SetObjectShown(view->imageCoin, UnlockOf(model) == halvane::UnlockType::SoftCurrency);
   if (platform::Button* button = view->button.Get()) {
     button->OnClick().RemoveAllListeners();
     ShopItemModel bound = model;
@@ -64,8 +64,8 @@ void ShopItemPresenter::BindData(const ShopItemModel& model) {
 }
 
 platform::Color ShopItemPresenter::ResolveFrameColor(const ShopItemModel& model) {
-  if (model.ItemData->CurrentStatus != halvane::Status::Owned) return Bytes(63, 155, 200);
-  return IsSelected(model) ? Bytes(20, 255, 0) : Bytes(218, 218, 218);
+  if (model.ItemData->CurrentStatus != halvane::Status::Owned) return ShopColor(63, 155, 200);
+  return IsSelected(model) ? ShopColor(20, 255, 0) : ShopColor(218, 218, 218);
 }
 
 std::optional<int> ShopItemPresenter::ResolvePrice(const ShopItemModel& model) {

@@ -15,7 +15,7 @@ using platform::SerializationCallbackReceiver;
 
 struct NamesById : InspectorSerializedDictionary<int, std::string> {};
 
-std::map<int, std::string> Sorted(const NamesById& names) { return {names.begin(), names.end()}; }
+std::map<int, std::string> SortedNames(const NamesById& names) { return {names.begin(), names.end()}; }
 
 TEST(InspectorSerializedDictionaryTest, LoadPairsTheListsAsFarAsBothReach) {
   struct Case {
@@ -35,7 +35,7 @@ TEST(InspectorSerializedDictionaryTest, LoadPairsTheListsAsFarAsBothReach) {
     names.emplace(9, "held before");  // always replaced
     const json stored = json::parse(c.stored);
     platform::ReadSerialized(stored, names);
-    EXPECT_EQ(Sorted(names), c.loaded) << c.stored;
+    EXPECT_EQ(SortedNames(names), c.loaded) << c.stored;
     // The lists are kept as read, also past the shorter one.
     EXPECT_EQ(json(names).at("keyData"), stored.value("keyData", json::array())) << c.stored;
     EXPECT_EQ(json(names).at("valueData"), stored.value("valueData", json::array())) << c.stored;
@@ -52,7 +52,7 @@ TEST(InspectorSerializedDictionaryTest, WritingRefillsTheListsFromTheMap) {
   ASSERT_EQ(written.at("valueData").size(), 2u);
   NamesById back;
   platform::ReadSerialized(json::parse(written.dump()), back);
-  EXPECT_EQ(Sorted(back), (std::map<int, std::string>{{1, "a"}, {4, "d"}}));
+  EXPECT_EQ(SortedNames(back), (std::map<int, std::string>{{1, "a"}, {4, "d"}}));
 
   NamesById empty;
   EXPECT_EQ(json(empty), json::parse(R"({"keyData": [], "valueData": []})")) << "lists exist from the start";
@@ -69,7 +69,7 @@ TEST(InspectorSerializedDictionaryTest, EachHookPassBringsMapAndListsTogether) {
   hooks.OnBeforeSerialize();
   names.clear();
   hooks.OnAfterDeserialize();
-  EXPECT_EQ(Sorted(names), (std::map<int, std::string>{{2, "b"}}));
+  EXPECT_EQ(SortedNames(names), (std::map<int, std::string>{{2, "b"}}));
 }
 
 TEST(InspectorSerializedDictionaryTest, MalformedListsFailTheRead) {

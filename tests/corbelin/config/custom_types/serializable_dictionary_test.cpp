@@ -48,7 +48,7 @@ json Fields(const D& dictionary) {
 }
 
 template <class Map>
-std::map<typename Map::key_type, typename Map::mapped_type> Sorted(const Map& map) {
+std::map<typename Map::key_type, typename Map::mapped_type> SortedEntries(const Map& map) {
   return {map.begin(), map.end()};
 }
 
@@ -69,7 +69,7 @@ TEST_F(SerializableDictionaryTest, RoundTripsThroughJson) {
   EXPECT_EQ(numbers.size(), 3u) << "writing keeps the entries";
 
   const auto back = Read<StringToIntDictionary>(json::parse(written.dump()));
-  EXPECT_EQ(Sorted(back), Sorted(numbers));
+  EXPECT_EQ(SortedEntries(back), SortedEntries(numbers));
   EXPECT_TRUE(Fields(back).at("keys").is_null()) << "a loaded dictionary is live";
   EXPECT_TRUE(Fields(back).at("values").is_null());
   EXPECT_TRUE(Errors().empty());
@@ -103,7 +103,7 @@ TEST_F(SerializableDictionaryTest, KeysAndValuesOfEachStoredTypeHaveTheirStoredF
 
 TEST_F(SerializableDictionaryTest, ARepeatedKeyKeepsItsLastValue) {
   auto loaded = Read<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b", "a"], "values": [1, 2, 3]})"));
-  EXPECT_EQ(Sorted(loaded), (std::map<std::string, int>{{"a", 3}, {"b", 2}}));
+  EXPECT_EQ(SortedEntries(loaded), (std::map<std::string, int>{{"a", 3}, {"b", 2}}));
   const json rewritten = platform::WriteSerialized(loaded);
   EXPECT_EQ(rewritten.at("keys").size(), 2u);
   EXPECT_EQ(rewritten.at("values").size(), 2u);
@@ -142,7 +142,7 @@ TEST_F(SerializableDictionaryTest, IncompleteArraysLeaveTheDictionaryAndTheArray
     StringToIntDictionary held;
     held.CopyFrom(std::map<std::string, int>{{"z", 9}});
     platform::ReadSerialized(stored, held);
-    EXPECT_EQ(Sorted(held), (std::map<std::string, int>{{"z", 9}})) << c.stored;
+    EXPECT_EQ(SortedEntries(held), (std::map<std::string, int>{{"z", 9}})) << c.stored;
 
     // Both arrays are still there as read (a missing one stays absent).
     json expected = {{"keys", nullptr}, {"values", nullptr}};
@@ -168,7 +168,7 @@ TEST_F(SerializableDictionaryTest, AnotherAfterReadPassWithoutANewReadChangesNot
   auto loaded = Read<StringToIntDictionary>(json::parse(R"({"keys": ["a"], "values": [1]})"));
   loaded.insert_or_assign("b", 2);  // edited while live
   static_cast<platform::SerializationCallbackReceiver&>(loaded).OnAfterDeserialize();
-  EXPECT_EQ(Sorted(loaded), (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(SortedEntries(loaded), (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
   EXPECT_TRUE(Errors().empty());
 }
 
@@ -190,16 +190,16 @@ TEST_F(SerializableDictionaryTest, CopyFromAndTheConstructorFillTheMapOnly) {
   const json arrays = json::parse(R"({"keys": ["a"], "values": [1]})");
   arrays.get_to(stored);
   stored.CopyFrom(std::unordered_map<std::string, int>{{"x", 7}, {"y", 8}});
-  EXPECT_EQ(Sorted(stored), (std::map<std::string, int>{{"x", 7}, {"y", 8}}));
+  EXPECT_EQ(SortedEntries(stored), (std::map<std::string, int>{{"x", 7}, {"y", 8}}));
   EXPECT_EQ(Fields(stored), arrays) << "the arrays are not touched";
   static_cast<platform::SerializationCallbackReceiver&>(stored).OnAfterDeserialize();
-  EXPECT_EQ(Sorted(stored), (std::map<std::string, int>{{"a", 1}})) << "the arrays win at the next load";
+  EXPECT_EQ(SortedEntries(stored), (std::map<std::string, int>{{"a", 1}})) << "the arrays win at the next load";
 
   const SerializableDictionary<std::string, int> built(std::map<std::string, int>{{"p", 1}, {"q", 2}});
-  EXPECT_EQ(Sorted(built), (std::map<std::string, int>{{"p", 1}, {"q", 2}}));
+  EXPECT_EQ(SortedEntries(built), (std::map<std::string, int>{{"p", 1}, {"q", 2}}));
   EXPECT_EQ(Fields(built), json::parse(R"({"keys": null, "values": null})"));
   const SerializableDictionary<std::string, int> copied = built;  // a copy, not the map constructor
-  EXPECT_EQ(Sorted(copied), Sorted(built));
+  EXPECT_EQ(SortedEntries(copied), SortedEntries(built));
 }
 
 struct Points : SerializableDictionaryStorage<int> {};
@@ -212,7 +212,7 @@ TEST_F(SerializableDictionaryTest, TheThreeArgumentFormStoresEachValueWrapped) {
 
   const auto back = Read<SerializableDictionary<std::string, int, Points>>(
       json::parse(R"({"keys": ["cat", "dog"], "values": [{"data": 3}, {"data": -4}]})"));
-  EXPECT_EQ(Sorted(back), (std::map<std::string, int>{{"cat", 3}, {"dog", -4}}));
+  EXPECT_EQ(SortedEntries(back), (std::map<std::string, int>{{"cat", 3}, {"dog", -4}}));
 }
 
 TEST_F(SerializableDictionaryTest, MalformedFieldsFailTheRead) {
@@ -295,7 +295,7 @@ TEST_F(SerializableDictionaryAssetTest, AConfigAssetLoadsItsDictionaries) {
   EXPECT_EQ(config->mrecAdIds.at(AdViewPosition::TopLeft).AndroidId(), "tl");
   EXPECT_EQ(config->mrecAdIds.at(AdViewPosition::BottomRight).AndroidId(), "br");
   EXPECT_EQ(config->mrecAdIds.at(static_cast<AdViewPosition>(9)).AndroidId(), "x");
-  EXPECT_EQ(Sorted(config->dailyRewards), (std::map<int, bool>{{1, false}, {2, false}}));
+  EXPECT_EQ(SortedEntries(config->dailyRewards), (std::map<int, bool>{{1, false}, {2, false}}));
 
   // The mismatched map stays empty; the asset still loads, and the log says why.
   EXPECT_TRUE(config->rewards.empty());
@@ -310,7 +310,7 @@ TEST_F(SerializableDictionaryAssetTest, AConfigAssetLoadsItsDictionaries) {
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->customBannerAdIds.size(), 2u);
   EXPECT_EQ(again->mrecAdIds.at(AdViewPosition::BottomRight).AndroidId(), "br");
-  EXPECT_EQ(Sorted(again->dailyRewards), Sorted(config->dailyRewards));
+  EXPECT_EQ(SortedEntries(again->dailyRewards), SortedEntries(config->dailyRewards));
   EXPECT_TRUE(again->rewards.empty());
   EXPECT_EQ(Errors().size(), 1u) << "an empty map writes complete, empty arrays";
 }

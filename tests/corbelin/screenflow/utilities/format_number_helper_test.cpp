@@ -19,9 +19,9 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr std::int64_t kMinute = 60;
-constexpr std::int64_t kHour = 3600;
-constexpr std::int64_t kDay = 86400;
+constexpr std::int64_t kMinuteSeconds = 60;
+constexpr std::int64_t kHourSeconds = 3600;
+constexpr std::int64_t kDaySeconds = 86400;
 
 TEST(FormatNumberHelperTest, ConvertToTimeElapsedPicksUnitAndPlural) {
   struct Case {
@@ -35,15 +35,15 @@ TEST(FormatNumberHelperTest, ConvertToTimeElapsedPicksUnitAndPlural) {
       {119, "1 minute ago"},
       {120, "2 minutes ago"},
       {150, "2 minutes ago"},
-      {59 * kMinute + 59, "59 minutes ago"},
-      {kHour, "1 hour ago"},
+      {59 * kMinuteSeconds + 59, "59 minutes ago"},
+      {kHourSeconds, "1 hour ago"},
       {5400, "1 hour ago"},
-      {2 * kHour, "2 hours ago"},
-      {23 * kHour + 59 * kMinute, "23 hours ago"},
-      {kDay, "1 day ago"},
-      {36 * kHour, "1 day ago"},
-      {2 * kDay, "2 days ago"},
-      {400 * kDay, "400 days ago"},
+      {2 * kHourSeconds, "2 hours ago"},
+      {23 * kHourSeconds + 59 * kMinuteSeconds, "23 hours ago"},
+      {kDaySeconds, "1 day ago"},
+      {36 * kHourSeconds, "1 day ago"},
+      {2 * kDaySeconds, "2 days ago"},
+      {400 * kDaySeconds, "400 days ago"},
       {-30, "0 minutes ago"},
   };
   for (const Case& c : cases) {
@@ -81,17 +81,17 @@ TEST(FormatNumberHelperTest, RemainingTimeLabels) {
     const char* text;
   };
   const std::vector<Case> cases = {
-      {"remain 26h", remain, 26 * kHour * kMs, "02:00:00"},
-      {"remain 1h2m3s", remain, (kHour + 2 * kMinute + 3) * kMs, "01:02:03"},
+      {"remain 26h", remain, 26 * kHourSeconds * kMs, "02:00:00"},
+      {"remain 1h2m3s", remain, (kHourSeconds + 2 * kMinuteSeconds + 3) * kMs, "01:02:03"},
       {"remain 0", remain, 0, "00:00:00"},
       {"remain past", remain, -5 * kMs, "00:00:00"},
       {"remain 999ms", remain, 999, "00:00:00"},
       {"remain 1.9996s", remain, 1999.6, "00:00:02"},
-      {"hhmmss 26h", hhmmss, 26 * kHour * kMs, "26h:00m:00s"},
-      {"hhmmss 3d4h5m6s", hhmmss, (3 * kDay + 4 * kHour + 5 * kMinute + 6) * kMs, "76h:05m:06s"},
+      {"hhmmss 26h", hhmmss, 26 * kHourSeconds * kMs, "26h:00m:00s"},
+      {"hhmmss 3d4h5m6s", hhmmss, (3 * kDaySeconds + 4 * kHourSeconds + 5 * kMinuteSeconds + 6) * kMs, "76h:05m:06s"},
       {"hhmmss past", hhmmss, -1, "00h:00m:00s"},
-      {"ddhhmmss 3d4h5m6s", ddhhmmss, (3 * kDay + 4 * kHour + 5 * kMinute + 6) * kMs, "Ends in 03d:04h:05m:06s"},
-      {"ddhhmmss 123d", ddhhmmss, 123 * kDay * kMs, "Ends in 123d:00h:00m:00s"},
+      {"ddhhmmss 3d4h5m6s", ddhhmmss, (3 * kDaySeconds + 4 * kHourSeconds + 5 * kMinuteSeconds + 6) * kMs, "Ends in 03d:04h:05m:06s"},
+      {"ddhhmmss 123d", ddhhmmss, 123 * kDaySeconds * kMs, "Ends in 123d:00h:00m:00s"},
       {"ddhhmmss past drops the prefix", ddhhmmss, -kMs, "00d:00h:00m:00s"},
       {"ddhhmmss without prefix", ddNoPrefix, 59 * kMs, "00d:00h:00m:59s"},
   };
@@ -110,7 +110,7 @@ TEST(FormatNumberHelperTest, FormatNumberToMMHHDDKeepsThePrefixEvenWhenNegative)
   };
   const std::vector<Case> cases = {
       {3723, "", "01:02:03"},
-      {26 * kHour + 5, "T-", "T-02:00:05"},
+      {26 * kHourSeconds + 5, "T-", "T-02:00:05"},
       {0, "", "00:00:00"},
       {-1, "T-", "T-00:00:00"},
   };
@@ -171,7 +171,7 @@ TEST(FormatNumberHelperTest, ToTimeStringOfASpanShowsTheTwoLargestUnits) {
       {true, true, "02: 05", "03: 07", "04: 09"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "useSemiColon " << c.useSemiColon << ", space " << c.space);
+    SCOPED_TRACE(::testing::Message() << "useSemiColon " << c.useSemiColon << ", space " << c.space);
     EXPECT_EQ(FormatNumberHelper::ToTimeString(daysHours, c.useSemiColon, c.space), c.daysAndHours);
     EXPECT_EQ(FormatNumberHelper::ToTimeString(hoursMinutes, c.useSemiColon, c.space), c.hoursAndMinutes);
     EXPECT_EQ(FormatNumberHelper::ToTimeString(minutesSeconds, c.useSemiColon, c.space), c.minutesAndSeconds);

@@ -10,9 +10,9 @@
 namespace corbelin {
 namespace {
 
-struct Pooled {
-  explicit Pooled(std::vector<std::string>& entries) : log(&entries) {}
-  void OnSpawned(IMemoryPool<Pooled>& from) {
+struct PooledEntry {
+  explicit PooledEntry(std::vector<std::string>& entries) : log(&entries) {}
+  void OnSpawned(IMemoryPool<PooledEntry>& from) {
     pool = &from;
     log->push_back("spawned");
   }
@@ -21,19 +21,19 @@ struct Pooled {
     log->push_back("despawned");
   }
   std::vector<std::string>* log;
-  IMemoryPool<Pooled>* pool = nullptr;
+  IMemoryPool<PooledEntry>* pool = nullptr;
 };
 
 TEST(MemoryPoolTest, ReusesDespawnedObjectsAndCallsTheHooks) {
   std::vector<std::string> log;
   int made = 0;
-  MemoryPool<Pooled> pool([&] {
+  MemoryPool<PooledEntry> pool([&] {
     ++made;
-    return std::make_shared<Pooled>(log);
+    return std::make_shared<PooledEntry>(log);
   });
   EXPECT_EQ(pool.NumTotal(), 0);
-  std::shared_ptr<Pooled> a = pool.Spawn();
-  std::shared_ptr<Pooled> b = pool.Spawn();
+  std::shared_ptr<PooledEntry> a = pool.Spawn();
+  std::shared_ptr<PooledEntry> b = pool.Spawn();
   EXPECT_NE(a, b);
   EXPECT_EQ(a->pool, &pool);
   pool.Despawn(*a);
@@ -47,20 +47,20 @@ TEST(MemoryPoolTest, ReusesDespawnedObjectsAndCallsTheHooks) {
 
 TEST(MemoryPoolTest, RefusesObjectsThatAreNotOut) {
   std::vector<std::string> log;
-  MemoryPool<Pooled> pool([&] { return std::make_shared<Pooled>(log); });
-  std::shared_ptr<Pooled> a = pool.Spawn();
+  MemoryPool<PooledEntry> pool([&] { return std::make_shared<PooledEntry>(log); });
+  std::shared_ptr<PooledEntry> a = pool.Spawn();
   pool.Despawn(*a);
   EXPECT_THROW(pool.Despawn(*a), std::logic_error);
-  Pooled stranger(log);
+  PooledEntry stranger(log);
   EXPECT_THROW(pool.Despawn(stranger), std::logic_error);
   EXPECT_EQ(pool.NumInactive(), 1);
 }
 
 TEST(MemoryPoolTest, ObjectsStillOutAreReleasedFromADestroyedPool) {
   std::vector<std::string> log;
-  std::shared_ptr<Pooled> kept;
+  std::shared_ptr<PooledEntry> kept;
   {
-    MemoryPool<Pooled> pool([&] { return std::make_shared<Pooled>(log); });
+    MemoryPool<PooledEntry> pool([&] { return std::make_shared<PooledEntry>(log); });
     kept = pool.Spawn();
   }
   EXPECT_EQ(kept->pool, nullptr);

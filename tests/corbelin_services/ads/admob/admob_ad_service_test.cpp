@@ -18,7 +18,7 @@ using platform::sdk::LoadOutcome;
 using platform::sdk::ShowOutcome;
 using testing::Id;
 
-nlohmann::json Settings(nlohmann::json adMob = nlohmann::json::object()) {
+nlohmann::json AdMobServiceSettings(nlohmann::json adMob = nlohmann::json::object()) {
   nlohmann::json base = {{"mDefaultBannerAdId", Id("banner")},
                          {"mCollapsibleBannerAdId", Id("collapsible")},
                          {"mDefaultInterstitialAdId", Id("inter")},
@@ -30,7 +30,7 @@ nlohmann::json Settings(nlohmann::json adMob = nlohmann::json::object()) {
 class AdMobAdServiceTest : public ::testing::Test {
  protected:
   void Make(nlohmann::json adMob = nlohmann::json::object()) {
-    service = std::make_unique<AdMobAdService>(testing::MakeThirdParties(Settings(std::move(adMob))), world.bus,
+    service = std::make_unique<AdMobAdService>(testing::MakeThirdParties(AdMobServiceSettings(std::move(adMob))), world.bus,
                                                world.analytics, sdk);
     service->Initialize();
   }

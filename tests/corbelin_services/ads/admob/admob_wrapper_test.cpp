@@ -21,7 +21,7 @@ using testing::Id;
 using testing::PlacementIds;
 using testing::PositionIds;
 
-nlohmann::json Settings(nlohmann::json adMob = nlohmann::json::object()) {
+nlohmann::json AdMobWrapperSettings(nlohmann::json adMob = nlohmann::json::object()) {
   nlohmann::json base = {{"mAoaAdId", Id("aoa")}, {"mMRECAdIds", PositionIds({{0, "mrec-tl"}, {8, "mrec-br"}})}};
   base.merge_patch(adMob);
   return {{"enableAdMob", true}, {"mAOAThreshHold", 7}, {"mAdMob", base}};
@@ -31,7 +31,7 @@ class AdMobWrapperTest : public ::testing::Test {
  protected:
   void Make(nlohmann::json adMob = nlohmann::json::object()) {
     wrapper = std::make_unique<AdMobWrapper>(world.log, world.bus, world.analytics,
-                                             testing::MakeThirdParties(Settings(std::move(adMob))), sdk);
+                                             testing::MakeThirdParties(AdMobWrapperSettings(std::move(adMob))), sdk);
   }
   void Start(nlohmann::json adMob = nlohmann::json::object()) {
     Make(std::move(adMob));
@@ -194,7 +194,7 @@ TEST(AdMobVerifySettingTest, DuplicatedAdUnitsAreRefusedAndLeaveAdMobOff) {
   for (const Case& c : cases) {
     testing::AdTestWorld world;
     auto sdk = std::make_shared<platform::sdk::MobileAdsSdk>();
-    AdMobWrapper wrapper(world.log, world.bus, world.analytics, testing::MakeThirdParties(Settings(c.adMob)), sdk);
+    AdMobWrapper wrapper(world.log, world.bus, world.analytics, testing::MakeThirdParties(AdMobWrapperSettings(c.adMob)), sdk);
     if (c.error.empty()) {
       EXPECT_NO_THROW(wrapper.VerifySetting());
       continue;

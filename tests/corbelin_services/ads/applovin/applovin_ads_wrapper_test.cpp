@@ -25,7 +25,7 @@ using testing::Id;
 using testing::PlacementIds;
 using testing::PositionIds;
 
-nlohmann::json Settings(nlohmann::json appLovin = nlohmann::json::object()) {
+nlohmann::json AppLovinWrapperSettings(nlohmann::json appLovin = nlohmann::json::object()) {
   nlohmann::json base = {{"mSDKKey", "sdk-key-setting"},
                          {"mDefaultBannerAdId", Id("banner")},
                          {"mDefaultInterstitialAdId", Id("inter")},
@@ -39,7 +39,7 @@ nlohmann::json Settings(nlohmann::json appLovin = nlohmann::json::object()) {
 class AppLovinAdsWrapperTest : public ::testing::Test {
  protected:
   void Make(nlohmann::json appLovin = nlohmann::json::object()) {
-    wrapper = std::make_unique<AppLovinAdsWrapper>(world.log, world.bus, testing::MakeThirdParties(Settings(appLovin)), sdk);
+    wrapper = std::make_unique<AppLovinAdsWrapper>(world.log, world.bus, testing::MakeThirdParties(AppLovinWrapperSettings(appLovin)), sdk);
   }
   void Start(nlohmann::json appLovin = nlohmann::json::object()) {
     Make(std::move(appLovin));
@@ -156,7 +156,7 @@ TEST(AppLovinRewardedTest, ARewardedAdEndsWithExactlyOneOfItsCallbacks) {
     testing::AdTestWorld fresh;
     auto freshSdk = std::make_shared<platform::sdk::MediationSdk>();
     AppLovinAdsWrapper ads(fresh.log, fresh.bus,
-                           testing::MakeThirdParties(Settings({{"mCustomRewardedAdIds", PlacementIds({{"revive", "r"}})}})),
+                           testing::MakeThirdParties(AppLovinWrapperSettings({{"mCustomRewardedAdIds", PlacementIds({{"revive", "r"}})}})),
                            freshSdk);
     ads.Initialize();
     fresh.Frames(3);

@@ -14,7 +14,7 @@
 namespace tintfold {
 namespace {
 
-platform::BezierPath Polygon(std::vector<glm::vec3> corners) {
+platform::BezierPath PolygonPath(std::vector<glm::vec3> corners) {
   return platform::BezierPath(std::move(corners), true, platform::PathSpace::Xy, 0.0F);
 }
 
@@ -27,12 +27,12 @@ class LevelPartTest : public ::testing::Test, public testing::BoardFixture {
     level.name = "test_level";
     content::LevelPartDescription box;
     box.name = "Box";
-    box.path = Polygon({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
+    box.path = PolygonPath({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}});
     box.colors = {platform::Color::Blue()};
-    box.extraPaint.push_back({"Shine", Polygon({{1, 1, 0}, {1.5F, 1, 0}, {1.2F, 1.5F, 0}}), platform::Color::White()});
+    box.extraPaint.push_back({"Shine", PolygonPath({{1, 1, 0}, {1.5F, 1, 0}, {1.2F, 1.5F, 0}}), platform::Color::White()});
     content::LevelPartDescription triangle;
     triangle.name = "Triangle";
-    triangle.path = Polygon({{0, 3, 0}, {2, 3, 0}, {1, 4, 0}});
+    triangle.path = PolygonPath({{0, 3, 0}, {2, 3, 0}, {1, 4, 0}});
     triangle.paint = false;
     level.parts = {box, triangle};
     return level;

@@ -11,7 +11,7 @@ namespace halvane::Elements {
 
 namespace {
 
-void Show(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
+void ShowItemObject(const platform::ObjectRef<platform::GameObject>& object, bool shown) {
   if (platform::GameObject* o = object.Get()) o->SetActive(shown);
 }
 
@@ -44,11 +44,11 @@ platform::Task<> ItemCollectionItemPresenter::BindDataAsync(ItemCollectionItemMo
   model_ = model;
   platform::ObjectRef<ItemCollectionItemView> view = View();
   if (!view || !model) co_return;
-  Show(view->LockedObj, false);
-  Show(view->OwnedObj, false);
-  Show(view->UnlockedObj, false);
+  ShowItemObject(view->LockedObj, false);
+  ShowItemObject(view->OwnedObj, false);
+  ShowItemObject(view->UnlockedObj, false);
   const HalvaneItemData& record = *model->HalvaneItemInventoryData;
-  Show(MarkerOf(*view, record.CurrentStatus), true);
+  ShowItemObject(MarkerOf(*view, record.CurrentStatus), true);
   if (const HalvaneItemRecord* item = record.ItemBlueprintRecord) {
     const std::string address = item->ImageAddress;
     const platform::Sprite* sprite = co_await GameAssets()->LoadAssetAsync<platform::Sprite>(address, true, "");

@@ -12,7 +12,7 @@ namespace pellucor {
 
 namespace {
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& group, bool active) {
+void SetAdoptGroupActive(const platform::ObjectRef<platform::GameObject>& group, bool active) {
   if (platform::GameObject* object = group.Get()) object->SetActive(active);
 }
 
@@ -47,16 +47,16 @@ void AdoptCatManager::StopCutScene(CutsceneDirector* director) {
 }
 
 void AdoptCatManager::EnterIntroGame() {
-  SetActive(introGame, true);
-  SetActive(inDoorScene, false);
-  SetActive(outDoorScene, false);
+  SetAdoptGroupActive(introGame, true);
+  SetAdoptGroupActive(inDoorScene, false);
+  SetAdoptGroupActive(outDoorScene, false);
   PlayCutScene(introCutscene.Get());
 }
 
 void AdoptCatManager::EnterOutDoorCutScene() {
-  SetActive(introGame, false);
-  SetActive(inDoorScene, false);
-  SetActive(outDoorScene, true);
+  SetAdoptGroupActive(introGame, false);
+  SetAdoptGroupActive(inDoorScene, false);
+  SetAdoptGroupActive(outDoorScene, true);
 }
 
 namespace {
@@ -89,9 +89,9 @@ void AdoptCatManager::PlayOutDoorCutScene() {
 }
 
 void AdoptCatManager::StopOutDoorAnim() {
-  SetActive(inDoorScene, true);
-  SetActive(outDoorScene, false);
-  SetActive(introGame, false);
+  SetAdoptGroupActive(inDoorScene, true);
+  SetAdoptGroupActive(outDoorScene, false);
+  SetAdoptGroupActive(introGame, false);
   StopCutScene(introCutscene.Get());
   StopCutScene(playOutDoorCutscene.Get());
   StopCutScene(endOutDoorCutscene.Get());

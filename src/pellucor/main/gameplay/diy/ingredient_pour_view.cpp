@@ -13,7 +13,7 @@ namespace pellucor {
 
 namespace {
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
+void SetIngredientObjectActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
   if (platform::GameObject* found = object.Get()) found->SetActive(active);
 }
 
@@ -34,12 +34,12 @@ void IngredientPourView::Awake() {
   const platform::GameObject& self = GetGameObject();
   pourPosition = corbelin::ReaimAtCopy(pourPosition, self);
   soundEffect = corbelin::ReaimObjectAtCopy(soundEffect, self);
-  SetActive(soundEffect, false);
+  SetIngredientObjectActive(soundEffect, false);
 }
 
-void IngredientPourView::PourUpdate(float) { SetActive(soundEffect, true); }
+void IngredientPourView::PourUpdate(float) { SetIngredientObjectActive(soundEffect, true); }
 
-void IngredientPourView::PourQuitUpdate() { SetActive(soundEffect, false); }
+void IngredientPourView::PourQuitUpdate() { SetIngredientObjectActive(soundEffect, false); }
 
 void IngredientPourView::Pour(platform::GameObject*& obj) {
   obj = nullptr;

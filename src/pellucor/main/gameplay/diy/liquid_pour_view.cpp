@@ -6,7 +6,7 @@ namespace pellucor {
 
 namespace {
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
+void SetLiquidObjectActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
   if (platform::GameObject* found = object.Get()) found->SetActive(active);
 }
 
@@ -16,7 +16,7 @@ void LiquidPourView::Awake() {
   const platform::GameObject& self = GetGameObject();
   particleSystem = corbelin::ReaimAtCopy(particleSystem, self);
   soundEffect = corbelin::ReaimObjectAtCopy(soundEffect, self);
-  SetActive(soundEffect, false);
+  SetLiquidObjectActive(soundEffect, false);
   if (platform::ParticleSystem* stream = particleSystem.Get()) {
     const platform::MinMaxGradient between{platform::MinMaxGradient::Mode::TwoColors, color1, color2};
     stream->SetColorOverLifetime(between);
@@ -35,12 +35,12 @@ void LiquidPourView::BindLiquidController(LiquidController* liquidController) {
 void LiquidPourView::PourUpdate(float value) {
   if (LiquidController* liquid = liquidController_.Get()) liquid->SetFillAmount(value);
   if (platform::ParticleSystem* stream = particleSystem.Get()) stream->GetGameObject().SetActive(true);
-  SetActive(soundEffect, true);
+  SetLiquidObjectActive(soundEffect, true);
 }
 
 void LiquidPourView::PourQuitUpdate() {
   if (platform::ParticleSystem* stream = particleSystem.Get()) stream->GetGameObject().SetActive(false);
-  SetActive(soundEffect, false);
+  SetLiquidObjectActive(soundEffect, false);
 }
 
 void LiquidPourView::Pour(platform::GameObject*& obj) {

@@ -29,11 +29,11 @@ namespace {
 
 namespace vt = corbelin::view_template;
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterStoryUiOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
-halvane::HalvaneAdsButton& AdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
+halvane::HalvaneAdsButton& StoryAdsButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min,
                                        glm::vec2 max, const std::string& label) {
   platform::GameObject& object = vt::Area(parent, name, min, max);
   object.AddComponent<platform::Image>();
@@ -88,7 +88,7 @@ platform::GameObject& BuildHomeScreen() {
 void AddPlayButtons(platform::GameObject& root, PlayCutSceneScreenView& view) {
   AddSharedHeader(root, view);
   view.homeButton = &vt::ButtonIn(root, "HomeButton", {0.02F, 0.92F}, {0.16F, 1.0F}, "Home");
-  view.skipCutSceneButton = &AdsButtonIn(root, "SkipCutSceneButton", {0.7F, 0.82F}, {0.98F, 0.9F}, "Skip (ad)");
+  view.skipCutSceneButton = &StoryAdsButtonIn(root, "SkipCutSceneButton", {0.7F, 0.82F}, {0.98F, 0.9F}, "Skip (ad)");
 }
 
 platform::GameObject& BuildPlayCutSceneScreen() {
@@ -101,9 +101,9 @@ SelectCutSceneButtonView& BranchSlot(platform::GameObject& parent, const std::st
                                      glm::vec2 max) {
   platform::GameObject& slot = vt::Area(parent, name, min, max);
   auto& view = slot.AddComponent<SelectCutSceneButtonView>();
-  view.goodButton = &AdsButtonIn(slot, "GoodButton", {0, 0}, {1, 1}, "");
-  view.badButton = &AdsButtonIn(slot, "BadButton", {0, 0}, {1, 1}, "");
-  view.hybridButton = &AdsButtonIn(slot, "HybridButton", {0, 0}, {1, 1}, "");
+  view.goodButton = &StoryAdsButtonIn(slot, "GoodButton", {0, 0}, {1, 1}, "");
+  view.badButton = &StoryAdsButtonIn(slot, "BadButton", {0, 0}, {1, 1}, "");
+  view.hybridButton = &StoryAdsButtonIn(slot, "HybridButton", {0, 0}, {1, 1}, "");
   view.title = &vt::TextIn(slot, "Title", {0.05F, 0}, {0.85F, 1});
   view.title->SetRaycastTarget(false);
   view.adsIcon = &vt::ImageIn(slot, "AdsIcon", {0.87F, 0.2F}, {0.98F, 0.8F}).GetGameObject();
@@ -128,7 +128,7 @@ platform::GameObject& BuildReplayScreen() {
   vt::TextIn(root, "Title", {0.1F, 0.75F}, {0.9F, 0.85F}, "Watch it again?");
   view.fillImage = &vt::ImageIn(root, "Fill", {0.35F, 0.5F}, {0.65F, 0.7F});
   view.countdownTxt = &vt::TextIn(root, "Countdown", {0.35F, 0.5F}, {0.65F, 0.7F}, "5");
-  view.replayBtn = &AdsButtonIn(root, "ReplayButton", {0.2F, 0.3F}, {0.8F, 0.4F}, "Replay (ad)");
+  view.replayBtn = &StoryAdsButtonIn(root, "ReplayButton", {0.2F, 0.3F}, {0.8F, 0.4F}, "Replay (ad)");
   view.nothanksBtn = &vt::ButtonIn(root, "NoThanksButton", {0.3F, 0.15F}, {0.7F, 0.25F}, "No thanks");
   return root;
 }
@@ -141,7 +141,7 @@ CurrencySliderItem& CurrencySlider(platform::GameObject& parent) {
   item.slider = &bar.AddComponent<platform::Slider>();
   item.multipleValueText = &vt::TextIn(object, "Multiplier", {0, 0.3F}, {0.3F, 0.6F});
   item.coinRewardText = &vt::TextIn(object, "CoinReward", {0.3F, 0.3F}, {0.6F, 0.6F});
-  item.adsRewardButton = &AdsButtonIn(object, "AdsRewardButton", {0.6F, 0.0F}, {1.0F, 0.55F}, "Claim (ad)");
+  item.adsRewardButton = &StoryAdsButtonIn(object, "AdsRewardButton", {0.6F, 0.0F}, {1.0F, 0.55F}, "Claim (ad)");
   for (const auto& [share, multiple] : {std::pair{0.2F, 2}, std::pair{0.2F, 3}, std::pair{0.2F, 5}, std::pair{0.2F, 3},
                                         std::pair{0.2F, 2}}) {
     CurrencySliderZoneConfig zone;
@@ -274,24 +274,24 @@ platform::GameObject& BuildPiggyBankPopup() {
   vt::TextIn(done, "Label", {0, 0}, {1, 1}, "The piggy bank is full!");
   view.progressDoneObj = &done;
   view.claimButton = &vt::ButtonIn(panel, "ClaimButton", {0.05F, 0.05F}, {0.45F, 0.22F}, "Claim");
-  view.adsButton = &AdsButtonIn(panel, "ClaimX2Button", {0.55F, 0.05F}, {0.95F, 0.22F}, "Claim x2 (ad)");
+  view.adsButton = &StoryAdsButtonIn(panel, "ClaimX2Button", {0.55F, 0.05F}, {0.95F, 0.22F}, "Claim x2 (ad)");
   return root;
 }
 
 }  // namespace
 
 void RegisterStoryUIAssets(platform::AssetSystem& assets) {
-  RegisterOnce(assets, "HomeScreenView", &BuildHomeScreen);
-  RegisterOnce(assets, "PlayCutSceneScreenView", &BuildPlayCutSceneScreen);
-  RegisterOnce(assets, "SelectCutSceneScreenView", &BuildSelectCutSceneScreen);
-  RegisterOnce(assets, "ReplayScreenView", &BuildReplayScreen);
-  RegisterOnce(assets, "EndCutSceneScreenView", &BuildEndCutSceneScreen);
-  RegisterOnce(assets, "ConnectErrorPopupView", &BuildConnectErrorPopup);
-  RegisterOnce(assets, "SelectFamilyScreenView", &BuildSelectFamilyScreen);
-  RegisterOnce(assets, "AdoptScreenView", &BuildAdoptScreen);
-  RegisterOnce(assets, "InputCharacterPopupView", &BuildInputCharacterPopup);
-  RegisterOnce(assets, "SelectionPopupView", &BuildSelectionPopup);
-  RegisterOnce(assets, "PiggyBankPopupView", &BuildPiggyBankPopup);
+  RegisterStoryUiOnce(assets, "HomeScreenView", &BuildHomeScreen);
+  RegisterStoryUiOnce(assets, "PlayCutSceneScreenView", &BuildPlayCutSceneScreen);
+  RegisterStoryUiOnce(assets, "SelectCutSceneScreenView", &BuildSelectCutSceneScreen);
+  RegisterStoryUiOnce(assets, "ReplayScreenView", &BuildReplayScreen);
+  RegisterStoryUiOnce(assets, "EndCutSceneScreenView", &BuildEndCutSceneScreen);
+  RegisterStoryUiOnce(assets, "ConnectErrorPopupView", &BuildConnectErrorPopup);
+  RegisterStoryUiOnce(assets, "SelectFamilyScreenView", &BuildSelectFamilyScreen);
+  RegisterStoryUiOnce(assets, "AdoptScreenView", &BuildAdoptScreen);
+  RegisterStoryUiOnce(assets, "InputCharacterPopupView", &BuildInputCharacterPopup);
+  RegisterStoryUiOnce(assets, "SelectionPopupView", &BuildSelectionPopup);
+  RegisterStoryUiOnce(assets, "PiggyBankPopupView", &BuildPiggyBankPopup);
 }
 
 }  // namespace pellucor

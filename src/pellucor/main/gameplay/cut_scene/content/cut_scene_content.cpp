@@ -49,7 +49,7 @@ std::string LineText(const std::string& key) {
   return key;
 }
 
-platform::GameObject& Child(platform::GameObject& parent, const std::string& name) {
+platform::GameObject& CutSceneChild(platform::GameObject& parent, const std::string& name) {
   platform::GameObject& child = platform::GameObject::CreateTemplate(name);
   child.GetTransform().SetParent(&parent.GetTransform(), false);
   return child;
@@ -62,7 +62,7 @@ std::shared_ptr<const platform::Sprite> NamedSprite(const std::string& name) {
 }
 
 platform::GameObject& SpriteObject(platform::GameObject& parent, const std::string& name, const std::string& sprite) {
-  platform::GameObject& object = Child(parent, name);
+  platform::GameObject& object = CutSceneChild(parent, name);
   object.AddComponent<platform::SpriteRenderer>().SetSprite(NamedSprite(sprite));
   return object;
 }
@@ -70,13 +70,13 @@ platform::GameObject& SpriteObject(platform::GameObject& parent, const std::stri
 // The characters of a scene under `parent`, by name.
 Speakers BuildCharacters(platform::GameObject& parent, const std::vector<CharacterDescription>& characters) {
   Speakers speakers;
-  platform::GameObject& group = Child(parent, "Characters");
+  platform::GameObject& group = CutSceneChild(parent, "Characters");
   for (const CharacterDescription& described : characters) {
     platform::GameObject* object = nullptr;
     if (described.family.empty()) {
       object = &SpriteObject(group, described.name, described.sprite);
     } else {
-      object = &Child(group, described.name);
+      object = &CutSceneChild(group, described.name);
       auto& character = object->AddComponent<Character>();
       for (std::size_t i = 0; i < described.family.size() && i < 2; ++i) {
         platform::GameObject& version = SpriteObject(*object, "Family" + std::to_string(i + 1), described.family[i]);
@@ -126,7 +126,7 @@ void AddTimeline(platform::GameObject& object, const TimelineDescription& descri
 template <class TDirector>
 TDirector& DirectorObject(platform::GameObject& parent, const std::string& name, const TimelineDescription& described,
                           const Speakers& speakers) {
-  platform::GameObject& object = Child(parent, name);
+  platform::GameObject& object = CutSceneChild(parent, name);
   // The player first, so it is set up before the director that drives it.
   AddTimeline(object, described, speakers);
   auto& director = object.AddComponent<TDirector>();
@@ -151,7 +151,7 @@ SelectCutsceneDirector& BuildBranch(platform::GameObject& parent, const BranchDe
   return director;
 }
 
-void RegisterOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
+void RegisterCutSceneOnce(platform::AssetSystem& assets, const std::string& key, platform::AssetSystem::ObjectBuilder builder) {
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
@@ -161,7 +161,7 @@ platform::GameObject& BuildCutScene(const CutSceneDescription& scene) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(LevelCutsceneManager::LevelKey(scene.number));
   root.AddComponent<CutSceneContentRoot>();
   const Speakers speakers = BuildCharacters(root, scene.characters);
-  platform::GameObject& timelines = Child(root, "Timelines");
+  platform::GameObject& timelines = CutSceneChild(root, "Timelines");
   auto& view = root.AddComponent<LevelCutsceneView>();
   view.startCutsceneDirector = &DirectorObject<StartCutsceneDirector>(timelines, "Start", scene.start, speakers);
   TimelineDescription loop = scene.loop;
@@ -178,7 +178,7 @@ platform::GameObject& BuildAdoption(const AdoptionDescription& adoption) {
   root.AddComponent<CutSceneContentRoot>();
   auto& manager = root.AddComponent<AdoptCatManager>();
   const auto group = [&](const char* name) -> platform::GameObject& {
-    platform::GameObject& object = Child(root, name);
+    platform::GameObject& object = CutSceneChild(root, name);
     object.SetActive(false);
     return object;
   };
@@ -238,19 +238,19 @@ platform::GameObject& BuildConfetti() {
 
 void RegisterCutSceneContent(platform::AssetSystem& assets) {
   for (int number : ShippedCutSceneNumbers()) {
-    RegisterOnce(assets, LevelCutsceneManager::LevelKey(number), [number]() -> platform::GameObject& {
+    RegisterCutSceneOnce(assets, LevelCutsceneManager::LevelKey(number), [number]() -> platform::GameObject& {
       std::optional<CutSceneDescription> scene = LoadCutSceneFile(number);
       if (!scene) throw std::runtime_error("The cut-scene file of " + LevelCutsceneManager::LevelKey(number) + " is gone");
       return BuildCutScene(*scene);
     });
   }
-  RegisterOnce(assets, AdoptCatInstaller::AdoptCatContentKey, []() -> platform::GameObject& {
+  RegisterCutSceneOnce(assets, AdoptCatInstaller::AdoptCatContentKey, []() -> platform::GameObject& {
     std::optional<AdoptionDescription> adoption = LoadAdoptionFile();
     if (!adoption) throw std::runtime_error("The adoption's cut-scene file is missing");
     return BuildAdoption(*adoption);
   });
-  RegisterOnce(assets, DialogSystem::DialogPrefabId, &BuildDialogBubble);
-  RegisterOnce(assets, std::string(VfxId::Confetti), &BuildConfetti);
+  RegisterCutSceneOnce(assets, DialogSystem::DialogPrefabId, &BuildDialogBubble);
+  RegisterCutSceneOnce(assets, std::string(VfxId::Confetti), &BuildConfetti);
 }
 
 }  // namespace pellucor::content

@@ -16,7 +16,7 @@ namespace pellucor {
 
 namespace {
 
-void PlaySound(std::string_view name) {
+void PlayQuestionSound(std::string_view name) {
   if (corbelin::AudioService* audio = corbelin::AudioService::Instance()) {
     audio->PlaySound(std::string(name), false, 1.0F, 1.0F);
   }
@@ -78,7 +78,7 @@ platform::Task<> BaseQuestionPopupPresenter::ShowQuestion(int index) {
 
 platform::Task<> BaseQuestionPopupPresenter::OnChooseAnswer(bool isCorrect) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  PlaySound(isCorrect ? SoundId::CorrectAnswer : SoundId::IncorrectAnswer);
+  PlayQuestionSound(isCorrect ? SoundId::CorrectAnswer : SoundId::IncorrectAnswer);
   if (isCorrect) CountScore();
   if (IsShowAllAnswerState()) {
     QuestionPopupView* view = View();
@@ -99,7 +99,7 @@ platform::Task<> BaseQuestionPopupPresenter::OnChooseAnswer(bool isCorrect) {
 }
 
 void BaseQuestionPopupPresenter::CompleteBase() {
-  PlaySound(SoundId::ShowResult);
+  PlayQuestionSound(SoundId::ShowResult);
   CloseView();
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kYes = "Yes";
 constexpr const char* kNo = "No";
 
-void PlaySound(std::string_view name) {
+void PlayYesOrNoSound(std::string_view name) {
   if (corbelin::AudioService* audio = corbelin::AudioService::Instance()) {
     audio->PlaySound(std::string(name), false, 1.0F, 1.0F);
   }
@@ -109,7 +109,7 @@ platform::Task<> YesOrNoQuestionPopupPresenter::ShowQuestion(int index) {
 
 platform::Task<> YesOrNoQuestionPopupPresenter::OnChooseAnswer(bool isCorrect) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  PlaySound(isCorrect ? SoundId::CorrectAnswer : SoundId::IncorrectAnswer);
+  PlayYesOrNoSound(isCorrect ? SoundId::CorrectAnswer : SoundId::IncorrectAnswer);
   if (isCorrect) yesOrNoQuestionSystem_->CountScore(1);
   YesOrNoQuestionPopupView* view = View();
   if (!view) co_return;
@@ -124,7 +124,7 @@ platform::Task<> YesOrNoQuestionPopupPresenter::OnChooseAnswer(bool isCorrect) {
 }
 
 void YesOrNoQuestionPopupPresenter::OnCheckPointCompleted() {
-  PlaySound(SoundId::ShowResult);
+  PlayYesOrNoSound(SoundId::ShowResult);
   CloseView();
   ShowResult(questionId_).Forget();
 }

@@ -17,7 +17,7 @@ namespace {
 constexpr float kPanelFade = 1.0F;
 constexpr float kBottomFade = 0.5F;
 
-void SetActive(platform::GameObject* object, bool active) {
+void SetDiyObjectActive(platform::GameObject* object, bool active) {
   if (object) object->SetActive(active);
 }
 
@@ -119,11 +119,11 @@ void DIYScreenPresenter::OnMixDrag() { mixController->OnDragMix(); }
 void DIYScreenPresenter::OnExitDrag() { mixController->OnExitMix(); }
 
 void DIYScreenPresenter::SetActiveDragTut(bool isActive) {
-  if (DIYScreenView* view = View()) SetActive(view->DragTutObj(), isActive);
+  if (DIYScreenView* view = View()) SetDiyObjectActive(view->DragTutObj(), isActive);
 }
 
 void DIYScreenPresenter::SetActiveRotateTut(bool isActive) {
-  if (DIYScreenView* view = View()) SetActive(view->RotateTutObj(), isActive);
+  if (DIYScreenView* view = View()) SetDiyObjectActive(view->RotateTutObj(), isActive);
 }
 
 void DIYScreenPresenter::ChangeFillSlider(float amount) {

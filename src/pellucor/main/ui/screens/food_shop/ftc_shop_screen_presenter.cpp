@@ -25,12 +25,12 @@ bool IsUnlocked(const StackableItemData& food) {
   return food.ItemData && food.ItemData->CurrentStatus == halvane::Status::Unlocked;
 }
 
-void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
+void SetShopObjectActive(const platform::ObjectRef<platform::GameObject>& object, bool active) {
   if (platform::GameObject* target = object.Get()) target->SetActive(active);
 }
 
 template <class T>
-void SetActive(const platform::ObjectRef<T>& component, bool active) {
+void SetShopObjectActive(const platform::ObjectRef<T>& component, bool active) {
   if (T* target = component.Get()) target->GetGameObject().SetActive(active);
 }
 
@@ -134,8 +134,8 @@ platform::Task<> ShopItemPresenter::BindAsync(ShopItemModel model) {
     food->ItemData->CurrentStatus = halvane::Status::Unlocked;
   }
   const bool unlocked = IsUnlocked(*food);
-  SetActive(shown->unlockObj, !unlocked);
-  SetActive(shown->buyObj, unlocked);
+  SetShopObjectActive(shown->unlockObj, !unlocked);
+  SetShopObjectActive(shown->buyObj, unlocked);
   if (unlocked) {
     ShowUnlockItem(model);
   } else {
@@ -161,8 +161,8 @@ platform::Task<> ShopItemPresenter::ShowLockItemAsync(ShopItemModel model) {
     WaitForUnlock(model, source_.Token()).Forget();
   };
   view->BuyAction = nullptr;
-  SetActive(view->adsUnlockButton, byAds);
-  SetActive(view->progressionLock, byAge);
+  SetShopObjectActive(view->adsUnlockButton, byAds);
+  SetShopObjectActive(view->progressionLock, byAge);
   const platform::ObjectRef<ShopItemView> ref = view;
   const std::string unlock = co_await localization->ConvertToLocaleLanguage(std::string(kUnlockText));
   platform::ThrowIfEnded(alive, "ShopItemPresenter");
@@ -200,8 +200,8 @@ platform::Task<> ShopItemPresenter::ShowUnlockItemAsync(ShopItemModel model) {
     if (model.OnBuyAction) model.OnBuyAction(model);
   };
   view->UnlockAction = nullptr;
-  SetActive(view->buyButton, byCoins);
-  SetActive(view->adsButton, byAds);
+  SetShopObjectActive(view->buyButton, byCoins);
+  SetShopObjectActive(view->adsButton, byAds);
   const platform::ObjectRef<ShopItemView> ref = view;
   const std::string get = co_await localization->ConvertToLocaleLanguage(std::string(kGetText));
   platform::ThrowIfEnded(alive, "ShopItemPresenter");
