@@ -31,7 +31,7 @@ set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h
 # the cache for the whole batch. The batch size bounds a translation unit's
 # memory (a parallel build runs one compiler per core).
 option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" ${zephly_pch_default})
-set(ZEPHLY_UNITY_BUILD_BATCH_SIZE 8 CACHE STRING "Sources per unity translation unit")
+set(ZEPHLY_UNITY_BUILD_BATCH_SIZE 6 CACHE STRING "Sources per unity translation unit")
 function(zephly_unity_build target)
   if(ZEPHLY_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH

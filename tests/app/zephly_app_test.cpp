@@ -13,15 +13,15 @@
 
 namespace {
 
-struct RunResult {
+struct AppRunResult {
   int exitCode = -1;
   std::string output;
 };
 
 // Runs the game with `args`, standard input closed, and collects its output.
-RunResult RunGame(const std::string& args) {
+AppRunResult RunGame(const std::string& args) {
   const std::string command = std::string(ZEPHLY_APP_PATH) + " " + args + " </dev/null 2>&1";
-  RunResult result;
+  AppRunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
   std::array<char, 4096> buffer{};
@@ -35,7 +35,7 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   platform::TempDir data;
   const std::string args = "--data-dir " + data.Path().string() + " --until-scene 1.MainScene --no-app-open-wait";
 
-  RunResult first = RunGame(args);
+  AppRunResult first = RunGame(args);
   ASSERT_EQ(first.exitCode, 0) << first.output;
   // Each scene change and the loading bar are reported, in order.
   const auto loading = first.output.find("Scene: 0.LoadingScene");
@@ -57,7 +57,7 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
     prefs.SetString("LD-SoundSetting", R"({"MusicValue":{"Value":0.5}})");
     prefs.Save();
   }
-  RunResult second = RunGame(args);
+  AppRunResult second = RunGame(args);
   ASSERT_EQ(second.exitCode, 0) << second.output;
   EXPECT_NE(second.output.find("Scene: 1.MainScene"), std::string::npos) << second.output;
   platform::PreferenceStore prefs(data.Path());
@@ -72,7 +72,7 @@ TEST(ZephlyAppTest, AStoreFileThatIsNotADatabaseIsSetAsideAndTheGameStarts) {
   std::ofstream(file, std::ios::binary) << "garbage bytes, not a store";
   const std::string args = "--data-dir " + data.Path().string() + " --until-scene 1.MainScene --no-app-open-wait";
 
-  RunResult run = RunGame(args);
+  AppRunResult run = RunGame(args);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Scene: 1.MainScene"), std::string::npos) << run.output;
   const auto aside = data.Path() / "prefs.sqlite3.unreadable";
@@ -85,7 +85,7 @@ TEST(ZephlyAppTest, AStoreFileThatIsNotADatabaseIsSetAsideAndTheGameStarts) {
 
 TEST(ZephlyAppTest, WithSimulatedSdksTheAdCallsArePrintedAndTheAnalyticsRecordedInTheDataFolder) {
   platform::TempDir data;
-  RunResult run = RunGame("--data-dir " + data.Path().string() +
+  AppRunResult run = RunGame("--data-dir " + data.Path().string() +
                           " --until-scene 1.MainScene --no-app-open-wait --simulated-sdks");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto banner = run.output.find("mediation: ShowBanner(sim-max-banner)");
@@ -100,7 +100,7 @@ TEST(ZephlyAppTest, WithSimulatedSdksTheAdCallsArePrintedAndTheAnalyticsRecorded
 }
 
 TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {
-  RunResult result = RunGame("--frames many");
+  AppRunResult result = RunGame("--frames many");
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.output.find("--frames needs a whole number"), std::string::npos);
   EXPECT_NE(result.output.find("usage: zephly"), std::string::npos);

@@ -28,19 +28,19 @@ inline void to_json(nlohmann::json& j, const Goal& g) { j = nlohmann::json{{"Typ
 namespace corbelin::blueprint {
 namespace {
 
-struct RewardRecord {
+struct ReaderRewardRecord {
   std::string RewardId;
   int RewardValue = 0;
   static constexpr std::string_view kCsvHeaderKey = "RewardId";
-  static void Describe(RecordSchema<RewardRecord>& s) {
-    s.Field("RewardId", &RewardRecord::RewardId).Field("RewardValue", &RewardRecord::RewardValue);
+  static void Describe(RecordSchema<ReaderRewardRecord>& s) {
+    s.Field("RewardId", &ReaderRewardRecord::RewardId).Field("RewardValue", &ReaderRewardRecord::RewardValue);
   }
 };
 
 struct DayRecord {
   int Day = 0;
   std::string PackImage;
-  BlueprintByRow<std::string, RewardRecord> Reward;
+  BlueprintByRow<std::string, ReaderRewardRecord> Reward;
   static void Describe(RecordSchema<DayRecord>& s) {
     s.Field("Day", &DayRecord::Day).Field("PackImage", &DayRecord::PackImage).Field("Reward", &DayRecord::Reward);
   }

@@ -29,7 +29,7 @@ namespace tintfold {
 namespace {
 
 using halvane::testing::SignalRecorder;
-using Status = MirravelUserLocalData::GalleryStatusTypes;
+using GalleryStatusType = MirravelUserLocalData::GalleryStatusTypes;
 
 class ColoringScreensTest : public ::testing::Test, public testing::ColoringWorld {
  protected:
@@ -59,7 +59,7 @@ class ColoringScreensTest : public ::testing::Test, public testing::ColoringWorl
 
 TEST_F(ColoringScreensTest, APictureResumesAtItsStoredProgressAndEndsDone) {
   Gallery()->GalleryProgress[1] = 2;
-  Gallery()->IdToStatus[1] = Status::Unlocked;
+  Gallery()->IdToStatus[1] = GalleryStatusType::Unlocked;
   Enter();
   Manager().StartGalleryAsync(1).Forget();
   Frames(3);
@@ -81,7 +81,7 @@ TEST_F(ColoringScreensTest, APictureResumesAtItsStoredProgressAndEndsDone) {
   PaintPictureParts(1);
   EXPECT_TRUE(IsIn<GameGalleryCompletedState>());
   EXPECT_EQ(Gallery()->GalleryProgress[1], 3);
-  EXPECT_EQ(Gallery()->IdToStatus[1], Status::Done);
+  EXPECT_EQ(Gallery()->IdToStatus[1], GalleryStatusType::Done);
   Frames(3);
   auto* complete = dynamic_cast<GalleryCompleteScreenPresenter*>(Top());
   ASSERT_NE(complete, nullptr);
@@ -108,7 +108,7 @@ TEST_F(ColoringScreensTest, LeavingAPictureKeepsItsProgressAndReturnsToTheLevel)
 
 TEST_F(ColoringScreensTest, GalleryCellsShowEachPicturesStateAndActOnIt) {
   Resolve<MirravelLevelDataController>()->SetCurrentLevel(3);
-  Gallery()->IdToStatus[3] = Status::Done;
+  Gallery()->IdToStatus[3] = GalleryStatusType::Done;
   Gallery()->GalleryProgress[3] = 3;
   Enter();
   Screen<MirravelPageScreenPresenter>()->OnClickBtnGallery();
@@ -118,16 +118,16 @@ TEST_F(ColoringScreensTest, GalleryCellsShowEachPicturesStateAndActOnIt) {
   auto cell = [&](int id) { return grid.GetPresenterAtIndex(id - 1); };
   struct Case {
     int id;
-    Status status;
+    GalleryStatusType status;
     bool lock;
     bool ad;
     bool done;
     platform::Color frame;
   };
   const std::vector<Case> cases = {
-      {1, Status::Locked, false, true, false, {253 / 255.0F, 229 / 255.0F, 0.0F, 1.0F}},
-      {2, Status::Locked, true, false, false, {31 / 255.0F, 72 / 255.0F, 88 / 255.0F, 1.0F}},
-      {3, Status::Done, false, false, true, {97 / 255.0F, 253 / 255.0F, 0.0F, 1.0F}},
+      {1, GalleryStatusType::Locked, false, true, false, {253 / 255.0F, 229 / 255.0F, 0.0F, 1.0F}},
+      {2, GalleryStatusType::Locked, true, false, false, {31 / 255.0F, 72 / 255.0F, 88 / 255.0F, 1.0F}},
+      {3, GalleryStatusType::Done, false, false, true, {97 / 255.0F, 253 / 255.0F, 0.0F, 1.0F}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -144,12 +144,12 @@ TEST_F(ColoringScreensTest, GalleryCellsShowEachPicturesStateAndActOnIt) {
   EXPECT_TRUE(IsIn<GameWaitingStateState>());
   cell(1)->View()->btn->OnClick().Invoke();
   EXPECT_EQ(ads->rewarded.back(), "unlock_gallery");
-  EXPECT_EQ(Gallery()->IdToStatus[1], Status::Unlocked);
+  EXPECT_EQ(Gallery()->IdToStatus[1], GalleryStatusType::Unlocked);
   EXPECT_FALSE(cell(1)->View()->icoAds->ActiveSelf()) << "the grid refreshed";
   // Level 4 passes picture 2's unlock level 3.
   Resolve<MirravelLevelDataController>()->SetCurrentLevel(4);
   select->InitOrRefreshGallery().Forget();
-  EXPECT_EQ(Gallery()->IdToStatus[2], Status::Unlocked);
+  EXPECT_EQ(Gallery()->IdToStatus[2], GalleryStatusType::Unlocked);
   // An unlocked picture starts.
   cell(2)->View()->btn->OnClick().Invoke();
   Frames(3);

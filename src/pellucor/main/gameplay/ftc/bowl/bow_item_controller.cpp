@@ -12,23 +12,23 @@
 namespace pellucor {
 
 namespace {
-BowItemController* instance = nullptr;
+BowItemController* bowlInstance = nullptr;
 // The eating effect shows a moment after the cat starts.
 constexpr double kEatEffectDelay = 0.25;
 }  // namespace
 
-BowItemController* BowItemController::Instance() { return instance; }
+BowItemController* BowItemController::Instance() { return bowlInstance; }
 
 BowItemController::BowItemController(std::shared_ptr<BowlItemView> view,
                                      std::shared_ptr<FtcCatController> ftcCatController,
                                      std::shared_ptr<platform::SignalBus> signalBus)
     : view_(std::move(view)), ftcCatController_(std::move(ftcCatController)), signalBus_(std::move(signalBus)) {
-  instance = this;
+  bowlInstance = this;
   view_->TriggerStay = [this] { OnTrigger(); };
 }
 
 BowItemController::~BowItemController() {
-  if (instance == this) instance = nullptr;
+  if (bowlInstance == this) bowlInstance = nullptr;
 }
 
 void BowItemController::SetFill(float percent) {

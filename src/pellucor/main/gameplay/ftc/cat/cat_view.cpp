@@ -5,16 +5,16 @@
 namespace pellucor {
 
 namespace {
-CatView* instance = nullptr;
+CatView* catViewInstance = nullptr;
 }  // namespace
 
-CatView* CatView::Instance() { return instance; }
+CatView* CatView::Instance() { return catViewInstance; }
 
 CatView::~CatView() {
-  if (instance == this) instance = nullptr;
+  if (catViewInstance == this) catViewInstance = nullptr;
 }
 
-void CatView::Awake() { instance = this; }
+void CatView::Awake() { catViewInstance = this; }
 
 glm::vec3 CatView::BubbleChatPosition() const {
   if (const platform::Transform* anchor = bubbleChatPosition.Get()) return anchor->Position();

@@ -19,7 +19,7 @@ namespace pellucor {
 
 namespace {
 
-constexpr float kPanelFade = 1.0F;
+constexpr float kOrderPanelFade = 1.0F;
 constexpr double kDelayShowContinue = 1.5;
 constexpr const char* kCoin = "Coin";
 
@@ -207,7 +207,7 @@ void DIYOrderAndTotalScreenPresenter::OnPreCloseView() {
   if (DIYOrderItem* bubble = view->OrderItem()) bubble->Disable();
   for (CanvasGroupController* panel : {view->StartOrderCanvasGroupController(), view->ContinueCanvasGroupController(),
                                        view->RewardCanvasGroupController(), view->TotalCanvasGroupController()}) {
-    if (panel) panel->Disable(kPanelFade, false);
+    if (panel) panel->Disable(kOrderPanelFade, false);
   }
 }
 

@@ -14,7 +14,7 @@ namespace pellucor {
 
 namespace {
 
-constexpr float kPanelFade = 1.0F;
+constexpr float kDiyPanelFade = 1.0F;
 constexpr float kBottomFade = 0.5F;
 
 void SetDiyObjectActive(platform::GameObject* object, bool active) {
@@ -58,7 +58,7 @@ void DIYScreenPresenter::OnViewReady() {
   Base::OnViewReady();
   DIYScreenView* view = View();
   if (!view) return;
-  if (CanvasGroupController* bottom = view->BottomCanvasGroup()) bottom->Disable(kPanelFade, true);
+  if (CanvasGroupController* bottom = view->BottomCanvasGroup()) bottom->Disable(kDiyPanelFade, true);
   InitCanvasGroupSelect(true);
   InitPourEventTrigger();
   InitMixEventTrigger();
@@ -67,25 +67,25 @@ void DIYScreenPresenter::OnViewReady() {
 void DIYScreenPresenter::InitCanvasGroupSelect(bool isImmediate) {
   DIYScreenView* view = View();
   if (!view) return;
-  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Enable(kPanelFade, isImmediate);
-  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Disable(kPanelFade, isImmediate);
-  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Disable(kPanelFade, isImmediate);
+  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Enable(kDiyPanelFade, isImmediate);
+  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Disable(kDiyPanelFade, isImmediate);
+  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Disable(kDiyPanelFade, isImmediate);
 }
 
 void DIYScreenPresenter::InitPourIngredient() {
   DIYScreenView* view = View();
   if (!view) return;
-  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Disable(kPanelFade, false);
-  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Enable(kPanelFade, false);
-  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Disable(kPanelFade, false);
+  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Disable(kDiyPanelFade, false);
+  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Enable(kDiyPanelFade, false);
+  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Disable(kDiyPanelFade, false);
 }
 
 void DIYScreenPresenter::InitMixIngredient() {
   DIYScreenView* view = View();
   if (!view) return;
-  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Disable(kPanelFade, false);
-  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Disable(kPanelFade, false);
-  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Enable(kPanelFade, false);
+  if (CanvasGroupController* select = view->SelectIngredientCanvas()) select->Disable(kDiyPanelFade, false);
+  if (CanvasGroupController* pour = view->PourIngredientCanvas()) pour->Disable(kDiyPanelFade, false);
+  if (CanvasGroupController* mix = view->MixIngredientCanvas()) mix->Enable(kDiyPanelFade, false);
 }
 
 void DIYScreenPresenter::InitPourEventTrigger() {
@@ -238,7 +238,7 @@ platform::Task<> DIYScreenPresenter::OnSelect(const DIYIngredientItemRecord* rec
 void DIYScreenPresenter::Dispose() {
   Base::Dispose();
   if (DIYScreenView* view = View()) {
-    if (CanvasGroupController* bottom = view->BottomCanvasGroup()) bottom->Disable(kPanelFade, true);
+    if (CanvasGroupController* bottom = view->BottomCanvasGroup()) bottom->Disable(kDiyPanelFade, true);
   }
   InitCanvasGroupSelect(true);
   nextStep_.Unsubscribe();
