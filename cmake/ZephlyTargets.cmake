@@ -36,6 +36,9 @@ function(zephly_unity_build target)
   if(ZEPHLY_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
       UNITY_BUILD_BATCH_SIZE ${ZEPHLY_UNITY_BUILD_BATCH_SIZE})
+    # GCC takes a source included into a batch for a header and warns when
+    # one of its types (a coroutine frame, say) holds a file-local type.
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
   endif()
 endfunction()
 

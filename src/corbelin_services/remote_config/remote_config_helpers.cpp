@@ -1,5 +1,7 @@
 #include "corbelin_services/remote_config/remote_config_helpers.h"
 
+#include <fmt/format.h>
+
 #include "corbelin_services/remote_config/remote_value_text.h"
 #include "platform/core/log_console.h"
 
@@ -15,8 +17,7 @@ T ParsedDefault(const RemoteConfig& entry, const char* typeName) {
     value = remote_value_text::ParseNumber<T>(entry.defaultValue.Id());
   }
   if (value) return *value;
-  platform::LogConsole::Instance().Error(std::string("Can not parse ") + typeName +
-                                         " value from remote config key: " + entry.key);
+  platform::LogConsole::Instance().Error(fmt::format("Can not parse {} value from remote config key: {}", typeName, entry.key));
   return T{};
 }
 
