@@ -14,7 +14,7 @@
 namespace platform {
 namespace {
 
-using nlohmann::json;
+using Json = nlohmann::json;
 
 enum class Placement : std::int16_t { Home = 0, Shop = 3, Hidden = -2 };
 
@@ -36,19 +36,19 @@ TEST(JsonKeyedMapTest, MapsAreObjectsKeyedByTheDecimalKey) {
 
 TEST(JsonKeyedMapTest, KeysThatAreNotWholeNumbersInRangeAreErrors) {
   for (const char* key : {"x", "1.5", "", " 1", "1 ", "+1", "0x10", "99999999999"}) {
-    EXPECT_THROW((ReadDecimalKeyed<std::map<int, int>>(json{{key, 1}})), JsonError) << key;
+    EXPECT_THROW((ReadDecimalKeyed<std::map<int, int>>(Json{{key, 1}})), JsonError) << key;
   }
-  EXPECT_THROW((ReadDecimalKeyed<std::map<std::uint8_t, int>>(json{{"256", 1}})), JsonError);
-  EXPECT_THROW((ReadDecimalKeyed<std::map<unsigned, int>>(json{{"-1", 1}})), JsonError);
-  EXPECT_THROW((ReadDecimalKeyed<std::map<int, int>>(json::array())), JsonError);
+  EXPECT_THROW((ReadDecimalKeyed<std::map<std::uint8_t, int>>(Json{{"256", 1}})), JsonError);
+  EXPECT_THROW((ReadDecimalKeyed<std::map<unsigned, int>>(Json{{"-1", 1}})), JsonError);
+  EXPECT_THROW((ReadDecimalKeyed<std::map<int, int>>(Json::array())), JsonError);
 }
 
 TEST(JsonEnumTest, EnumsAreNumbersReadStrictly) {
   EXPECT_EQ(EnumToJson(Placement::Hidden).dump(), "-2");
-  EXPECT_EQ(json(Placement::Shop).dump(), "3");  // nlohmann's default agrees
-  EXPECT_EQ(EnumFromJson<Placement>(json(3)), Placement::Shop);
-  EXPECT_EQ(EnumFromJson<Placement>(json(-2)), Placement::Hidden);
-  for (const json& bad : {json(1.5), json(true), json("3"), json(nullptr), json(40000)}) {
+  EXPECT_EQ(Json(Placement::Shop).dump(), "3");  // nlohmann's default agrees
+  EXPECT_EQ(EnumFromJson<Placement>(Json(3)), Placement::Shop);
+  EXPECT_EQ(EnumFromJson<Placement>(Json(-2)), Placement::Hidden);
+  for (const Json& bad : {Json(1.5), Json(true), Json("3"), Json(nullptr), Json(40000)}) {
     EXPECT_THROW(EnumFromJson<Placement>(bad), JsonError) << bad.dump();
   }
 }
