@@ -30,7 +30,8 @@ set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h
 # is a generated file in the build tree, and editing one source would miss
 # the cache for the whole batch. The batch size bounds a translation unit's
 # memory (a parallel build runs one compiler per core).
-option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" ${zephly_pch_default})
+# Off by default until every test has been run in a batched build.
+option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" OFF)
 set(ZEPHLY_UNITY_BUILD_BATCH_SIZE 6 CACHE STRING "Sources per unity translation unit")
 function(zephly_unity_build target)
   if(ZEPHLY_UNITY_BUILD)
