@@ -26,9 +26,9 @@ set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h
 # Unity builds: each library and test executable compiles its sources in
 # batches, several to one translation unit, so the project's own headers are
 # parsed and their templates instantiated once per batch instead of once per
-# source. Off by default under ccache for the same reason as above: a batch
-# is a generated file in the build tree, and editing one source would miss
-# the cache for the whole batch. The batch size bounds a translation unit's
+# source. Not for ccache builds, for the same reason as above: a batch is a
+# generated file in the build tree, and editing one source would miss the
+# cache for the whole batch. The batch size bounds a translation unit's
 # memory (a parallel build runs one compiler per core).
 # Off by default until every test has been run in a batched build.
 option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" OFF)
