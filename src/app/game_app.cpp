@@ -109,7 +109,14 @@ int RunGame(const AppOptions& options) {
 
   // The front end is chosen before the engine is made: a scripted play runs
   // the engine on a clock that moves with the frames it steps.
-  const bool window = !options.terminal && frontend::DisplayAvailable();
+  bool window = false;
+  if (!options.terminal) {
+    try {
+      window = frontend::DisplayAvailable();
+    } catch (const frontend::WindowUnavailable& e) {
+      platform::LogConsole::Instance().Warning(std::string(e.what()) + "; playing in the terminal");
+    }
+  }
   const bool scripted = !window && InputIsScript();
   std::shared_ptr<platform::ManualClock> manualClock;
   if (options.seed) {
