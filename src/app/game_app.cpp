@@ -28,6 +28,7 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
+#include "platform/tasks/thread_switch.h"
 
 namespace app {
 namespace {
@@ -181,6 +182,10 @@ int RunGame(const AppOptions& options) {
   auto& application = platform::Application::Instance();
   application.ReportQuit();  // fires the quit signal and saves
   engine.loop.Step(0);       // lets the last frame's work finish
+  // A run that ends while the tables are still being read (a quit during
+  // loading, a run bounded to the loading screen) lets the reads end first:
+  // they use the type tables that the process's exit destroys.
+  platform::WaitForBackgroundWork();
   return 0;
 }
 

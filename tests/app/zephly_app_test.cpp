@@ -115,6 +115,19 @@ TEST(ZephlyAppTest, APlayInTheTerminalNeverLoadsTheWindowOrNetworkLibraries) {
   }
 }
 
+TEST(ZephlyAppTest, ARunEndedOnTheLoadingScreenWhileTheTablesAreReadExitsCleanly) {
+  // The run ends two frames in, with the table reads still on their workers;
+  // the exit must not tear down what they use. A fault shows in some runs
+  // only, so a few are made.
+  for (int run = 0; run < 6; ++run) {
+    platform::TempDir data;
+    RunResult result = RunGame("--terminal --data-dir " + data.Path().string() +
+                               " --until-scene 0.LoadingScene --no-app-open-wait");
+    ASSERT_EQ(result.exitCode, 0) << "run " << run << "\n" << result.output;
+    EXPECT_NE(result.output.find("Saved all data"), std::string::npos) << result.output;
+  }
+}
+
 TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {
   RunResult result = RunGame("--frames many");
   EXPECT_EQ(result.exitCode, 2);

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -149,6 +150,11 @@ void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
   const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(1, refreshRate_));
   auto& application = platform::Application::Instance();
   auto last = Clock::now();
+  // A scene's first frame comes right after the frame that loaded it, not a
+  // paced frame later: a new screen (the loading screen first) shows sooner.
+  bool sceneLoaded = false;
+  const platform::Subscription loads =
+      engine_.scenes.SceneLoaded().Subscribe([&sceneLoaded](platform::Scene*) { sceneLoaded = true; });
   while (!application.IsQuitting()) {
     if (!PumpEvents()) break;
     const auto now = Clock::now();
@@ -157,6 +163,7 @@ void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
     const bool drawn = DrawIfChanged();
     if (shouldStop && shouldStop()) break;
     // A present waits for the display's refresh only when there was one.
+    if (std::exchange(sceneLoaded, false)) continue;
     if (!vsync_ || !drawn) std::this_thread::sleep_until(now + frameLength);
   }
 }
