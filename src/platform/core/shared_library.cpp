@@ -9,10 +9,12 @@
 namespace platform {
 
 const SharedLibrary& SharedLibrary::Open(const std::string& soname) {
-  static std::mutex mutex;
-  static std::map<std::string, std::unique_ptr<SharedLibrary>> opened;
-  const std::lock_guard lock(mutex);
-  std::unique_ptr<SharedLibrary>& library = opened[soname];
+  // Never destroyed: a worker may open a library while the process exits
+  // (its first request), after the exit has destroyed the static objects.
+  static auto* const mutex = new std::mutex;
+  static auto* const opened = new std::map<std::string, std::unique_ptr<SharedLibrary>>;
+  const std::lock_guard lock(*mutex);
+  std::unique_ptr<SharedLibrary>& library = (*opened)[soname];
   if (!library) library.reset(new SharedLibrary(soname));
   return *library;
 }
