@@ -70,6 +70,16 @@ function(zephly_layer name)
   zephly_unity_build(${name})
 endfunction()
 
+# zephly_compile_against(<layer> <imported targets...>)
+# The layer's sources see the targets' headers and definitions but do not
+# link them: for libraries the layer opens itself at their first use.
+function(zephly_compile_against name)
+  foreach(dep IN LISTS ARGN)
+    target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_INCLUDE_DIRECTORIES>)
+    target_compile_definitions(${name} PRIVATE $<TARGET_PROPERTY:${dep},INTERFACE_COMPILE_DEFINITIONS>)
+  endforeach()
+endfunction()
+
 # zephly_layer_tests(<name> DIR <folder> DEPS <targets...>)
 function(zephly_layer_tests name)
   cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})

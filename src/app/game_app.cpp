@@ -28,6 +28,7 @@
 #include "platform/loop/clock.h"
 #include "platform/storage/data_folder.h"
 #include "platform/storage/preference_store.h"
+#include "platform/tasks/thread_switch.h"
 
 namespace app {
 namespace {
@@ -109,7 +110,14 @@ int RunGame(const AppOptions& options) {
 
   // The front end is chosen before the engine is made: a scripted play runs
   // the engine on a clock that moves with the frames it steps.
-  const bool window = !options.terminal && frontend::DisplayAvailable();
+  bool window = false;
+  if (!options.terminal) {
+    try {
+      window = frontend::DisplayAvailable();
+    } catch (const frontend::WindowUnavailable& e) {
+      platform::LogConsole::Instance().Warning(std::string(e.what()) + "; playing in the terminal");
+    }
+  }
   const bool scripted = !window && InputIsScript();
   std::shared_ptr<platform::ManualClock> manualClock;
   if (options.seed) {
@@ -174,6 +182,10 @@ int RunGame(const AppOptions& options) {
   auto& application = platform::Application::Instance();
   application.ReportQuit();  // fires the quit signal and saves
   engine.loop.Step(0);       // lets the last frame's work finish
+  // A run that ends while the tables are still being read (a quit during
+  // loading, a run bounded to the loading screen) lets the reads end first:
+  // they use the type tables that the process's exit destroys.
+  platform::WaitForBackgroundWork();
   return 0;
 }
 

@@ -18,9 +18,11 @@ struct AppRunResult {
   std::string output;
 };
 
-// Runs the game with `args`, standard input closed, and collects its output.
-AppRunResult RunGame(const std::string& args) {
-  const std::string command = std::string(ZEPHLY_APP_PATH) + " " + args + " </dev/null 2>&1";
+// Runs the game with `args`, standard input closed, and collects its output;
+// `environment` ("NAME=value ...") is set for the game only.
+AppRunResult RunGame(const std::string& args, const std::string& environment = "") {
+  const std::string command =
+      (environment.empty() ? "" : "env " + environment + " ") + ZEPHLY_APP_PATH + " " + args + " </dev/null 2>&1";
   AppRunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -97,6 +99,33 @@ TEST(ZephlyAppTest, WithSimulatedSdksTheAdCallsArePrintedAndTheAnalyticsRecorded
   EXPECT_NE(text.find(R"("event":"game_launched")"), std::string::npos) << text;
   EXPECT_NE(text.find(R"("event":"session_started")"), std::string::npos) << text;
   EXPECT_EQ(text.find("simulated-attribution-key"), std::string::npos) << "the key is a setting, never recorded";
+}
+
+TEST(ZephlyAppTest, APlayInTheTerminalNeverLoadsTheWindowOrNetworkLibraries) {
+  platform::TempDir data;
+  // The dynamic linker names every library it loads, at start or later.
+  AppRunResult run = RunGame("--terminal --data-dir " + data.Path().string() +
+                              " --until-scene 0.LoadingScene --no-app-open-wait",
+                          "LD_DEBUG=files");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("Scene: 0.LoadingScene"), std::string::npos) << run.output;
+  ASSERT_NE(run.output.find("file=libsqlite3"), std::string::npos) << "the loader's report is missing";
+  for (const char* library : {"file=libSDL2", "file=libcurl"}) {
+    EXPECT_EQ(run.output.find(library), std::string::npos) << library;
+  }
+}
+
+TEST(ZephlyAppTest, ARunEndedOnTheLoadingScreenWhileTheTablesAreReadExitsCleanly) {
+  // The run ends two frames in, with the table reads still on their workers;
+  // the exit must not tear down what they use. A fault shows in some runs
+  // only, so a few are made.
+  for (int run = 0; run < 6; ++run) {
+    platform::TempDir data;
+    AppRunResult result = RunGame("--terminal --data-dir " + data.Path().string() +
+                               " --until-scene 0.LoadingScene --no-app-open-wait");
+    ASSERT_EQ(result.exitCode, 0) << "run " << run << "\n" << result.output;
+    EXPECT_NE(result.output.find("Saved all data"), std::string::npos) << result.output;
+  }
 }
 
 TEST(ZephlyAppTest, BadOptionsAreRefusedWithUsage) {

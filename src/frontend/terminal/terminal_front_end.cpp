@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fmt/format.h>
@@ -136,6 +137,11 @@ void TerminalFrontEnd::RunLive(const std::function<bool()>& shouldStop) {
   using Clock = std::chrono::steady_clock;
   const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(1, engine_.loop.TargetFrameRate()));
   auto last = Clock::now();
+  // A scene's first frame comes right after the frame that loaded it, not a
+  // paced frame later: a new screen (the loading screen first) shows sooner.
+  bool sceneLoaded = false;
+  const platform::Subscription loads =
+      engine_.scenes.SceneLoaded().Subscribe([&sceneLoaded](platform::Scene*) { sceneLoaded = true; });
   bool printedSinceChange = false;
   std::string lastSeen;
   while (!quit_ && !application.IsQuitting()) {
@@ -155,7 +161,7 @@ void TerminalFrontEnd::RunLive(const std::function<bool()>& shouldStop) {
       printedSinceChange = true;
     }
     if (shouldStop && shouldStop()) break;
-    std::this_thread::sleep_until(now + frameLength);
+    if (!std::exchange(sceneLoaded, false)) std::this_thread::sleep_until(now + frameLength);
   }
   PrintIfChanged();
 }

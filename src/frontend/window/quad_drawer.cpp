@@ -1,6 +1,6 @@
 #include "frontend/window/quad_drawer.h"
 
-#include <SDL2/SDL.h>
+#include "frontend/window/window_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +27,7 @@ template <class Map>
 void DropUnused(Map& kept, long frame) {
   for (auto it = kept.begin(); it != kept.end();) {
     if (frame - it->second.lastUsed > kQuadKeepFrames) {
-      SDL_DestroyTexture(it->second.texture);
+      Sdl().DestroyTexture(it->second.texture);
       it = kept.erase(it);
     } else {
       ++it;
@@ -38,8 +38,8 @@ void DropUnused(Map& kept, long frame) {
 }  // namespace
 
 void Tint(SDL_Texture* texture, const platform::Color& color) {
-  SDL_SetTextureColorMod(texture, QuadChannel(color.r), QuadChannel(color.g), QuadChannel(color.b));
-  SDL_SetTextureAlphaMod(texture, QuadChannel(color.a));
+  Sdl().SetTextureColorMod(texture, QuadChannel(color.r), QuadChannel(color.g), QuadChannel(color.b));
+  Sdl().SetTextureAlphaMod(texture, QuadChannel(color.a));
 }
 
 SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
@@ -57,8 +57,8 @@ bool IsUpright(const std::array<glm::vec2, 4>& c) {
 }
 
 QuadDrawer::~QuadDrawer() {
-  for (auto& [key, kept] : circles_) SDL_DestroyTexture(kept.texture);
-  for (auto& [key, kept] : plains_) SDL_DestroyTexture(kept.texture);
+  for (auto& [key, kept] : circles_) Sdl().DestroyTexture(kept.texture);
+  for (auto& [key, kept] : plains_) Sdl().DestroyTexture(kept.texture);
 }
 
 void QuadDrawer::EndFrame() {
@@ -94,8 +94,8 @@ void QuadDrawer::DrawPicture(const std::shared_ptr<const platform::Texture>& tex
     from = &source;
   }
   Tint(drawn, color);
-  SDL_SetTextureBlendMode(drawn, blend);
-  SDL_RenderCopy(renderer_, drawn, from, &dst);
+  Sdl().SetTextureBlendMode(drawn, blend);
+  Sdl().RenderCopy(renderer_, drawn, from, &dst);
 }
 
 void QuadDrawer::DrawTriangles(SDL_Texture* texture, const platform::Color& colour,
@@ -109,7 +109,7 @@ void QuadDrawer::DrawTriangles(SDL_Texture* texture, const platform::Color& colo
     vertices[i] = {{at.x, at.y}, color, {texCoords[i].x, texCoords[i].y}};
   }
   const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
+  Sdl().RenderGeometry(renderer_, texture, vertices, 4, indices, 6);
 }
 
 void QuadDrawer::FillRect(const SDL_Rect& rect, const platform::Color& color) {
@@ -118,17 +118,17 @@ void QuadDrawer::FillRect(const SDL_Rect& rect, const platform::Color& color) {
   if (c.a == 0) return;
   if (software_ && (c.a == 255 || rect.w * rect.h >= kPlainCopyArea)) {
     if (SDL_Texture* plain = Plain(rect.w, rect.h, RgbOf(c))) {
-      SDL_SetTextureAlphaMod(plain, c.a);
-      SDL_SetTextureBlendMode(plain, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      Sdl().SetTextureAlphaMod(plain, c.a);
+      Sdl().SetTextureBlendMode(plain, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       const SDL_Rect part{0, 0, rect.w, rect.h};
-      SDL_RenderCopy(renderer_, plain, &part, &rect);
+      Sdl().RenderCopy(renderer_, plain, &part, &rect);
       return;
     }
   }
-  SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &rect);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+  Sdl().RenderFillRect(renderer_, &rect);
+  Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
@@ -140,7 +140,7 @@ SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
   const int size = radius * 2;
   SDL_Texture* texture = nullptr;
   // In the window's own layout, so that its copies are plain blends.
-  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
+  if (SDL_Surface* surface = Sdl().CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888)) {
     for (int y = 0; y < size; ++y) {
       auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch);
       for (int x = 0; x < size; ++x) {
@@ -151,9 +151,9 @@ SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
         row[x] = static_cast<Uint32>(QuadChannel(coverage)) << 24 | color;
       }
     }
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    texture = Sdl().CreateTextureFromSurface(renderer_, surface);
+    Sdl().FreeSurface(surface);
+    if (texture) Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   }
   if (texture) circles_[key] = Kept{texture, frame_};
   return texture;
@@ -164,7 +164,7 @@ SDL_Texture* QuadDrawer::Plain(int width, int height, ColorKey color) {
   if (it != plains_.end()) {
     int w = 0;
     int h = 0;
-    SDL_QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
+    Sdl().QueryTexture(it->second.texture, nullptr, nullptr, &w, &h);
     if (w >= width && h >= height) {
       it->second.lastUsed = frame_;
       return it->second.texture;
@@ -172,15 +172,15 @@ SDL_Texture* QuadDrawer::Plain(int width, int height, ColorKey color) {
     // Made again large enough for both.
     width = std::max(width, w);
     height = std::max(height, h);
-    SDL_DestroyTexture(it->second.texture);
+    Sdl().DestroyTexture(it->second.texture);
     plains_.erase(it);
   }
   SDL_Texture* texture = nullptr;
   // Without an alpha channel: the renderer fades it by the alpha set on it.
-  if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {
-    SDL_FillRect(surface, nullptr, color);
-    texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+  if (SDL_Surface* surface = Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888)) {
+    Sdl().FillRect(surface, nullptr, color);
+    texture = Sdl().CreateTextureFromSurface(renderer_, surface);
+    Sdl().FreeSurface(surface);
   }
   if (texture) plains_[color] = Kept{texture, frame_};
   return texture;
@@ -213,12 +213,12 @@ void QuadDrawer::DrawRoundedRect(const SDL_Rect& r, int corner, int edgeWidth, c
   for (int i = 0; i < 4; ++i) {
     // Coloured already: only a see-through colour fades them.
     if (disk) {
-      SDL_SetTextureAlphaMod(disk, fillRgba.a);
-      SDL_RenderCopy(renderer_, disk, &quarters[i], &places[i]);
+      Sdl().SetTextureAlphaMod(disk, fillRgba.a);
+      Sdl().RenderCopy(renderer_, disk, &quarters[i], &places[i]);
     }
     if (ring) {
-      SDL_SetTextureAlphaMod(ring, edgeRgba.a);
-      SDL_RenderCopy(renderer_, ring, &quarters[i], &places[i]);
+      Sdl().SetTextureAlphaMod(ring, edgeRgba.a);
+      Sdl().RenderCopy(renderer_, ring, &quarters[i], &places[i]);
     }
   }
 }

@@ -1,7 +1,6 @@
 #include "frontend/window/text_renderer.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
+#include "frontend/window/window_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,28 +27,28 @@ std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
-  if (TTF_Font* probe = TTF_OpenFont(fontPath_.c_str(), 16)) {
-    TTF_SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
+  if (TTF_Font* probe = Ttf().OpenFont(fontPath_.c_str(), 16)) {
+    Ttf().SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
     fonts_[16] = probe;
     fontOk_ = true;
   } else {
-    platform::LogConsole::Instance().Warning("The font " + fontPath_ + " cannot be opened (" + TTF_GetError() +
+    platform::LogConsole::Instance().Warning("The font " + fontPath_ + " cannot be opened (" + Sdl().GetError() +
                                              "); texts are not drawn");
   }
 }
 
 TextRenderer::~TextRenderer() {
-  for (auto& [key, cached] : cache_) SDL_DestroyTexture(cached.image.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+  for (auto& [key, cached] : cache_) Sdl().DestroyTexture(cached.image.texture);
+  for (auto& [size, font] : fonts_) Ttf().CloseFont(font);
 }
 
 TTF_Font* TextRenderer::Font(int pixels) {
   if (!fontOk_) return nullptr;
   auto it = fonts_.find(pixels);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixels);
+  TTF_Font* font = Ttf().OpenFont(fontPath_.c_str(), pixels);
   if (!font) return nullptr;
-  TTF_SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
+  Ttf().SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   fonts_[pixels] = font;
   return font;
 }
@@ -75,10 +74,10 @@ glm::vec2 TextRenderer::Measure(const std::string& text, int pixels) {
     const std::size_t end = text.find('\n', start);
     const std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
     int w = 0;
-    int h = TTF_FontLineSkip(font);
-    if (!line.empty()) TTF_SizeUTF8(font, line.c_str(), &w, &h);
+    int h = Ttf().FontLineSkip(font);
+    if (!line.empty()) Ttf().SizeUTF8(font, line.c_str(), &w, &h);
     size.x = std::max(size.x, static_cast<float>(w));
-    size.y += static_cast<float>(TTF_FontLineSkip(font));
+    size.y += static_cast<float>(Ttf().FontLineSkip(font));
     if (end == std::string::npos) break;
     start = end + 1;
   }
@@ -89,7 +88,7 @@ void TextRenderer::EndFrame() {
   ++frame_;
   for (auto it = cache_.begin(); it != cache_.end();) {
     if (frame_ - it->second.lastUsed > kTextKeepFrames) {
-      SDL_DestroyTexture(it->second.image.texture);
+      Sdl().DestroyTexture(it->second.image.texture);
       it = cache_.erase(it);
     } else {
       ++it;
@@ -107,26 +106,26 @@ TextImage TextRenderer::Render(const std::string& text, const glm::vec2& box, in
     int w = 0;
     int h = 0;
     const bool last = pixels == kMinPixels;
-    if (TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= box.x && h <= box.y &&
+    if (Ttf().SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= box.x && h <= box.y &&
         text.find('\n') == std::string::npos) {
-      surface = TTF_RenderUTF8_Blended(font, text.c_str(), white);
+      surface = Ttf().RenderUTF8_Blended(font, text.c_str(), white);
       break;
     }
-    SDL_Surface* wrapped = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(box.x));
+    SDL_Surface* wrapped = Ttf().RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(box.x));
     if (wrapped && (wrapped->h <= box.y || last)) {
       surface = wrapped;
       break;
     }
-    SDL_FreeSurface(wrapped);
+    Sdl().FreeSurface(wrapped);
     if (last) break;
   }
   TextImage image;
   if (!surface) return image;
-  image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  image.texture = Sdl().CreateTextureFromSurface(renderer_, surface);
   image.width = surface->w;
   image.height = surface->h;
-  SDL_FreeSurface(surface);
-  if (image.texture) SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+  Sdl().FreeSurface(surface);
+  if (image.texture) Sdl().SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;
 }
 

@@ -1,7 +1,8 @@
 #include "frontend/window/texture_cache.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
+#include "frontend/window/window_libraries.h"
+
+#include <cstring>
 
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
@@ -18,18 +19,18 @@ SDL_Surface* PixelsOf(const platform::Texture& texture) {
   SDL_Surface* surface = nullptr;
   if (!texture.EncodedImage().empty()) {
     const std::string& file = texture.EncodedImage();
-    SDL_Surface* decoded = IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
+    SDL_Surface* decoded = Img().Load_RW(Sdl().RWFromConstMem(file.data(), static_cast<int>(file.size())), 1);
     if (!decoded) {
-      platform::LogConsole::Instance().Warning("The image " + texture.Name() + " cannot be shown: " + IMG_GetError());
+      platform::LogConsole::Instance().Warning("The image " + texture.Name() + " cannot be shown: " + Sdl().GetError());
       return nullptr;
     }
-    surface = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(decoded);
+    surface = Sdl().ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+    Sdl().FreeSurface(decoded);
   } else {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
+    surface = Sdl().CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
       for (int y = 0; y < texture.Height(); ++y) {
-        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+        std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                    texture.Pixels().data() + static_cast<std::size_t>(y) * texture.Width() * 4,
                    static_cast<std::size_t>(texture.Width()) * 4);
       }
@@ -42,10 +43,10 @@ SDL_Surface* PixelsOf(const platform::Texture& texture) {
 // Uploaded in the window's own layout, in which a software renderer blends
 // a picture over the screen by its fast path.
 SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
-  SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, converted ? converted : surface);
-  SDL_FreeSurface(converted);
-  if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  SDL_Surface* converted = Sdl().ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* texture = Sdl().CreateTextureFromSurface(renderer, converted ? converted : surface);
+  Sdl().FreeSurface(converted);
+  if (texture) Sdl().SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   return texture;
 }
 
@@ -56,9 +57,9 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Free(Entry& entry) {
-  for (auto& [key, scaled] : entry.scaled) SDL_DestroyTexture(scaled.texture);
-  SDL_DestroyTexture(entry.texture);
-  SDL_FreeSurface(entry.pixels);
+  for (auto& [key, scaled] : entry.scaled) Sdl().DestroyTexture(scaled.texture);
+  Sdl().DestroyTexture(entry.texture);
+  Sdl().FreeSurface(entry.pixels);
 }
 
 TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Texture>& texture) {
@@ -89,7 +90,7 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
   }
   entry.texture = Upload(renderer_, entry.pixels);
   if (!entry.texture) {
-    SDL_FreeSurface(entry.pixels);
+    Sdl().FreeSurface(entry.pixels);
     return nullptr;
   }
   return &entries_.emplace(texture.get(), std::move(entry)).first->second;
@@ -108,10 +109,10 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Textu
   auto it = entry->scaled.find(key);
   if (it == entry->scaled.end()) {
     SDL_Texture* made = nullptr;
-    if (SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
+    if (SDL_Surface* target = Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)) {
       SDL_Rect dst{0, 0, width, height};
-      if (SDL_SoftStretchLinear(entry->pixels, &source, target, &dst) == 0) made = Upload(renderer_, target);
-      SDL_FreeSurface(target);
+      if (Sdl().SoftStretchLinear(entry->pixels, &source, target, &dst) == 0) made = Upload(renderer_, target);
+      Sdl().FreeSurface(target);
     }
     if (!made) return nullptr;
     it = entry->scaled.emplace(key, Scaled{made, frame_}).first;
@@ -136,7 +137,7 @@ void TextureCache::EndFrame() {
     auto& scaled = it->second.scaled;
     for (auto s = scaled.begin(); s != scaled.end();) {
       if (frame_ - s->second.lastUsed > kTextureKeepFrames) {
-        SDL_DestroyTexture(s->second.texture);
+        Sdl().DestroyTexture(s->second.texture);
         s = scaled.erase(s);
       } else {
         ++s;

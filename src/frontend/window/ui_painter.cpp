@@ -1,6 +1,6 @@
 #include "frontend/window/ui_painter.h"
 
-#include <SDL2/SDL.h>
+#include "frontend/window/window_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +179,7 @@ void UiPainter::DrawCaption(const std::string& caption, const UiElement& element
   Tint(image->texture, label.color);
   const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
                      static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
-  SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
+  Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
 }
 
 void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
@@ -199,7 +199,7 @@ void UiPainter::DrawText(const UiElement& element, const Viewport& viewport) {
     const SDL_Rect dst{static_cast<int>(std::lround(upperLeft.x)), static_cast<int>(std::lround(upperLeft.y)),
                        shrink < 1.0F ? static_cast<int>(std::lround(half.x * 2.0F * viewport.scale)) : image->width,
                        shrink < 1.0F ? static_cast<int>(std::lround(half.y * 2.0F * viewport.scale)) : image->height};
-    SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
+    Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
     return;
   }
   const glm::vec2 across = glm::normalize(element.corners[3] - element.corners[0]) * half.x;

@@ -1,8 +1,6 @@
 #include "frontend/window/window_front_end.h"
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_image.h>
-#include <SDL2/SDL_ttf.h>
+#include "frontend/window/window_libraries.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,6 +8,7 @@
 #include <cstring>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include <glm/common.hpp>
 
@@ -47,7 +46,7 @@ platform::Color ToColor(const SDL_Color& c) {
 // A portrait window most of the display's height tall.
 glm::ivec2 FittedWindowSize() {
   SDL_Rect usable{0, 0, 1080, 1920};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
+  if (Sdl().GetDisplayUsableBounds(0, &usable) != 0) usable = {0, 0, 720, 1280};
   int height = static_cast<int>(usable.h * 0.9);
   int width = height * 9 / 16;
   if (width > usable.w) {
@@ -60,15 +59,15 @@ glm::ivec2 FittedWindowSize() {
 }  // namespace
 
 bool Screenshot::SavePng(const std::filesystem::path& path, std::string* error) const {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
+  SDL_Surface* surface = Sdl().CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), width, height,
                                                             32, width * 4, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) {
-    if (error) *error = SDL_GetError();
+    if (error) *error = Sdl().GetError();
     return false;
   }
-  const bool saved = IMG_SavePNG(surface, path.string().c_str()) == 0;
-  if (!saved && error) *error = IMG_GetError();
-  SDL_FreeSurface(surface);
+  const bool saved = Img().SavePNG(surface, path.string().c_str()) == 0;
+  if (!saved && error) *error = Sdl().GetError();
+  Sdl().FreeSurface(surface);
   return saved;
 }
 
@@ -78,46 +77,46 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   // A software renderer draws straight into the window system's image of
   // the window, not through an accelerated texture (which on a machine
   // without a graphics card is itself drawn in software).
-  if (options_.softwareRenderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw WindowUnavailable(std::string("no display can be opened: ") + SDL_GetError());
+  if (options_.softwareRenderer) Sdl().SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (Sdl().InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw WindowUnavailable(std::string("no display can be opened: ") + Sdl().GetError());
   }
-  if (TTF_Init() != 0) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw WindowUnavailable(std::string("the font library does not start: ") + TTF_GetError());
+  if (Ttf().Init() != 0) {
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
+    throw WindowUnavailable(std::string("the font library does not start: ") + Sdl().GetError());
   }
   glm::ivec2 size{options_.width, options_.height};
   if (size.x <= 0 || size.y <= 0) size = FittedWindowSize();
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   flags |= options_.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  window_ = Sdl().CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                              flags);
   if (!window_) {
-    const std::string why = SDL_GetError();
-    TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const std::string why = Sdl().GetError();
+    Ttf().Quit();
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowUnavailable("the window cannot be opened: " + why);
   }
   Uint32 rendererFlags = options_.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
   if (options_.vsync && !options_.softwareRenderer) rendererFlags |= SDL_RENDERER_PRESENTVSYNC;
-  renderer_ = SDL_CreateRenderer(window_, -1, rendererFlags);
-  if (!renderer_ && !options_.softwareRenderer) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  renderer_ = Sdl().CreateRenderer(window_, -1, rendererFlags);
+  if (!renderer_ && !options_.softwareRenderer) renderer_ = Sdl().CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
-    const std::string why = SDL_GetError();
-    SDL_DestroyWindow(window_);
-    TTF_Quit();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    const std::string why = Sdl().GetError();
+    Sdl().DestroyWindow(window_);
+    Ttf().Quit();
+    Sdl().QuitSubSystem(SDL_INIT_VIDEO);
     throw WindowUnavailable("nothing can draw into the window: " + why);
   }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Sdl().SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_RendererInfo info{};
   bool software = options_.softwareRenderer;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+  if (Sdl().GetRendererInfo(renderer_, &info) == 0) {
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     software = software || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
   SDL_DisplayMode mode{};
-  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+  if (Sdl().GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
   textures_ = std::make_unique<TextureCache>(renderer_);
   texts_ = std::make_unique<TextRenderer>(renderer_);
   quads_ = std::make_unique<QuadDrawer>(renderer_, *textures_, software);
@@ -126,7 +125,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
     return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
   });
-  SDL_StartTextInput();
+  Sdl().StartTextInput();
   UpdateViewport();
 }
 
@@ -138,11 +137,11 @@ WindowFrontEnd::~WindowFrontEnd() {
   texts_.reset();
   textures_.reset();
   const SystemLibraryAllocations systemLibraries;
-  SDL_StopTextInput();
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
-  TTF_Quit();
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  Sdl().StopTextInput();
+  Sdl().DestroyRenderer(renderer_);
+  Sdl().DestroyWindow(window_);
+  Ttf().Quit();
+  Sdl().QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
@@ -151,6 +150,11 @@ void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
   const auto frameLength = std::chrono::microseconds(1'000'000 / std::max(1, refreshRate_));
   auto& application = platform::Application::Instance();
   auto last = Clock::now();
+  // A scene's first frame comes right after the frame that loaded it, not a
+  // paced frame later: a new screen (the loading screen first) shows sooner.
+  bool sceneLoaded = false;
+  const platform::Subscription loads =
+      engine_.scenes.SceneLoaded().Subscribe([&sceneLoaded](platform::Scene*) { sceneLoaded = true; });
   while (!application.IsQuitting()) {
     if (!PumpEvents()) break;
     const auto now = Clock::now();
@@ -159,13 +163,14 @@ void WindowFrontEnd::Run(const std::function<bool()>& shouldStop) {
     const bool drawn = DrawIfChanged();
     if (shouldStop && shouldStop()) break;
     // A present waits for the display's refresh only when there was one.
+    if (std::exchange(sceneLoaded, false)) continue;
     if (!vsync_ || !drawn) std::this_thread::sleep_until(now + frameLength);
   }
 }
 
 bool WindowFrontEnd::PumpEvents() {
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (Sdl().PollEvent(&event)) HandleEvent(event);
   return !closed_;
 }
 
@@ -226,7 +231,7 @@ void WindowFrontEnd::HandleEvent(const SDL_Event& event) {
 void WindowFrontEnd::UpdateViewport() {
   int w = 0;
   int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Sdl().GetRendererOutputSize(renderer_, &w, &h);
   const glm::vec2 screen(static_cast<float>(platform::Device::ScreenWidth()),
                          static_cast<float>(platform::Device::ScreenHeight()));
   viewport_ = Viewport::Fit(screen, {static_cast<float>(w), static_cast<float>(h)});
@@ -236,7 +241,7 @@ WindowFrontEnd::Frame WindowFrontEnd::Gather() const {
   Frame frame;
   frame.ui = CollectUiElements();
   frame.labels = platform::ImmediateGui::TakeLabels();
-  frame.caret = platform::InputField::Focused() && (SDL_GetTicks() / 500U) % 2U == 0U;
+  frame.caret = platform::InputField::Focused() && (Sdl().GetTicks() / 500U) % 2U == 0U;
   return frame;
 }
 
@@ -305,7 +310,7 @@ void WindowFrontEnd::DrawFrame(const Frame& frame) {
   // quad drawer's are copies on a software renderer, cheaper than its clear).
   int w = 0;
   int h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  Sdl().GetRendererOutputSize(renderer_, &w, &h);
   quads_->FillRect({0, 0, w, h}, ToColor(kBackground));
   const float right = viewport_.offset.x + viewport_.screen.x * viewport_.scale;
   const float bottom = viewport_.offset.y + viewport_.screen.y * viewport_.scale;
@@ -336,23 +341,23 @@ void WindowFrontEnd::DrawOverlayLabels(const std::vector<platform::GuiLabel>& la
     // Labels are placed from the screen's upper left.
     const glm::vec2 at = viewport_.offset + glm::vec2(label.rect.x, label.rect.y) * viewport_.scale;
     const auto& c = label.style.textColor;
-    SDL_SetTextureColorMod(image->texture, static_cast<Uint8>(std::clamp(c.r, 0.0F, 1.0F) * 255),
+    Sdl().SetTextureColorMod(image->texture, static_cast<Uint8>(std::clamp(c.r, 0.0F, 1.0F) * 255),
                            static_cast<Uint8>(std::clamp(c.g, 0.0F, 1.0F) * 255),
                            static_cast<Uint8>(std::clamp(c.b, 0.0F, 1.0F) * 255));
-    SDL_SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::clamp(c.a, 0.0F, 1.0F) * 255));
+    Sdl().SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::clamp(c.a, 0.0F, 1.0F) * 255));
     const SDL_FRect dst{at.x, at.y, static_cast<float>(image->width), static_cast<float>(image->height)};
-    SDL_RenderCopyF(renderer_, image->texture, nullptr, &dst);
+    Sdl().RenderCopyF(renderer_, image->texture, nullptr, &dst);
   }
 }
 
 Screenshot WindowFrontEnd::Capture() const {
   Screenshot shot;
-  SDL_GetRendererOutputSize(renderer_, &shot.width, &shot.height);
+  Sdl().GetRendererOutputSize(renderer_, &shot.width, &shot.height);
   shot.pixels.resize(static_cast<std::size_t>(shot.width) * shot.height);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
+  Sdl().RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot.pixels.data(), shot.width * 4);
   return shot;
 }
 
-void WindowFrontEnd::Present() { SDL_RenderPresent(renderer_); }
+void WindowFrontEnd::Present() { Sdl().RenderPresent(renderer_); }
 
 }  // namespace frontend

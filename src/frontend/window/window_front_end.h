@@ -27,6 +27,7 @@
 #include "frontend/input/pointer_input.h"
 #include "frontend/view/ui_walk.h"
 #include "frontend/window/viewport.h"
+#include "frontend/window/window_unavailable.h"
 #include "platform/ui/immediate_gui.h"
 
 struct SDL_Window;
@@ -44,12 +45,6 @@ class TextureCache;
 class TextRenderer;
 class UiPainter;
 class WorldPainter;
-
-// No display can be opened (no X server, no video driver).
-class WindowUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct WindowOptions {
   std::string title = "Zephly";

@@ -1,6 +1,6 @@
 #include "frontend/window/world_painter.h"
 
-#include <SDL2/SDL.h>
+#include "frontend/window/window_libraries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,7 +70,7 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
   for (platform::Camera* camera : platform::Camera::AllCameras()) {
     if (!camera->IsActiveAndEnabled()) continue;
     const SDL_Rect clip = WindowRectOf(camera->PixelRect(), viewport);
-    SDL_RenderSetClipRect(renderer_, &clip);
+    Sdl().RenderSetClipRect(renderer_, &clip);
 
     std::vector<Drawn> drawn;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -109,10 +109,10 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
       Tint(image->texture, kWorldText);
       const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
                          static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
-      SDL_RenderCopy(renderer_, image->texture, nullptr, &dst);
+      Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
     }
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  Sdl().RenderSetClipRect(renderer_, nullptr);
 }
 
 void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& renderer,
@@ -195,7 +195,7 @@ void WorldPainter::DrawMesh(const platform::Camera& camera, const platform::Mesh
     }
   }
   if (!vertices.empty()) {
-    SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+    Sdl().RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
   }
 }
 

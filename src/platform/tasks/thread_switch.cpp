@@ -1,6 +1,8 @@
 #include "platform/tasks/thread_switch.h"
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "platform/loop/frame_loop.h"
 #include "platform/tasks/resume_on_main.h"
@@ -30,6 +32,9 @@ WorkerThreadAwaiter SwitchToWorkerThread() { return {}; }
 int WorkerThreadsBusy() { return WorkerPool::Shared().Busy() + gBackgroundWork.load(); }
 void BeginBackgroundWork() { ++gBackgroundWork; }
 void EndBackgroundWork() { --gBackgroundWork; }
+void WaitForBackgroundWork() {
+  while (gBackgroundWork.load() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+}
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 
 }  // namespace platform

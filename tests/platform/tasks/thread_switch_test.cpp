@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -104,6 +105,33 @@ TEST_F(ThreadSwitchTest, AFaultOnAWorkerIsReportedForAForgottenTask) {
   task.Forget();
   StepUntilDone(task);
   EXPECT_EQ(LogConsole::Instance().Unhandled(), (std::vector<std::string>{"worker failed"}));
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+TEST(BackgroundWorkTest, WaitingReturnsOnlyOnceEveryPieceBegunHasEnded) {
+  std::atomic<int> ended{0};
+  BeginBackgroundWork();
+  BeginBackgroundWork();
+  std::thread first([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ++ended;
+    EndBackgroundWork();
+  });
+  std::thread second([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ++ended;
+    EndBackgroundWork();
+  });
+  WaitForBackgroundWork();
+  EXPECT_EQ(ended.load(), 2);
+  first.join();
+  second.join();
+  WaitForBackgroundWork();  // none left: returns at once
 }
 
 }  // namespace
