@@ -33,7 +33,9 @@ int WorkerThreadsBusy() { return WorkerPool::Shared().Busy() + gBackgroundWork.l
 void BeginBackgroundWork() { ++gBackgroundWork; }
 void EndBackgroundWork() { --gBackgroundWork; }
 void WaitForBackgroundWork() {
-  while (gBackgroundWork.load() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  while (gBackgroundWork.load() > 0 || WorkerPool::Shared().Busy() > 0) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
 }
 MainThreadAwaiter SwitchToMainThread() { return {}; }
 

@@ -47,8 +47,10 @@ int WorkerThreadsBusy();
 // is handed over, End on its thread once its result has been handed back.
 void BeginBackgroundWork();
 void EndBackgroundWork();
-// Returns once every piece of background work begun has ended. Before the
-// process exits: such work may still use tables that the exit destroys.
+// Returns once every piece of background work begun, and every job of the
+// shared worker pool, has ended. Before the process exits: such work may
+// still use tables, or libraries' global state (the TLS library's, say), that
+// the exit destroys before the pool itself.
 void WaitForBackgroundWork();
 // Continues at once on the main thread (or with no frame loop alive); from
 // another thread, continues in the next TaskContinuations phase of

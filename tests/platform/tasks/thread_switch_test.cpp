@@ -12,6 +12,7 @@
 #include "platform/tasks/frame_awaiters.h"
 #include "platform/tasks/task.h"
 #include "platform/tasks/when_all.h"
+#include "platform/tasks/worker_pool.h"
 
 namespace platform {
 namespace {
@@ -132,6 +133,18 @@ TEST(BackgroundWorkTest, WaitingReturnsOnlyOnceEveryPieceBegunHasEnded) {
   first.join();
   second.join();
   WaitForBackgroundWork();  // none left: returns at once
+}
+
+// A job still running on the shared pool when the program ends (a request a
+// game left in flight) is waited for too: the exit would tear down what it uses.
+TEST(BackgroundWorkTest, WaitingCoversJobsOfTheSharedWorkerPool) {
+  std::atomic<bool> ended{false};
+  WorkerPool::Shared().Post([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ended = true;
+  });
+  WaitForBackgroundWork();
+  EXPECT_TRUE(ended.load());
 }
 
 }  // namespace
