@@ -133,7 +133,8 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
     // Entries cannot move (the key is const), so growing copies them: a
     // sub-table starts with room for a few.
     if (entries_.capacity() == 0) entries_.reserve(kFirstCapacity);
-    Entry& entry = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(key), std::forward_as_tuple());
+    Entry& entry = entries_.emplace_back(std::piecewise_construct, std::forward_as_tuple(std::move(key)),
+                                         std::forward_as_tuple());
     try {
       reader_.Fill(row, entry.second);
     } catch (...) {
