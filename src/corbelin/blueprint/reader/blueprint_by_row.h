@@ -100,7 +100,9 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
   BlueprintByRow() : reader_(QualifiedTypeName<BlueprintByRow>()) {}
   BlueprintByRow(const BlueprintByRow& other)
-      : entries_(other.entries_), index_(other.index_), reader_(other.reader_) {}
+      : entries_(other.entries_), index_(other.index_), ascending_(other.ascending_), reader_(other.reader_) {
+    FinishIndex();
+  }
   BlueprintByRow& operator=(const BlueprintByRow& other) {
     if (this != &other) {
       reader_.Forget();
@@ -108,6 +110,9 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       entries_.reserve(other.entries_.size());
       for (const auto& entry : other.entries_) entries_.emplace_back(entry);
       index_ = other.index_;
+      ascending_ = other.ascending_;
+      indexDeferred_ = false;
+      FinishIndex();
     }
     return *this;
   }
@@ -123,9 +128,21 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       return;
     }
     TKey key = ReadKey(row, keyCell);
+    // A key above every key so far cannot be a repeat: tables listed in key
+    // order need no search.
+    bool above = false;
+    if constexpr (kOrderedKeys) above = ascending_ && (entries_.empty() || entries_.back().first < key);
+    if (!above) {
+      ascending_ = false;
+      // From here on repeats are searched for, through the index.
+      if (indexDeferred_) {
+        indexDeferred_ = false;
+        FinishIndex();
+      }
+    }
     // Hashed only once the index is in use.
     const std::size_t hash = index_.Empty() ? 0 : Index::Hash(key);
-    if (Find(key, hash) != kNone)
+    if (!above && Find(key, hash) != kNone)
       throw BlueprintReadError(fmt::format("{} - {}- An item with the same key has already been added. Key: {} "
                                            "(row {}, line {})",
                                            reader_.TableName(), reader_.RequireKey(), keyCell, row.RowNumber(),
@@ -143,7 +160,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
       throw;
     }
     if (!index_.Empty()) index_.Insert(entries_.size() - 1, hash);
-    else if (entries_.size() > kLinearLimit) index_.Build(entries_);
+    else if (!indexDeferred_) FinishIndex();
   }
 
   RawRows ToRawData(bool containHeader) const override {
@@ -161,6 +178,7 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
     reader_.Forget();
     index_.Clear();
     entries_.clear();
+    ascending_ = true;
   }
   const std::string& KeyColumn() const override { return reader_.RequireKey(); }
   bool HasKeyColumn(const CsvHeader& header) const override { return reader_.HasKeyColumn(header); }
@@ -189,6 +207,14 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
     entries_.reserve(count);
     AdviseRecordBuffer(entries_.data(), entries_.capacity() * sizeof(Entry));
   }
+  // Between these two calls (a whole table read) the index of a table whose
+  // keys come in order is left for EndBulkAdd to build in one pass; lookups
+  // meanwhile search in order. EndBulkAdd must follow, failure or not.
+  void BeginBulkAdd() { indexDeferred_ = true; }
+  void EndBulkAdd() {
+    indexDeferred_ = false;
+    FinishIndex();
+  }
 
  private:
   // Small collections (most sub-tables) are searched in order; larger ones
@@ -196,6 +222,15 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
   static constexpr std::size_t kLinearLimit = 8;
   static constexpr std::size_t kFirstCapacity = 4;
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  // Keys whose order agrees with their equality (a NaN key is never above
+  // another, so it ends the ordered run).
+  static constexpr bool kOrderedKeys =
+      std::is_arithmetic_v<TKey> || std::is_enum_v<TKey> || std::is_same_v<TKey, std::string>;
+
+  // Builds the index once the table has outgrown the search in order.
+  void FinishIndex() {
+    if (index_.Empty() && entries_.size() > kLinearLimit) index_.Build(entries_);
+  }
 
   // Open addressing over positions in entries_: no node per key and no copy
   // of the keys. Each slot keeps the key's hash as well, so a probe reads an
@@ -278,6 +313,9 @@ class BlueprintByRow<TKey, TRecord> : public IBlueprintCollection {
 
   std::vector<Entry> entries_;
   Index index_;
+  // Every key so far is above the one before it.
+  bool ascending_ = true;
+  bool indexDeferred_ = false;
   BlueprintRecordReader<TRecord> reader_;
 };
 
