@@ -22,7 +22,7 @@ struct FrameProbe {
 };
 
 // Awaits the end of `tween`, keeping the handle in its frame.
-Task<> AwaitKeepingHandle(Tween tween, FrameProbe probe, bool* resumed) {
+Task<> AwaitKeepingHandle(Tween tween, [[maybe_unused]] FrameProbe probe, bool* resumed) {
   try {
     co_await tween.AwaitEnd();
   } catch (...) {
@@ -31,7 +31,7 @@ Task<> AwaitKeepingHandle(Tween tween, FrameProbe probe, bool* resumed) {
 }
 
 // Awaits a tween's end with no handle to the tween.
-Task<> AwaitTask(Task<> end, FrameProbe probe, bool* resumed) {
+Task<> AwaitTask(Task<> end, [[maybe_unused]] FrameProbe probe, bool* resumed) {
   try {
     co_await end;
   } catch (...) {

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{90, 90}, {40, 40}},
                  {40, 40},
                  {"begin 90 dragging", "drag 90 dragging", "drag 40 dragging", "click 40 dragging", "end 40 dragging"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(EventSystemDragTest, SwitchingTheSystemOffForgetsTheDragWithoutEndingIt) {
   testing::UiFixture f;

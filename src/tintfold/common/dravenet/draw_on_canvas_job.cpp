@@ -1,7 +1,7 @@
 #include "tintfold/common/dravenet/draw_on_canvas_job.h"
 
 #include <atomic>
-#include <cstring>
+#include <bit>
 
 #include <oneapi/tbb/blocked_range.h>
 #include <oneapi/tbb/parallel_for.h>
@@ -9,17 +9,9 @@
 namespace tintfold::dravenet {
 namespace {
 
-std::uint32_t Pack(const Rgba32& color) {
-  std::uint32_t word = 0;
-  std::memcpy(&word, &color, sizeof word);
-  return word;
-}
+std::uint32_t Pack(const Rgba32& color) { return std::bit_cast<std::uint32_t>(color); }
 
-std::uint8_t AlphaOf(std::uint32_t word) {
-  Rgba32 color;
-  std::memcpy(&color, &word, sizeof word);
-  return color.a;
-}
+std::uint8_t AlphaOf(std::uint32_t word) { return std::bit_cast<Rgba32>(word).a; }
 
 }  // namespace
 

@@ -321,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 HalvaneLoadingScreenPresenter::kBlueprintRetryText},
                       RetryCase{"NextScene", false, "next scene load failed: the scene file is damaged",
                                 HalvaneLoadingScreenPresenter::kSceneRetryText}),
-    [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RetryCase>& testCase) { return std::string(testCase.param.name); });
 
 // A game's Preload that ends when the test says so, or fails.
 class PreloadingPresenter : public HalvaneLoadingScreenPresenter {

@@ -105,13 +105,13 @@ class AudioServiceManagerTest : public corbelin::testing::ScreenFlowTest {
     platform::GameObject& object = platform::GameObject::Create("Audio");
     object.SetActive(false);
     source = &object.AddComponent<platform::AudioSource>();
-    auto& manager = object.AddComponent<AudioServiceManager>();
-    manager.audioType = type;
-    manager.playOnAwake = playOnAwake;
-    manager.settingDataController = settings;
-    manager.audioService = audio;
+    auto& placed = object.AddComponent<AudioServiceManager>();
+    placed.audioType = type;
+    placed.playOnAwake = playOnAwake;
+    placed.settingDataController = settings;
+    placed.audioService = audio;
     object.SetActive(true);
-    return manager;
+    return placed;
   }
   std::shared_ptr<halvane::HalvaneSettingDataController> settings;
   platform::AudioSource* source = nullptr;

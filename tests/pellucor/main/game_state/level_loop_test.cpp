@@ -175,7 +175,7 @@ TEST_P(HubGiftTest, TheGiftsOfTheAgeStepsShowOnlyRightAfterAFeedingMadeTheCatOld
                                   R"(,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
   // The hub is entered twice in a row here; the music is not what is tested.
   auto audio = std::make_shared<testing::RecordingAudioService>();
-  arrangeProject = [&](platform::DiContainer& c) { c.Rebind<corbelin::IAudioService>().FromInstance(audio); };
+  arrangeProject = [&](platform::DiContainer& container) { container.Rebind<corbelin::IAudioService>().FromInstance(audio); };
   BootGame();
   ASSERT_TRUE(LoadToMain());
   ASSERT_EQ(CurrentState(), "FeedTheCatState");

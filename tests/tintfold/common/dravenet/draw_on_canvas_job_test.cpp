@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -22,9 +23,7 @@ class DrawOnCanvasJobTest : public ::testing::Test {
     job.data = {pixels, 10, 10};
   }
   Rgba32 At(int x, int y) const {
-    Rgba32 c;
-    std::memcpy(&c, &pixels[static_cast<std::size_t>(y * 10 + x)], 4);
-    return c;
+    return std::bit_cast<Rgba32>(pixels[static_cast<std::size_t>(y * 10 + x)]);
   }
   std::vector<std::uint32_t> pixels;
   DrawOnCanvasJob job;

@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, RatingBranchTest,
                          ::testing::Values(RatingCase{"ListedLevel", 6, false, true},
                                            RatingCase{"ListedButRated", 6, true, false},
                                            RatingCase{"NotListed", 14, false, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(FeedTheCatLevelTest, FiveStarsAreRememberedAndEndTheLevelAndThreeStarsOnlyClose) {
   ASSERT_TRUE(StartAtLevel(6));

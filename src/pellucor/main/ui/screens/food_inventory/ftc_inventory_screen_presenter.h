@@ -28,8 +28,8 @@ namespace pellucor {
 struct InventoryItemModel {
   InventoryItemModel() = default;
   InventoryItemModel(std::shared_ptr<pellucor::StackableItemData> stackableItemData,
-                     std::function<void(const InventoryItemModel&)> onSelect, bool isEmptyInventory)
-      : StackableItemData(std::move(stackableItemData)), OnSelect(std::move(onSelect)), isEmptyInventory(isEmptyInventory) {}
+                     std::function<void(const InventoryItemModel&)> onSelect, bool emptyInventory)
+      : StackableItemData(std::move(stackableItemData)), OnSelect(std::move(onSelect)), isEmptyInventory(emptyInventory) {}
 
   std::shared_ptr<pellucor::StackableItemData> StackableItemData;  // none for the shop cell
   std::function<void(const InventoryItemModel&)> OnSelect;
