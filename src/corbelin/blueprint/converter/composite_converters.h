@@ -215,7 +215,15 @@ class DictionaryGenericConverter final : public TypeConverter<Map> {
     if (text.empty()) return map;
     SplitCell(text, item_, [&](std::string_view piece) {
       auto parts = SplitParts<Map, 2>(piece, pair_);
-      auto [it, added] = map.emplace(key_.FromString(parts[0]), value_.FromString(parts[1]));
+      bool added;
+      if constexpr (requires { typename Map::key_compare; }) {
+        // Cells usually list their keys in order: try the end first.
+        std::size_t before = map.size();
+        map.emplace_hint(map.end(), key_.FromString(parts[0]), value_.FromString(parts[1]));
+        added = map.size() != before;
+      } else {
+        added = map.emplace(key_.FromString(parts[0]), value_.FromString(parts[1])).second;
+      }
       if (!added)
         throw ConversionError(fmt::format("{}    Reason: the key '{}' is repeated\n",
                                           ConversionFailedMessage(text, QualifiedTypeName<Map>()), parts[0]));

@@ -54,6 +54,34 @@ bool ParseShortDecimal(std::string_view text, T& out) {
   return true;
 }
 
+// Short plain integers ("-1234") as std::from_chars reads them: no more
+// digits than always fit T, so no overflow check is needed. False when the
+// text is not of that form (from_chars decides then).
+template <std::integral T>
+bool ParseShortInteger(std::string_view text, T& out) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return false;
+  } else {
+    const char* p = text.data();
+    const char* end = p + text.size();
+    bool negative = false;
+    if constexpr (std::is_signed_v<T>) {
+      negative = p != end && *p == '-';
+      if (negative) ++p;
+    }
+    const auto count = static_cast<std::size_t>(end - p);
+    if (count == 0 || count > static_cast<std::size_t>(std::numeric_limits<T>::digits10)) return false;
+    std::uint64_t value = 0;
+    for (; p != end; ++p) {
+      const auto digit = static_cast<unsigned>(static_cast<unsigned char>(*p) - '0');
+      if (digit > 9) return false;
+      value = value * 10 + digit;
+    }
+    out = negative ? static_cast<T>(-static_cast<std::int64_t>(value)) : static_cast<T>(value);
+    return true;
+  }
+}
+
 // Strict number syntax: optional blanks around, an optional "+" or "-" sign,
 // the whole text consumed, no overflow.
 template <class T>
@@ -67,6 +95,8 @@ bool ParseNumber(std::string_view text, T& out) {
   // Rounding in the precision of T (no wider evaluation) makes the short form exact.
   if constexpr (std::is_floating_point_v<T> && FLT_EVAL_METHOD == 0 && std::numeric_limits<T>::is_iec559)
     if (ParseShortDecimal(text, out)) return true;
+  if constexpr (std::is_integral_v<T>)
+    if (ParseShortInteger(text, out)) return true;
   auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
   return ec == std::errc() && ptr == text.data() + text.size();
 }

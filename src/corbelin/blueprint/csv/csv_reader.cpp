@@ -18,15 +18,22 @@ int CsvHeader::IndexOf(std::string_view name) const {
 }
 
 std::size_t CountLines(std::string_view text) {
+  const char* begin = text.data();
+  const char* end = begin + text.size();
+  // Calls `found(at)` for each `c` in the text.
+  auto each = [&](char c, auto&& found) {
+    for (const char* at = begin; at != end; ++at) {
+      at = static_cast<const char*>(std::memchr(at, c, static_cast<std::size_t>(end - at)));
+      if (!at) break;
+      found(at);
+    }
+  };
   std::size_t count = 1;
-  const char* at = text.data();
-  const char* end = at + text.size();
-  while (at != end) {
-    const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
-    if (!found) break;
-    ++count;
-    at = static_cast<const char*>(found) + 1;
-  }
+  each('\n', [&](const char*) { ++count; });
+  // A CR ends a line too unless an LF follows (a CRLF is counted once).
+  each('\r', [&](const char* at) {
+    if (at + 1 == end || at[1] != '\n') ++count;
+  });
   return count;
 }
 

@@ -74,8 +74,8 @@ class CsvRow {
   std::string_view table_;
 };
 
-// The number of line feeds in `text`, plus one: a cheap upper bound of the
-// rows of LF and CRLF text.
+// The number of line ends in `text` (LF, CRLF or a lone CR), plus one: a
+// cheap upper bound of its rows.
 std::size_t CountLines(std::string_view text);
 
 class CsvReader {

@@ -51,7 +51,14 @@ class GenericBlueprintReaderByRow : public BlueprintByRow<TKey, TRecord>, public
     if (!csv.ReadHeader()) return;
     // At most one record per line: records are not moved while the table grows.
     this->Reserve(CountLines(rawCsv));
-    while (csv.Read()) this->Add(csv.Row());
+    this->BeginBulkAdd();
+    try {
+      while (csv.Read()) this->Add(csv.Row());
+    } catch (...) {
+      this->EndBulkAdd();
+      throw;
+    }
+    this->EndBulkAdd();
   }
 
   // The record of `id`; throws BlueprintInvalidDataError when there is none.

@@ -5,9 +5,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace corbelin::blueprint {
 namespace {
@@ -59,6 +62,41 @@ TEST(NumberCellTest, FloatsReadExactlyAsFromChars) {
     ASSERT_TRUE(SameAsReference<float>(text));
     ASSERT_TRUE(SameAsReference<double>(text));
   }
+}
+
+// Integers of every width read as std::from_chars reads them, at the edges
+// of their range too.
+template <class T>
+void ExpectIntegersAsFromChars() {
+  using Limits = std::numeric_limits<T>;
+  std::vector<std::string> texts = {"0", "-0", "7", "-7", "007", "-007", "+5", "+-5", "--5", "-", "+", "", " 42 ",
+                                    "\t-3\n", "1.0", "1e3", "0x10", "12a", "a12", "1 2", "-+1"};
+  // The ends of the range, and one past each (no end of these types ends in 9).
+  for (std::string edge : {std::to_string(Limits::max()), std::to_string(Limits::min())}) {
+    std::string past = edge;
+    ++past.back();
+    texts.insert(texts.end(), {edge, past, edge + "0", "-" + edge, "+" + edge});
+  }
+  // Runs of nines and powers of ten of every length, around the widest text
+  // that always fits.
+  for (std::size_t digits = 1; digits <= 21; ++digits) {
+    for (const std::string& run : {std::string(digits, '9'), "1" + std::string(digits - 1, '0')}) {
+      texts.push_back(run);
+      texts.push_back("-" + run);
+    }
+  }
+  for (const auto& text : texts) EXPECT_TRUE(SameAsReference<T>(text)) << typeid(T).name();
+}
+
+TEST(NumberCellTest, IntegersReadExactlyAsFromChars) {
+  ExpectIntegersAsFromChars<signed char>();
+  ExpectIntegersAsFromChars<unsigned char>();
+  ExpectIntegersAsFromChars<short>();
+  ExpectIntegersAsFromChars<unsigned short>();
+  ExpectIntegersAsFromChars<int>();
+  ExpectIntegersAsFromChars<unsigned int>();
+  ExpectIntegersAsFromChars<long long>();
+  ExpectIntegersAsFromChars<unsigned long long>();
 }
 
 }  // namespace

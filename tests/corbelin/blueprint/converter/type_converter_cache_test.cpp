@@ -154,7 +154,9 @@ TEST(CellConverterTest, ListsAndArrays) {
 TEST(CellConverterTest, Dictionaries) {
   using Map = std::map<std::string, int>;
   ExpectCases<Map>({{"a:1,b:2", Map{{"a", 1}, {"b", 2}}}, {"", Map{}}, {"a:1,a:2", std::nullopt},
-                    {"a", std::nullopt}, {"a:x", std::nullopt}, {"a:1:9", Map{{"a", 1}}}});
+                    {"a", std::nullopt}, {"a:x", std::nullopt}, {"a:1:9", Map{{"a", 1}}},
+                    // keys out of order, and a repeat that is not the last key
+                    {"c:3,a:1,b:2", Map{{"a", 1}, {"b", 2}, {"c", 3}}}, {"b:1,c:2,b:3", std::nullopt}});
   EXPECT_EQ(Write(Map{{"a", 1}, {"b", 2}}), "a:1,b:2");
   using IntMap = std::unordered_map<int, bool>;
   EXPECT_EQ(Read<IntMap>("3:true"), (IntMap{{3, true}}));

@@ -60,6 +60,24 @@ INSTANTIATE_TEST_SUITE_P(
         CsvCase{"HeaderOnly", "Id,Name\r\n", {{"Id", "Name"}}}),
     [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
+// An upper bound of the rows, whatever the line ends.
+TEST(CsvReaderTest, CountLinesBoundsTheRowsOfEveryLineEnd) {
+  struct Case {
+    const char* text;
+    std::size_t lines;
+  };
+  for (const auto& c : std::vector<Case>{{"", 1},
+                                         {"a", 1},
+                                         {"a\nb\n", 3},
+                                         {"a\r\nb\r\n", 3},
+                                         {"a\rb\rc", 3},
+                                         {"a\r\rb\r", 4},
+                                         {"a\n\rb\r\n\r", 5}}) {
+    EXPECT_EQ(CountLines(c.text), c.lines) << c.text;
+    EXPECT_GE(CountLines(c.text), ReadAll(c.text).size()) << c.text;
+  }
+}
+
 TEST(CsvReaderTest, ShortRowsReadMissingCellsAsEmptyAndTrackLines) {
   CsvReader reader("a,b,c\n\"multi\nline\",2\n3\n", "Test");
   ASSERT_TRUE(reader.ReadHeader());

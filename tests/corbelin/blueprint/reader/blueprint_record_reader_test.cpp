@@ -210,6 +210,49 @@ TEST(BlueprintRecordReaderTest, NestedRecordsReadFromTheSameRow) {
             (RawRows{{"Id", "Anchor", "X", "Anchor", "X"}, {"a", "top", "1.5", "top", "1.5"}, {"b", "", "", "", "0"}}));
 }
 
+// A nested record with rows of its own: a row whose nested key is empty
+// goes on with the nested record read last. The records are not moved while
+// the table is read, whatever the line ends, so those rows are never lost.
+struct PackStepRecord {
+  std::string Step;
+  int Amount = 0;
+  static void Describe(RecordSchema<PackStepRecord>& s) {
+    s.Field("Step", &PackStepRecord::Step).Field("Amount", &PackStepRecord::Amount);
+  }
+};
+struct PackRecord {
+  std::string PackId;
+  BlueprintByRow<PackStepRecord> Steps;
+  static void Describe(RecordSchema<PackRecord>& s) {
+    s.Field("PackId", &PackRecord::PackId).Field("Steps", &PackRecord::Steps);
+  }
+};
+struct OfferRecord {
+  int Id = 0;
+  PackRecord Pack;
+  static void Describe(RecordSchema<OfferRecord>& s) { s.Field("Id", &OfferRecord::Id).Nested("Pack", &OfferRecord::Pack); }
+};
+class OfferBlueprint : public GenericBlueprintReaderByRow<int, OfferRecord> {};
+
+TEST(BlueprintRecordReaderTest, NestedContinuationRowsReachTheirRecordWhateverTheLineEnds) {
+  const std::vector<std::string> lines = {"Id,PackId,Step,Amount", "1,p,s1,1", "2,,s2,2", "3,q,s3,3", "4,,s4,4",
+                                          "5,,s5,5"};
+  for (const char* end : {"\n", "\r\n", "\r"}) {
+    std::string csv;
+    for (const auto& line : lines) csv += line + end;
+    OfferBlueprint table;
+    table.DeserializeFromCsv(csv);
+    std::vector<std::string> read;
+    for (const auto& [id, offer] : table) {
+      std::string text = std::to_string(id) + ":" + offer.Pack.PackId + ":";
+      for (const auto& step : offer.Pack.Steps) text += step.Step + std::to_string(step.Amount) + " ";
+      read.push_back(text);
+    }
+    EXPECT_EQ(read, (std::vector<std::string>{"1:p:s11 s22 ", "2::", "3:q:s33 s44 s55 ", "4::", "5::"}))
+        << "line end " << (end[0] == '\n' ? "LF" : end[1] ? "CRLF" : "CR");
+  }
+}
+
 int WarningsNaming(const std::string& text) {
   int count = 0;
   for (const auto& entry : platform::LogConsole::Instance().Entries())

@@ -137,6 +137,63 @@ TEST(GenericBlueprintReaderByRowTest, LargeTablesFindEveryKeyAndCatchRepeats) {
   EXPECT_EQ(repeated[keys[150]].ScaleFactor, static_cast<float>(keys[150] % 5));
 }
 
+// Keys listed in order take a shorter road to the index: repeats are still
+// caught wherever they are, keys below the run still go in, and a read that
+// fails part way still finds what it read.
+TEST(GenericBlueprintReaderByRowTest, KeysInOrderAreCheckedAndFoundLikeAnyOthers) {
+  auto run = [](int from, int to) {
+    std::vector<int> keys;
+    for (int key = from; key <= to; ++key) keys.push_back(key);
+    return keys;
+  };
+  auto join = [](std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> keys;
+    std::size_t read;  // the records read before the first repeat, or all of them
+  };
+  const std::vector<Case> cases = {
+      {"InOrder", run(1, 300), 300},
+      {"LastKeyAgain", join(run(1, 300), {300}), 300},
+      {"EarlierKeyAgain", join(run(1, 300), {17, 400}), 300},
+      {"SmallTableRepeat", {1, 2, 3, 2}, 3},
+      {"BelowTheRunThenOnAndARepeat", join(join(run(1, 100), {-5}), join(run(101, 200), {50})), 201},
+      {"BelowTheRunIsNoRepeat", join(run(10, 100), join(run(1, 9), run(101, 120))), 120},
+  };
+  for (const auto& c : cases) {
+    std::string csv = "Age,ScaleFactor\n";
+    for (int key : c.keys) csv += std::to_string(key) + "," + std::to_string(key % 7) + "\n";
+    CatAgeSizeDataBlueprint table;
+    const bool repeats = c.read < c.keys.size();
+    if (repeats) {
+      EXPECT_THROW(table.DeserializeFromCsv(csv), BlueprintReadError) << c.name;
+    } else {
+      EXPECT_NO_THROW(table.DeserializeFromCsv(csv)) << c.name;
+    }
+    ASSERT_EQ(table.Count(), c.read) << c.name;
+    for (std::size_t i = 0; i < c.read; ++i) {
+      const game::CatAgeSizeDataRecord* record = table.TryGetValue(c.keys[i]);
+      ASSERT_NE(record, nullptr) << c.name << " " << c.keys[i];
+      EXPECT_EQ(record->ScaleFactor, static_cast<float>(c.keys[i] % 7)) << c.name;
+    }
+    for (int absent : {0, -1, 1000}) EXPECT_FALSE(table.ContainsKey(absent)) << c.name << " " << absent;
+  }
+
+  // A malformed row ends the read; the rows before it are all found.
+  std::string csv = "Age,ScaleFactor\n";
+  for (int key = 1; key <= 100; ++key) csv += std::to_string(key) + ",1\n";
+  CatAgeSizeDataBlueprint table;
+  EXPECT_THROW(table.DeserializeFromCsv(csv + "101,\"2\n"), BlueprintFormatError);
+  ASSERT_EQ(table.Count(), 100u);
+  for (int key = 1; key <= 100; ++key) EXPECT_TRUE(table.ContainsKey(key)) << key;
+  CatAgeSizeDataBlueprint copy = table;
+  EXPECT_TRUE(copy.ContainsKey(100));
+  EXPECT_FALSE(copy.ContainsKey(101));
+}
+
 TEST(GenericBlueprintReaderByRowTest, KeyColumnProblemsFailTheRead) {
   struct Case {
     const char* name;
