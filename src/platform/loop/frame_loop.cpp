@@ -15,12 +15,22 @@ FrameLoop::FrameLoop(std::shared_ptr<Clock> clock)
 }
 
 FrameLoop::~FrameLoop() {
+  // No longer current first, so workers finishing from here on stop posting
+  // to this loop; what they posted before is taken out under the lock (a post
+  // racing the queue's own destruction would be lost with the coroutine it
+  // resumes) and dropped here, which destroys the waiting coroutines.
+  FrameLoop* expected = this;
+  gCurrent.compare_exchange_strong(expected, nullptr);
+  std::vector<std::function<void()>> unrun;
+  {
+    std::lock_guard lock(postedMutex_);
+    unrun.swap(posted_);
+  }
+  unrun.clear();
   // Registrations that outlive the loop report that they are gone.
   for (auto& phase : phases_) {
     for (auto& entry : phase) *entry.alive = false;
   }
-  FrameLoop* expected = this;
-  gCurrent.compare_exchange_strong(expected, nullptr);
 }
 
 FrameLoop* FrameLoop::Current() { return gCurrent.load(); }
