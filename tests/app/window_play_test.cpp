@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kWindowFrame = 1.0 / 60;
 constexpr auto kMaxBootTime = std::chrono::seconds(60);
 
 // The game booting on a stepped clock, drawn in a 540 x 960 window.
@@ -70,8 +70,8 @@ class WindowPlay : public ::testing::Test {
   void Frame() {
     while (platform::WorkerThreadsBusy() > 0) std::this_thread::sleep_for(std::chrono::microseconds(200));
     window->PumpEvents();
-    clock->Advance(std::chrono::duration<double>(kFrame));
-    engine.loop.Step(kFrame);
+    clock->Advance(std::chrono::duration<double>(kWindowFrame));
+    engine.loop.Step(kWindowFrame);
   }
   template <class F>
   bool RunUntil(F&& done) {

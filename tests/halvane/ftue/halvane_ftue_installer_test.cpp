@@ -23,7 +23,7 @@
 namespace halvane {
 namespace {
 
-const char* const kSteps =
+const char* const kInstallerSteps =
     "Id,EnableTrigger,NextStepId,PreviousSteps,ScreenLocation,RequireTriggerComplete,RequireCondition,HighLightPath,"
     "ButtonCanClick,Radius,HandAnchor,HandRotation,HandSizeDelta\n"
     "tap,TRUE,,,HalvaneHomeTapToPlayScreenPresenter,,"
@@ -33,7 +33,7 @@ const char* const kSteps =
 class FtueInstallerTest : public testing::TemplateSceneWorld {
  protected:
   FtueInstallerTest() {
-    Boot({{"HalvaneFTUE", kSteps}});
+    Boot({{"HalvaneFTUE", kInstallerSteps}});
     platform::DiContainer& app = project->Container();
     platform::DeclareSignal<FTUETriggerSignal>(app);
     platform::DeclareSignal<FTUEButtonClickSignal>(app);

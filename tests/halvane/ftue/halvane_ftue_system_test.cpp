@@ -44,7 +44,7 @@ const char* const kHeader =
 // shop: completed by the overlay's complete button.
 // after_shop: on the shop screen, waits for shop.
 // gated: on the shop screen, waits for the "flag" condition.
-const char* const kSteps =
+const char* const kSystemSteps =
     "play,TRUE,shop,,HomeScreenPresenter,,,PlayButton,TRUE,50,TopRight,0|0|30,80|90\n"
     "second,TRUE,,,HomeScreenPresenter,,,HelpButton,FALSE,0,Left,0|0|0,10|10\n"
     "shop,FALSE,,,HomeScreenPresenter,,,ShopButton,FALSE,20,Middle,0|0|0,10|10\n"
@@ -73,7 +73,7 @@ class FtueSystemTest : public corbelin::testing::ScreenFlowTest {
     bus->DeclareSignal<FTUETriggerSignal>();
     bus->DeclareSignal<FTUEButtonClickSignal>();
     bus->DeclareSignal<FTUEDoActionSignal>();
-    table = testing::TableFrom<HalvaneFTUEBlueprint>(std::string(kHeader) + kSteps);
+    table = testing::TableFrom<HalvaneFTUEBlueprint>(std::string(kHeader) + kSystemSteps);
     record = std::make_shared<HalvaneFTUEData>();
     data = std::make_shared<HalvaneFTUEDataController>(record, table);
     overlay = &MakeOverlay();

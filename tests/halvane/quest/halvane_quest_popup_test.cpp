@@ -21,7 +21,7 @@ namespace {
 
 using testing::QuestRow;
 
-const char* const kCoin = R"(Currency:{"Id":"Coin","Value":50,"Image":"quest_coin"})";
+const char* const kPopupCoin = R"(Currency:{"Id":"Coin","Value":50,"Image":"quest_coin"})";
 // Counted in keys, so that paying the coin rewards does not move it.
 const char* const kFiveKeys = R"(CollectCurrency:{"CurrencyId":"ChestRoomKey","Count":5})";
 
@@ -68,11 +68,11 @@ class QuestPopupTest : public testing::TemplateSceneWorld {
 };
 
 TEST_F(QuestPopupTest, TabsPickQuestsByTagAndTheListPutsClaimableFirst) {
-  Start(QuestRow("a", "Daily", kCoin, "", "", kFiveKeys) + QuestRow("b", "Daily", kCoin, "", "", "") +
-        QuestRow("c", "Daily", kCoin, "", "", "") + QuestRow("d", "Daily", kCoin, "", "", kFiveKeys) +
-        QuestRow("hidden", "Daily", kCoin, "", R"(ReachLevel:{"Level":50})", "") +
-        QuestRow("w1", "Weekly", kCoin, "", "", "") + QuestRow("w2", "Weekly;Chest", kCoin, "", "", "") +
-        QuestRow("w3", "Weekly;Chest", kCoin, "", "", kFiveKeys));
+  Start(QuestRow("a", "Daily", kPopupCoin, "", "", kFiveKeys) + QuestRow("b", "Daily", kPopupCoin, "", "", "") +
+        QuestRow("c", "Daily", kPopupCoin, "", "", "") + QuestRow("d", "Daily", kPopupCoin, "", "", kFiveKeys) +
+        QuestRow("hidden", "Daily", kPopupCoin, "", R"(ReachLevel:{"Level":50})", "") +
+        QuestRow("w1", "Weekly", kPopupCoin, "", "", "") + QuestRow("w2", "Weekly;Chest", kPopupCoin, "", "", "") +
+        QuestRow("w3", "Weekly;Chest", kPopupCoin, "", "", kFiveKeys));
   Collect("b");
   auto popup = Open<HalvaneQuestPopupPresenter>();
   HalvaneQuestPopupView& view = *popup->View();
@@ -105,7 +105,7 @@ TEST_F(QuestPopupTest, TabsPickQuestsByTagAndTheListPutsClaimableFirst) {
 }
 
 TEST_F(QuestPopupTest, ARowShowsItsProgressAndClaimingRebuildsTheList) {
-  Start(QuestRow("goal", "Daily", kCoin, "", "", kFiveKeys) + QuestRow("free", "Daily", kCoin, "", "", ""));
+  Start(QuestRow("goal", "Daily", kPopupCoin, "", "", kFiveKeys) + QuestRow("free", "Daily", kPopupCoin, "", "", ""));
   Earn(3);
   auto popup = Open<HalvaneQuestPopupPresenter>();
   HalvaneQuestPopupView& view = *popup->View();
@@ -155,8 +155,8 @@ class QuestBannerTest : public QuestPopupTest {
 
 TEST_F(QuestBannerTest, EachQualifyingChangeIsShownInTurnForFiveSeconds) {
   const std::string level = R"(ReachLevel:{"Level":2})";
-  Start(QuestRow("x1", "Daily", kCoin, "", "", level) + QuestRow("x2", "Daily", kCoin, "", "", level) +
-            QuestRow("x3", "Daily", kCoin, "", "", level) + QuestRow("chest", "Daily;Chest", kCoin, "", "", level),
+  Start(QuestRow("x1", "Daily", kPopupCoin, "", "", level) + QuestRow("x2", "Daily", kPopupCoin, "", "", level) +
+            QuestRow("x3", "Daily", kPopupCoin, "", "", level) + QuestRow("chest", "Daily;Chest", kPopupCoin, "", "", level),
         3);
   SetSessions(3);
   HalvaneQuestNotificationView& banner = PlaceBanner();
@@ -185,7 +185,7 @@ TEST_F(QuestBannerTest, EachQualifyingChangeIsShownInTurnForFiveSeconds) {
 }
 
 TEST_F(QuestBannerTest, EarlySessionsShowNoBanner) {
-  Start(QuestRow("x1", "Daily", kCoin, "", "", R"(ReachLevel:{"Level":2})"), 3);
+  Start(QuestRow("x1", "Daily", kPopupCoin, "", "", R"(ReachLevel:{"Level":2})"), 3);
   SetSessions(2);
   HalvaneQuestNotificationView& banner = PlaceBanner();
   Resolve<HalvaneLevelDataController>()->SelectLevel(2);

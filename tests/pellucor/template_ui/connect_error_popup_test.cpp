@@ -19,7 +19,7 @@ namespace pellucor {
 namespace {
 
 // Reachability by hand; counts the checks (made on a worker thread).
-class ScriptedInternet final : public halvane::IInternetService {
+class ScriptedConnectivity final : public halvane::IInternetService {
  public:
   platform::Task<std::optional<platform::DateTime>> GetCurrentTimeAsync() override { co_return std::nullopt; }
   platform::Task<std::optional<platform::DateTime>> GetCurrentUTCTimeAsync() override { co_return std::nullopt; }
@@ -36,13 +36,13 @@ class ScriptedInternet final : public halvane::IInternetService {
 
 class InternetInstaller : public platform::Installer {
  public:
-  explicit InternetInstaller(std::shared_ptr<ScriptedInternet> internet) : internet_(std::move(internet)) {}
+  explicit InternetInstaller(std::shared_ptr<ScriptedConnectivity> internet) : internet_(std::move(internet)) {}
   void InstallBindings() override {
     Container().Bind<halvane::IInternetService>().FromInstance(internet_).AsSingle();
   }
 
  private:
-  std::shared_ptr<ScriptedInternet> internet_;
+  std::shared_ptr<ScriptedConnectivity> internet_;
 };
 
 class ConnectErrorPopupTest : public testing::WidgetWorld {
@@ -79,7 +79,7 @@ class ConnectErrorPopupTest : public testing::WidgetWorld {
   }
   bool IsOpen() const { return popup->ScreenStatus() == corbelin::ScreenStatus::Opened; }
 
-  std::shared_ptr<ScriptedInternet> internet = std::make_shared<ScriptedInternet>();
+  std::shared_ptr<ScriptedConnectivity> internet = std::make_shared<ScriptedConnectivity>();
   std::shared_ptr<halvane::HalvaneConnectErrorPresenter> popup;
 };
 

@@ -24,7 +24,7 @@ using nlohmann::json;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-std::vector<std::string>& Events() {
+std::vector<std::string>& ResourceEvents() {
   static std::vector<std::string> events;
   return events;
 }
@@ -36,7 +36,7 @@ struct IntToBool : SerializationCallbackReceiver {
   std::vector<bool> values;
   std::map<int, bool> live;
   void OnAfterDeserialize() override {
-    Events().push_back("dictionary after-read");
+    ResourceEvents().push_back("dictionary after-read");
     if (keys.size() != values.size()) return;
     for (std::size_t i = 0; i < keys.size(); ++i) live[keys[i]] = values[i];
   }
@@ -70,9 +70,9 @@ struct TestConfig : ConfigAsset {
   std::vector<std::shared_ptr<IEntry>> entries;
   std::map<std::type_index, std::shared_ptr<IEntry>> byType;  // built at enable
 
-  void OnAfterDeserialize() override { Events().push_back("asset after-read " + name); }
+  void OnAfterDeserialize() override { ResourceEvents().push_back("asset after-read " + name); }
   void OnEnable() override {
-    Events().push_back("enable");
+    ResourceEvents().push_back("enable");
     for (const auto& entry : entries) byType.emplace(typeid(*entry), entry);
   }
 };
@@ -80,7 +80,7 @@ void from_json(const json& j, TestConfig& c) {
   j.at("name").get_to(c.name);
   ReadSerialized(j.at("daily"), c.daily);
   j.at("entries").get_to(c.entries);
-  Events().push_back("fields read");
+  ResourceEvents().push_back("fields read");
 }
 
 // Another asset type, to show the cache keys on the type as well.
@@ -113,7 +113,7 @@ class ResourcesTest : public ::testing::Test {
     std::filesystem::create_directories(root_ / "GameConfigs");
     Resources::SetRoot(root_);
     LogConsole::Instance().Clear();
-    Events().clear();
+    ResourceEvents().clear();
   }
   void TearDown() override { Resources::ResetRoot(); }
 
@@ -138,7 +138,7 @@ TEST_F(ResourcesTest, LoadReadsFieldsThenRunsTheHooksInOrder) {
   Write("GameConfigs/TestConfig.json", kConfigText);
   auto config = Resources::Load<TestConfig>("GameConfigs/TestConfig");
   ASSERT_NE(config, nullptr) << ::testing::PrintToString(Errors());
-  EXPECT_THAT(Events(), ElementsAre("dictionary after-read", "fields read",
+  EXPECT_THAT(ResourceEvents(), ElementsAre("dictionary after-read", "fields read",
                                     "asset after-read main", "enable"));
   EXPECT_EQ(config->daily.live, (std::map<int, bool>{{1, false}, {2, false}}));
   ASSERT_EQ(config->byType.size(), 2u);
@@ -152,10 +152,10 @@ TEST_F(ResourcesTest, LoadIsCachedByPathAndType) {
   Write("GameConfigs/TestConfig.json", kConfigText);
   auto first = Resources::Load<TestConfig>("GameConfigs/TestConfig");
   ASSERT_NE(first, nullptr);
-  Events().clear();
+  ResourceEvents().clear();
   EXPECT_EQ(Resources::Load<TestConfig>("GameConfigs/TestConfig"), first);
   EXPECT_EQ(Resources::Load<TestConfig>("./GameConfigs//TestConfig"), first);
-  EXPECT_TRUE(Events().empty()) << "hooks ran again for a cached asset";
+  EXPECT_TRUE(ResourceEvents().empty()) << "hooks ran again for a cached asset";
 
   auto other = Resources::Load<OtherConfig>("GameConfigs/TestConfig");
   ASSERT_NE(other, nullptr);
@@ -188,7 +188,7 @@ TEST_F(ResourcesTest, FailedLoadsGiveNullAndNameThePathAndTheReason) {
     EXPECT_THAT(errors[0], HasSubstr(std::string("\"") + c.path + "\"")) << c.path;
     EXPECT_THAT(errors[0], HasSubstr(c.reason)) << c.path;
   }
-  EXPECT_THAT(Events(), ::testing::Not(::testing::Contains("enable")));
+  EXPECT_THAT(ResourceEvents(), ::testing::Not(::testing::Contains("enable")));
 
   // Failures are not cached: a repaired file loads.
   Write("GameConfigs/Broken.json", kConfigText);

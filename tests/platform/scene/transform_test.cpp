@@ -15,7 +15,7 @@ using testing::SceneFixture;
 
 class TransformTest : public ::testing::Test, public SceneFixture {};
 
-void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
+void ExpectNearTransformed(const glm::vec3& a, const glm::vec3& b, const char* what) {
   EXPECT_NEAR(a.x, b.x, 1e-4f) << what;
   EXPECT_NEAR(a.y, b.y, 1e-4f) << what;
   EXPECT_NEAR(a.z, b.z, 1e-4f) << what;
@@ -76,18 +76,18 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
     ASSERT_TRUE(child.SetParent(&newParent.GetTransform(), c.worldStays));
     EXPECT_EQ(child.Parent(), &newParent.GetTransform()) << c.name;
     if (c.worldStays) {
-      ExpectNear(child.Position(), worldPos, c.name);
+      ExpectNearTransformed(child.Position(), worldPos, c.name);
       ExpectSameRotation(child.Rotation(), worldRot, c.name);
-      ExpectNear(child.LossyScale(), worldScale, c.name);
+      ExpectNearTransformed(child.LossyScale(), worldScale, c.name);
     } else {
-      ExpectNear(child.LocalPosition(), localPos, c.name);
-      ExpectNear(child.LocalScale(), localScale, c.name);
+      ExpectNearTransformed(child.LocalPosition(), localPos, c.name);
+      ExpectNearTransformed(child.LocalScale(), localScale, c.name);
     }
     // And back out to the root: world placement kept again.
     const glm::vec3 before = child.Position();
     child.SetParent(nullptr);
-    ExpectNear(child.Position(), before, c.name);
-    ExpectNear(child.LocalPosition(), before, c.name);
+    ExpectNearTransformed(child.Position(), before, c.name);
+    ExpectNearTransformed(child.LocalPosition(), before, c.name);
     DestroyImmediate(oldParent);
     DestroyImmediate(newParent);
     DestroyImmediate(child.GetGameObject());

@@ -22,14 +22,14 @@ using testing::UiFixture;
 using Calls = std::vector<std::string>;
 
 // Records every pointer callback as "<tag>:<kind>".
-class Recorder : public Cloneable<Recorder>,
+class ClickRecorder : public Cloneable<ClickRecorder>,
                  public IPointerDownHandler,
                  public IPointerUpHandler,
                  public IPointerClickHandler,
                  public IPointerEnterHandler,
                  public IPointerExitHandler {
  public:
-  Recorder(Calls* calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
+  ClickRecorder(Calls* calls, std::string tag) : calls_(calls), tag_(std::move(tag)) {}
   void OnPointerDown(const PointerEventData&) override { Write("down"); }
   void OnPointerUp(const PointerEventData&) override { Write("up"); }
   void OnPointerClick(const PointerEventData&) override { Write("click"); }
@@ -132,8 +132,8 @@ TEST_F(EventSystemTest, HandlersBubbleUpFromTheHitGraphic) {
 TEST_F(EventSystemTest, PressAndReleaseRouting) {
   Image& a = UiFixture::MakeImage("a", canvas.GetTransform(), 0, 0, 100, 100);
   Image& b = UiFixture::MakeImage("b", canvas.GetTransform(), 200, 0, 100, 100);
-  a.GetGameObject().AddComponent<Recorder>(&calls, "a");
-  b.GetGameObject().AddComponent<Recorder>(&calls, "b");
+  a.GetGameObject().AddComponent<ClickRecorder>(&calls, "a");
+  b.GetGameObject().AddComponent<ClickRecorder>(&calls, "b");
 
   // Released on the same receiver: down, up, click; the touch enters and leaves.
   f.events->InjectPointerDown(50, 50);
@@ -180,7 +180,7 @@ TEST_F(EventSystemTest, ADragGoesToThePressedDragHandlerWhereverThePointerMoves)
   UiFixture::MakeImage("other", canvas.GetTransform(), 200, 0, 100, 100);
   Image& inner = UiFixture::MakeImage("inner", area.GetTransform(), 10, 10, 20, 20);
   area.GetGameObject().AddComponent<DragRecorder>(&calls, "area");
-  inner.GetGameObject().AddComponent<Recorder>(&calls, "inner");
+  inner.GetGameObject().AddComponent<ClickRecorder>(&calls, "inner");
 
   // Pressed on a child without drag handlers: the drag bubbles to the area
   // and follows the pointer off it; a press without a move is no drag.
@@ -215,7 +215,7 @@ TEST_F(EventSystemTest, InputIsHandledInTheInputPhaseBeforeUpdates) {
 
 TEST_F(EventSystemTest, SwitchedOffItDropsInputAndForgetsThePress) {
   Image& a = UiFixture::MakeImage("a", canvas.GetTransform(), 0, 0, 100, 100);
-  a.GetGameObject().AddComponent<Recorder>(&calls, "a");
+  a.GetGameObject().AddComponent<ClickRecorder>(&calls, "a");
 
   f.events->InjectPointerDown(50, 50);
   f.Frame();
@@ -272,7 +272,7 @@ TEST_F(EventSystemTest, AHandlerThatThrowsOrDestroysItsObjectLeavesRoutingSound)
   Button& thrower = MakeButton("thrower", canvas.GetTransform(), 0, 0);
   thrower.OnClick().AddListener([] { throw std::runtime_error("boom"); });
   Button& selfDestroying = MakeButton("self", canvas.GetTransform(), 200, 0);
-  selfDestroying.GetGameObject().AddComponent<Recorder>(&calls, "after");
+  selfDestroying.GetGameObject().AddComponent<ClickRecorder>(&calls, "after");
   selfDestroying.OnClick().AddListener([&] { DestroyImmediate(selfDestroying.GetGameObject()); });
 
   f.events->InjectClick(50, 50);

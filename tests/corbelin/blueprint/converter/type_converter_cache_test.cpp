@@ -33,7 +33,7 @@ inline void to_json(nlohmann::json& j, const Reward& r) { j = nlohmann::json{{"I
 struct Opaque {
   int x = 0;
 };
-// Read with the tolerant member reader, as stored records are.
+// ReadThroughCache with the tolerant member reader, as stored records are.
 struct Tolerant {
   Scope Where = Scope::Client;
   int Amount = 0;
@@ -59,7 +59,7 @@ using test_enums::Unlock;
 // Reads `text` with the registry's converter of T; nullopt when it fails with
 // a blueprint error.
 template <class T>
-std::optional<T> Read(std::string_view text) {
+std::optional<T> ReadThroughCache(std::string_view text) {
   TypeConverterCache cache;
   try {
     return cache.GetConverter<T>()->ConvertFromString(text);
@@ -69,7 +69,7 @@ std::optional<T> Read(std::string_view text) {
 }
 
 template <class T>
-std::string Write(const T& value) {
+std::string WriteThroughCache(const T& value) {
   TypeConverterCache cache;
   return cache.GetConverter<T>()->ConvertToString(value);
 }
@@ -83,7 +83,7 @@ struct Case {
 
 template <class T>
 void ExpectCases(const std::vector<Case<T>>& cases) {
-  for (const auto& c : cases) EXPECT_EQ(Read<T>(c.text), c.expected) << "cell '" << c.text << "'";
+  for (const auto& c : cases) EXPECT_EQ(ReadThroughCache<T>(c.text), c.expected) << "cell '" << c.text << "'";
 }
 
 TEST(CellConverterTest, Integers) {
@@ -101,7 +101,7 @@ TEST(CellConverterTest, Integers) {
                     {"-2147483648", -2147483648}});
   ExpectCases<unsigned char>({{"255", 255}, {"256", std::nullopt}, {"-1", std::nullopt}});
   ExpectCases<long long>({{"9223372036854775807", 9223372036854775807LL}});
-  EXPECT_EQ(Write(-12), "-12");
+  EXPECT_EQ(WriteThroughCache(-12), "-12");
 }
 
 TEST(CellConverterTest, FloatsUseTheInvariantSyntaxWhateverTheLocale) {
@@ -112,32 +112,32 @@ TEST(CellConverterTest, FloatsUseTheInvariantSyntaxWhateverTheLocale) {
   ExpectCases<float>({{"1.5", 1.5f}, {" -2 ", -2.0f}, {"+0.25", 0.25f}, {"1e2", 100.0f}, {"1,5", std::nullopt},
                       {"", std::nullopt}, {"abc", std::nullopt}});
   ExpectCases<double>({{"0.1", 0.1}, {"-3.25", -3.25}});
-  EXPECT_EQ(Write(0.1), "0.1");
-  EXPECT_EQ(Write(1.5f), "1.5");
-  EXPECT_EQ(Read<double>(Write(1.0 / 3.0)), 1.0 / 3.0);
+  EXPECT_EQ(WriteThroughCache(0.1), "0.1");
+  EXPECT_EQ(WriteThroughCache(1.5f), "1.5");
+  EXPECT_EQ(ReadThroughCache<double>(WriteThroughCache(1.0 / 3.0)), 1.0 / 3.0);
   std::setlocale(LC_ALL, saved.c_str());
 }
 
 TEST(CellConverterTest, Booleans) {
   ExpectCases<bool>({{"TRUE", true}, {"false", false}, {" True ", true}, {"1", true}, {"0", false},
                      {"", std::nullopt}, {"2", std::nullopt}, {"yes", std::nullopt}});
-  EXPECT_EQ(Write(true), "true");
+  EXPECT_EQ(WriteThroughCache(true), "true");
 }
 
 TEST(CellConverterTest, StringsAreKeptAsTheyAre) {
   ExpectCases<std::string>({{"", ""}, {" a b ", " a b "}, {"x,y", "x,y"}});
-  EXPECT_EQ(Write(std::string("  ")), "");
-  EXPECT_EQ(Write(std::string(" a ")), " a ");
+  EXPECT_EQ(WriteThroughCache(std::string("  ")), "");
+  EXPECT_EQ(WriteThroughCache(std::string(" a ")), " a ");
 }
 
 TEST(CellConverterTest, EnumsByExactNameOrValue) {
   ExpectCases<Scope>({{"Both", Scope::Both}, {" CLI ", Scope::CLI}, {"1", Scope::Server},
                       {"both", std::nullopt}, {"", std::nullopt}, {"Nope", std::nullopt}});
-  EXPECT_EQ(Write(Scope::Both), "Both");
+  EXPECT_EQ(WriteThroughCache(Scope::Both), "Both");
   ExpectCases<Unlock>({{"Coin", Unlock::Coin}, {"Coin, Ads", static_cast<Unlock>(3)},
                        {"Ads,Star", static_cast<Unlock>(6)}, {"Coin, Nope", std::nullopt}});
-  EXPECT_EQ(Write(static_cast<Unlock>(3)), "Coin, Ads");
-  EXPECT_EQ(Write(Unlock::None), "None");
+  EXPECT_EQ(WriteThroughCache(static_cast<Unlock>(3)), "Coin, Ads");
+  EXPECT_EQ(WriteThroughCache(Unlock::None), "None");
 }
 
 TEST(CellConverterTest, ListsAndArrays) {
@@ -146,9 +146,9 @@ TEST(CellConverterTest, ListsAndArrays) {
                      {"1, 2", Ints{1, 2}}, {"x", std::nullopt}});
   using Strings = std::vector<std::string>;
   ExpectCases<Strings>({{"a,,b", Strings{"a", "", "b"}}, {"a", Strings{"a"}}});
-  EXPECT_EQ(Write(Ints{4, 5}), "4,5");
-  EXPECT_EQ(Read<Ints>(Write(Ints{4, 5})), (Ints{4, 5}));
-  EXPECT_EQ(Write(std::vector<bool>{true, false}), "true,false");
+  EXPECT_EQ(WriteThroughCache(Ints{4, 5}), "4,5");
+  EXPECT_EQ(ReadThroughCache<Ints>(WriteThroughCache(Ints{4, 5})), (Ints{4, 5}));
+  EXPECT_EQ(WriteThroughCache(std::vector<bool>{true, false}), "true,false");
 }
 
 TEST(CellConverterTest, Dictionaries) {
@@ -157,20 +157,20 @@ TEST(CellConverterTest, Dictionaries) {
                     {"a", std::nullopt}, {"a:x", std::nullopt}, {"a:1:9", Map{{"a", 1}}},
                     // keys out of order, and a repeat that is not the last key
                     {"c:3,a:1,b:2", Map{{"a", 1}, {"b", 2}, {"c", 3}}}, {"b:1,c:2,b:3", std::nullopt}});
-  EXPECT_EQ(Write(Map{{"a", 1}, {"b", 2}}), "a:1,b:2");
+  EXPECT_EQ(WriteThroughCache(Map{{"a", 1}, {"b", 2}}), "a:1,b:2");
   using IntMap = std::unordered_map<int, bool>;
-  EXPECT_EQ(Read<IntMap>("3:true"), (IntMap{{3, true}}));
+  EXPECT_EQ(ReadThroughCache<IntMap>("3:true"), (IntMap{{3, true}}));
 }
 
 TEST(CellConverterTest, PairsAndTriples) {
   using Pair = std::pair<std::string, int>;
   ExpectCases<Pair>({{"gold:5", Pair{"gold", 5}}, {"gold", std::nullopt}, {"", Pair{}}, {"gold:x", std::nullopt}});
-  EXPECT_EQ(Write(Pair{"gold", 5}), "gold:5");
+  EXPECT_EQ(WriteThroughCache(Pair{"gold", 5}), "gold:5");
   using Triple = std::tuple<int, std::string, float>;
   ExpectCases<Triple>({{"1:a:2.5", Triple{1, "a", 2.5f}}, {"1:a", std::nullopt}});
-  EXPECT_EQ(Write(Triple{1, "a", 2.5f}), "1:a:2.5");
+  EXPECT_EQ(WriteThroughCache(Triple{1, "a", 2.5f}), "1:a:2.5");
   using Pairs = std::vector<std::pair<std::string, int>>;
-  EXPECT_EQ(Read<Pairs>("a:1,b:2"), (Pairs{{"a", 1}, {"b", 2}}));
+  EXPECT_EQ(ReadThroughCache<Pairs>("a:1,b:2"), (Pairs{{"a", 1}, {"b", 2}}));
 }
 
 TEST(CellConverterTest, Vectors) {
@@ -179,15 +179,15 @@ TEST(CellConverterTest, Vectors) {
   ExpectCases<glm::vec3>({{"1|2|3", glm::vec3(1, 2, 3)}, {"1|2", std::nullopt}});
   ExpectCases<std::optional<glm::vec2>>({{"", std::optional<glm::vec2>(std::nullopt)},
                                          {"0.5|1", glm::vec2(0.5f, 1.0f)}});
-  EXPECT_EQ(Write(glm::vec2(1.5f, -2.0f)), "1.5|-2");
-  EXPECT_EQ(Read<glm::vec3>(Write(glm::vec3(0.1f, 2.0f, -3.5f))), glm::vec3(0.1f, 2.0f, -3.5f));
+  EXPECT_EQ(WriteThroughCache(glm::vec2(1.5f, -2.0f)), "1.5|-2");
+  EXPECT_EQ(ReadThroughCache<glm::vec3>(WriteThroughCache(glm::vec3(0.1f, 2.0f, -3.5f))), glm::vec3(0.1f, 2.0f, -3.5f));
 }
 
 TEST(CellConverterTest, OptionalValues) {
   using Opt = std::optional<int>;
   ExpectCases<Opt>({{"", Opt(std::nullopt)}, {"3", Opt(3)}, {" ", std::nullopt}});
-  EXPECT_EQ(Write(Opt()), "");
-  EXPECT_EQ(Write(Opt(3)), "3");
+  EXPECT_EQ(WriteThroughCache(Opt()), "");
+  EXPECT_EQ(WriteThroughCache(Opt(3)), "3");
 }
 
 TEST(CellConverterTest, JsonCellsRefuseTypeNames) {

@@ -35,7 +35,7 @@ std::vector<std::string> Errors() {
 }
 
 template <class D>
-D Read(const json& stored) {
+D ReadStoredDictionary(const json& stored) {
   D dictionary;
   platform::ReadSerialized(stored, dictionary);
   return dictionary;
@@ -68,7 +68,7 @@ TEST_F(SerializableDictionaryTest, RoundTripsThroughJson) {
   }
   EXPECT_EQ(numbers.size(), 3u) << "writing keeps the entries";
 
-  const auto back = Read<StringToIntDictionary>(json::parse(written.dump()));
+  const auto back = ReadStoredDictionary<StringToIntDictionary>(json::parse(written.dump()));
   EXPECT_EQ(SortedEntries(back), SortedEntries(numbers));
   EXPECT_TRUE(Fields(back).at("keys").is_null()) << "a loaded dictionary is live";
   EXPECT_TRUE(Fields(back).at("values").is_null());
@@ -102,14 +102,14 @@ TEST_F(SerializableDictionaryTest, KeysAndValuesOfEachStoredTypeHaveTheirStoredF
 }
 
 TEST_F(SerializableDictionaryTest, ARepeatedKeyKeepsItsLastValue) {
-  auto loaded = Read<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b", "a"], "values": [1, 2, 3]})"));
+  auto loaded = ReadStoredDictionary<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b", "a"], "values": [1, 2, 3]})"));
   EXPECT_EQ(SortedEntries(loaded), (std::map<std::string, int>{{"a", 3}, {"b", 2}}));
   const json rewritten = platform::WriteSerialized(loaded);
   EXPECT_EQ(rewritten.at("keys").size(), 2u);
   EXPECT_EQ(rewritten.at("values").size(), 2u);
 
   // Placements are equal by name, so two stored objects with one name are one key.
-  auto placements = Read<Dictionary_AdPlacement_AdId>(json::parse(R"({
+  auto placements = ReadStoredDictionary<Dictionary_AdPlacement_AdId>(json::parse(R"({
     "keys": [{"mName": "Pause"}, {"mName": ""}, {"mName": "Pause"}, {}],
     "values": [{"mAndroidId": "first"}, {"mAndroidId": "default"}, {"mAndroidId": "second"}, {"mAndroidId": "again"}]
   })"));
@@ -136,7 +136,7 @@ TEST_F(SerializableDictionaryTest, IncompleteArraysLeaveTheDictionaryAndTheArray
     LogConsole::Instance().Clear();
     const json stored = json::parse(c.stored);
 
-    const auto fresh = Read<StringToIntDictionary>(stored);
+    const auto fresh = ReadStoredDictionary<StringToIntDictionary>(stored);
     EXPECT_TRUE(fresh.empty()) << c.stored;
 
     StringToIntDictionary held;
@@ -160,12 +160,12 @@ TEST_F(SerializableDictionaryTest, IncompleteArraysLeaveTheDictionaryAndTheArray
     }
   }
 
-  Read<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b"], "values": [1, 2, 3]})"));
+  ReadStoredDictionary<StringToIntDictionary>(json::parse(R"({"keys": ["a", "b"], "values": [1, 2, 3]})"));
   EXPECT_THAT(Errors().back(), HasSubstr("\"keys\" has 2 items but \"values\" has 3 items"));
 }
 
 TEST_F(SerializableDictionaryTest, AnotherAfterReadPassWithoutANewReadChangesNothing) {
-  auto loaded = Read<StringToIntDictionary>(json::parse(R"({"keys": ["a"], "values": [1]})"));
+  auto loaded = ReadStoredDictionary<StringToIntDictionary>(json::parse(R"({"keys": ["a"], "values": [1]})"));
   loaded.insert_or_assign("b", 2);  // edited while live
   static_cast<platform::SerializationCallbackReceiver&>(loaded).OnAfterDeserialize();
   EXPECT_EQ(SortedEntries(loaded), (std::map<std::string, int>{{"a", 1}, {"b", 2}}));
@@ -210,7 +210,7 @@ TEST_F(SerializableDictionaryTest, TheThreeArgumentFormStoresEachValueWrapped) {
   const json written = platform::WriteSerialized(scores);
   EXPECT_EQ(written, json::parse(R"({"keys": ["cat"], "values": [{"data": 3}]})"));
 
-  const auto back = Read<SerializableDictionary<std::string, int, Points>>(
+  const auto back = ReadStoredDictionary<SerializableDictionary<std::string, int, Points>>(
       json::parse(R"({"keys": ["cat", "dog"], "values": [{"data": 3}, {"data": -4}]})"));
   EXPECT_EQ(SortedEntries(back), (std::map<std::string, int>{{"cat", 3}, {"dog", -4}}));
 }

@@ -11,7 +11,7 @@
 namespace halvane {
 namespace {
 
-const testing::TableTexts kTables = {
+const testing::TableTexts kNewCollectionTables = {
     {"HalvaneCategoryItem", "Id,Icon,Title\nHat,icon_hat,Hats\nShoe,icon_shoe,Shoes\n"},
     {"HalvaneItem",
      "Id,Name,Description,ImageAddress,Category,IsDefaultItem\n"
@@ -25,7 +25,7 @@ const testing::TableTexts kTables = {
 class NewCollectionScreenTest : public testing::TemplateSceneWorld {
  protected:
   NewCollectionScreenTest() {
-    Boot(kTables);
+    Boot(kNewCollectionTables);
     inventory = Resolve<HalvaneInventoryDataController>();
     screen = Open<HalvaneNewCollectionScreenPresenter>();
     Frames(30);

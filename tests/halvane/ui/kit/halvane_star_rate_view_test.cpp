@@ -15,7 +15,7 @@
 namespace halvane {
 namespace {
 
-constexpr double kFrame = 1.0 / 60;
+constexpr double kStarRateFrame = 1.0 / 60;
 
 class StarRateViewTest : public ::testing::Test {
  protected:
@@ -27,7 +27,7 @@ class StarRateViewTest : public ::testing::Test {
       view->StarOffList.emplace_back(&platform::GameObject::Create("Off"));
     }
   }
-  void Seconds(double seconds) { engine.loop.StepFrames(static_cast<int>(seconds / kFrame + 0.5), kFrame); }
+  void Seconds(double seconds) { engine.loop.StepFrames(static_cast<int>(seconds / kStarRateFrame + 0.5), kStarRateFrame); }
   // Per position: 'L' lit star shown, 'U' unlit star shown, '-' neither.
   std::string Shown() const {
     std::string shown;

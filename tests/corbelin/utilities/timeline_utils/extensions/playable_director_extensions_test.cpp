@@ -16,7 +16,7 @@
 namespace corbelin {
 namespace {
 
-using Ext = PlayableDirectorExtensions;
+using DirectorExt = PlayableDirectorExtensions;
 using platform::LogKind;
 
 struct DirectorExtensionsTest : ::testing::Test {
@@ -43,24 +43,24 @@ struct DirectorExtensionsTest : ::testing::Test {
 // [SECTION] Playing
 
 TEST_F(DirectorExtensionsTest, ResetEndAndPlayFromATime) {
-  Ext::Play(*director, 3, false);
+  DirectorExt::Play(*director, 3, false);
   EXPECT_TRUE(director->IsPlaying());
   EXPECT_EQ(director->Time(), 3.0);
   f.Frames(2);
   EXPECT_EQ(director->Time(), 3.25);
 
-  Ext::Reset(*director, 2);
+  DirectorExt::Reset(*director, 2);
   EXPECT_FALSE(director->IsPlaying());
   EXPECT_EQ(director->Graph(), nullptr) << "Reset stops last";
-  Ext::Reset2(*director, 2);
+  DirectorExt::Reset2(*director, 2);
   EXPECT_NE(director->Graph(), nullptr) << "Reset2 evaluates after the stop";
-  Ext::End(*director);
+  DirectorExt::End(*director);
   EXPECT_EQ(director->Graph(), nullptr);
   EXPECT_FALSE(director->IsPlaying());
 }
 
 TEST_F(DirectorExtensionsTest, ARangePlayPausesOrStopsAtItsEndTime) {
-  Ext::Play(*director, 1, 1.5, false, true);
+  DirectorExt::Play(*director, 1, 1.5, false, true);
   f.Frames(3);
   EXPECT_TRUE(director->IsPlaying());
   f.Frames(1);  // 1.5
@@ -71,7 +71,7 @@ TEST_F(DirectorExtensionsTest, ARangePlayPausesOrStopsAtItsEndTime) {
   EXPECT_EQ(helper->OnUpdateCount(), 0) << "the end check removes itself";
 
   // Stop, and an end at or before the start ends on the first frame.
-  Ext::Play(*director, 4, 4, false, false);
+  DirectorExt::Play(*director, 4, 4, false, false);
   f.Frames(1);
   EXPECT_EQ(director->State(), platform::PlayState::Stopped);
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{});
@@ -83,8 +83,8 @@ TEST_F(DirectorExtensionsTest, ASecondRangePlayReplacesTheFirstAndDropsOtherList
   helper.AddOnUpdate(PlayableDirectorHelper::MakeListener([&](double) { ++other; }));
   f.Frames(1);
   EXPECT_EQ(other, 1) << "listeners run whatever the update mode";
-  Ext::Play(*director, 0, 0.5, false, true);
-  Ext::Play(*director, 0, 1, false, true);
+  DirectorExt::Play(*director, 0, 0.5, false, true);
+  DirectorExt::Play(*director, 0, 1, false, true);
   EXPECT_EQ(helper.OnUpdateCount(), 1);
   EXPECT_EQ(helper.RegisteredActions().size(), 1u);
   f.Frames(4);
@@ -99,13 +99,13 @@ TEST_F(DirectorExtensionsTest, ARangePlayOnAnInactiveObjectWarnsAndPlaysAnyway) 
   director->GetTransform().SetParent(&parent.GetTransform(), false);
   parent.SetActive(false);
   platform::LogConsole::Instance().Clear();
-  Ext::Play(*director, 0, 1, false, true);
+  DirectorExt::Play(*director, 0, 1, false, true);
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{"Playable director director is not active"});
   EXPECT_TRUE(director->IsPlaying());
 }
 
 TEST_F(DirectorExtensionsTest, PlayTimeScaleMovesAManualPlayerThroughItsHelper) {
-  Ext::PlayTimeScale(*director, 2, 1);
+  DirectorExt::PlayTimeScale(*director, 2, 1);
   auto* helper = director->GetComponent<PlayableDirectorHelper>();
   ASSERT_NE(helper, nullptr);
   EXPECT_EQ(director->TimeUpdateMode(), platform::DirectorUpdateMode::Manual);
@@ -117,14 +117,14 @@ TEST_F(DirectorExtensionsTest, PlayTimeScaleMovesAManualPlayerThroughItsHelper) 
   EXPECT_EQ(director->Time(), 1.5);
 
   // -1 does not move the player; a scale of 1 keeps manual mode at normal speed.
-  Ext::PlayTimeScale(*director, 1, -1, 9);
+  DirectorExt::PlayTimeScale(*director, 1, -1, 9);
   EXPECT_EQ(director->Time(), 1.5);
   EXPECT_EQ(helper->EndTime(), 9.0);
   EXPECT_EQ(director->TimeUpdateMode(), platform::DirectorUpdateMode::Manual);
   f.Frames(2);
   EXPECT_EQ(director->Time(), 1.75);
   // The end time is only recorded.
-  Ext::PlayTimeScale(*director, 8, -1, 2);
+  DirectorExt::PlayTimeScale(*director, 8, -1, 2);
   f.Frames(2);
   EXPECT_EQ(director->Time(), 3.75);
 }
@@ -137,29 +137,29 @@ TEST_F(DirectorExtensionsTest, MarkerSeeksGoToTheLastMatchingClipOfUnmutedTracks
   Markers("Seek", {{"intro", 3}}).muted = true;
   Markers("Other", {{"solo", 4}});
 
-  Ext::JumpTo(*director, "Seek", "intro");
+  DirectorExt::JumpTo(*director, "Seek", "intro");
   EXPECT_EQ(director->Time(), 2.0) << "the later track wins; a muted one is never searched";
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{"There are multiple 2 tracks & clips to jump to ??"});
   EXPECT_NE(director->Graph(), nullptr) << "the seek evaluates";
 
-  Ext::JumpTo(*director, "Seek", "missing");
+  DirectorExt::JumpTo(*director, "Seek", "missing");
   EXPECT_EQ(director->Time(), 0.0);
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{"Clip missing of track Seek not found ???"});
 
-  Ext::JumpTo(*director, "solo");
+  DirectorExt::JumpTo(*director, "solo");
   EXPECT_EQ(director->Time(), 4.0);
-  Ext::JumpTo(*director, "intro");
+  DirectorExt::JumpTo(*director, "intro");
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{"There are multiple 2 tracks & clips intro to jump to ???"});
-  Ext::JumpTo(*director, "none");
+  DirectorExt::JumpTo(*director, "none");
   EXPECT_EQ(Taken(LogKind::Warning), std::vector<std::string>{"Clip none not found ???"});
 
   // Play seeks silently, to 0 when no clip matches, and plays.
-  Ext::Play(*director, "Seek", "end");
+  DirectorExt::Play(*director, "Seek", "end");
   EXPECT_EQ(director->Time(), 6.0);
   EXPECT_TRUE(director->IsPlaying());
   director->Stop();
   director->SetTime(5);
-  Ext::Play(*director, "Seek", "missing");
+  DirectorExt::Play(*director, "Seek", "missing");
   EXPECT_EQ(director->Time(), 0.0);
   EXPECT_TRUE(director->IsPlaying());
   EXPECT_TRUE(Taken(LogKind::Warning).empty());
@@ -168,10 +168,10 @@ TEST_F(DirectorExtensionsTest, MarkerSeeksGoToTheLastMatchingClipOfUnmutedTracks
 TEST_F(DirectorExtensionsTest, AMarkerSeekOnATrackThatIsNotThere) {
   Markers("Seek", {{"intro", 1}});
   director->SetTime(5);
-  Ext::JumpTo(*director, "Nope", "intro");
+  DirectorExt::JumpTo(*director, "Nope", "intro");
   EXPECT_EQ(director->Time(), 5.0);
   EXPECT_EQ(Taken(LogKind::Error), std::vector<std::string>{"No track name Nope found !"});
-  Ext::Play(*director, "Nope", "intro");
+  DirectorExt::Play(*director, "Nope", "intro");
   EXPECT_EQ(director->Time(), 5.0);
   EXPECT_TRUE(director->IsPlaying());
   EXPECT_EQ(Taken(LogKind::Error), std::vector<std::string>{"No track name Nope found !"});
@@ -184,23 +184,23 @@ TEST_F(DirectorExtensionsTest, TrackLookupsByNameKindAndIndex) {
   auto& group = f.asset->AddTrack(std::make_shared<platform::GroupTrack>("Group"));
   auto& counter = group.AddTrack(std::make_shared<UITextCounterTrack>("Coins"));
 
-  EXPECT_EQ(Ext::GetOutputTrack(*director, "Coins"), &counter);
-  EXPECT_EQ(Ext::GetOutputTrack(*director, "Group"), nullptr) << "a group is no output";
-  EXPECT_EQ(Ext::GetGroupTrack(*director, "Group"), &group);
-  EXPECT_EQ(Ext::GetGroupTrack(*director, "Seek"), nullptr);
-  EXPECT_EQ(Ext::GetOutputTrack<UITextCounterTrack>(*director, "Coins"), &counter);
-  EXPECT_EQ(Ext::GetOutputTrack<UITextCounterTrack>(*director, "Nothing"), nullptr);
-  EXPECT_THROW(Ext::GetOutputTrack<SliderTrack>(*director, "Coins"), InvalidCastError);
-  EXPECT_EQ(Ext::GetOutputTrack<MarkerTrack>(*director, 0), &markers);
-  EXPECT_EQ(Ext::GetOutputTrack<UITextCounterTrack>(*director, 1), &counter);
-  EXPECT_EQ(Ext::GetOutputTrack<MarkerTrack>(*director, 2), nullptr);
-  EXPECT_THROW(Ext::GetOutputTrack<MarkerTrack>(*director, -1), ArgumentOutOfRangeError);
+  EXPECT_EQ(DirectorExt::GetOutputTrack(*director, "Coins"), &counter);
+  EXPECT_EQ(DirectorExt::GetOutputTrack(*director, "Group"), nullptr) << "a group is no output";
+  EXPECT_EQ(DirectorExt::GetGroupTrack(*director, "Group"), &group);
+  EXPECT_EQ(DirectorExt::GetGroupTrack(*director, "Seek"), nullptr);
+  EXPECT_EQ(DirectorExt::GetOutputTrack<UITextCounterTrack>(*director, "Coins"), &counter);
+  EXPECT_EQ(DirectorExt::GetOutputTrack<UITextCounterTrack>(*director, "Nothing"), nullptr);
+  EXPECT_THROW(DirectorExt::GetOutputTrack<SliderTrack>(*director, "Coins"), InvalidCastError);
+  EXPECT_EQ(DirectorExt::GetOutputTrack<MarkerTrack>(*director, 0), &markers);
+  EXPECT_EQ(DirectorExt::GetOutputTrack<UITextCounterTrack>(*director, 1), &counter);
+  EXPECT_EQ(DirectorExt::GetOutputTrack<MarkerTrack>(*director, 2), nullptr);
+  EXPECT_THROW(DirectorExt::GetOutputTrack<MarkerTrack>(*director, -1), ArgumentOutOfRangeError);
 
   platform::PlayableDirector& bare = f.MakeDirector("bare");
   bare.SetPlayableAsset(nullptr);
   platform::LogConsole::Instance().Clear();
-  EXPECT_EQ(Ext::GetOutputTrack(bare, "Coins"), nullptr);
-  EXPECT_EQ(Ext::GetGroupTrack(bare, "Group"), nullptr);
+  EXPECT_EQ(DirectorExt::GetOutputTrack(bare, "Coins"), nullptr);
+  EXPECT_EQ(DirectorExt::GetGroupTrack(bare, "Group"), nullptr);
   EXPECT_EQ(Taken(LogKind::Warning), (std::vector<std::string>{"PlayableDirector has no timeline asset ???",
                                                                "PlayableDirector has no timeline asset ???"}));
 }
@@ -211,26 +211,26 @@ TEST_F(DirectorExtensionsTest, BindingByIndexNameMapAndLists) {
   platform::GameObject& one = platform::GameObject::Create("one");
   platform::GameObject& two = platform::GameObject::Create("two");
 
-  Ext::Bind(*director, 1, &one);
+  DirectorExt::Bind(*director, 1, &one);
   EXPECT_EQ(director->GetGenericBinding(&b), &one);
-  Ext::Bind(*director, "A", &two);
+  DirectorExt::Bind(*director, "A", &two);
   EXPECT_EQ(director->GetGenericBinding(&a), &two);
-  Ext::Bind(*director, std::map<std::string, platform::Object*>{{"B", &two}, {"Z", &one}});
+  DirectorExt::Bind(*director, std::map<std::string, platform::Object*>{{"B", &two}, {"Z", &one}});
   EXPECT_EQ(director->GetGenericBinding(&b), &two);
-  Ext::Bind(*director, std::map<std::string, platform::Object*>{});
-  Ext::Bind(*director, std::vector<int>{0, 5, 1}, std::vector<platform::Object*>{&one, &one, &one});
+  DirectorExt::Bind(*director, std::map<std::string, platform::Object*>{});
+  DirectorExt::Bind(*director, std::vector<int>{0, 5, 1}, std::vector<platform::Object*>{&one, &one, &one});
   EXPECT_EQ(director->GetGenericBinding(&a), &one);
   EXPECT_EQ(director->GetGenericBinding(&b), &one);
   EXPECT_EQ(Taken(LogKind::Info), std::vector<std::string>{"Can't get output track at 5 since there are only 2 tracks"});
 
-  Ext::Bind(*director, std::vector<int>{0}, std::vector<platform::Object*>{});
-  Ext::Bind(*director, "Z", &one);
+  DirectorExt::Bind(*director, std::vector<int>{0}, std::vector<platform::Object*>{});
+  DirectorExt::Bind(*director, "Z", &one);
   EXPECT_EQ(Taken(LogKind::Error), (std::vector<std::string>{"Input data error, can't bind..", "Track Z not found.."}));
-  EXPECT_THROW(Ext::Bind(*director, -1, &one), ArgumentOutOfRangeError);
+  EXPECT_THROW(DirectorExt::Bind(*director, -1, &one), ArgumentOutOfRangeError);
 
   platform::PlayableDirector& bare = f.MakeDirector("bare");
   bare.SetPlayableAsset(nullptr);
-  Ext::Bind(bare, 0, &one);
+  DirectorExt::Bind(bare, 0, &one);
   EXPECT_EQ(Taken(LogKind::Error), std::vector<std::string>{"Can't load timeline bare (PlayableDirector)"});
 }
 
@@ -241,23 +241,23 @@ TEST_F(DirectorExtensionsTest, MutingTracksAndGroups) {
   auto& nested = group.AddTrack(std::make_shared<platform::GroupTrack>("Nested"));
   auto& grandchild = nested.AddTrack(std::make_shared<MarkerTrack>("Grandchild"));
 
-  Ext::MuteTrack(*director, "Solo", true);
+  DirectorExt::MuteTrack(*director, "Solo", true);
   EXPECT_TRUE(solo.muted);
-  Ext::MuteTrack(*director, 1, true);
+  DirectorExt::MuteTrack(*director, 1, true);
   EXPECT_TRUE(child.muted);
-  Ext::MuteTrack(*director, "Solo", false);
+  DirectorExt::MuteTrack(*director, "Solo", false);
   EXPECT_FALSE(solo.muted);
-  Ext::MuteGroup(*director, "Group", true);
+  DirectorExt::MuteGroup(*director, "Group", true);
   EXPECT_TRUE(group.muted);
   EXPECT_TRUE(nested.muted);
   EXPECT_FALSE(grandchild.muted) << "only the direct children";
 
-  Ext::MuteTrack(*director, "Nope", true);
-  Ext::MuteTrack(*director, 9, true);
-  Ext::MuteGroup(*director, "Solo", true);
+  DirectorExt::MuteTrack(*director, "Nope", true);
+  DirectorExt::MuteTrack(*director, 9, true);
+  DirectorExt::MuteGroup(*director, "Solo", true);
   EXPECT_EQ(Taken(LogKind::Error),
             (std::vector<std::string>{"Can't find track Nope", "Can't get track index 9", "Can't find group track Solo"}));
-  EXPECT_THROW(Ext::MuteTrack(*director, -2, true), ArgumentOutOfRangeError);
+  EXPECT_THROW(DirectorExt::MuteTrack(*director, -2, true), ArgumentOutOfRangeError);
 }
 
 // [SECTION] Counter and slider set-up
@@ -273,8 +273,8 @@ TEST_F(DirectorExtensionsTest, CounterAndSliderSetUpReachesBehavioursMadeAfterIt
 
   director->SetTime(0.5);
   director->Evaluate();  // the graph is built with the old values
-  Ext::SetUITextCounter(*director, "Coins", 10, 20, "{0} coins");
-  Ext::SetSlider(*director, "Bar", 0.25F, 0.75F);
+  DirectorExt::SetUITextCounter(*director, "Coins", 10, 20, "{0} coins");
+  DirectorExt::SetSlider(*director, "Bar", 0.25F, 0.75F);
   EXPECT_EQ(clip.templateBehaviour.startValue, 10.0F);
   EXPECT_EQ(*clip.templateBehaviour.format, "{0} coins");
   EXPECT_EQ(sliderClip.templateBehaviour.StartValue(), 0.25F);
@@ -286,20 +286,20 @@ TEST_F(DirectorExtensionsTest, CounterAndSliderSetUpReachesBehavioursMadeAfterIt
   EXPECT_EQ(label.GetText(), "15 coins");
 
   platform::LogConsole::Instance().Clear();
-  EXPECT_THROW(Ext::SetUITextCounter(*director, "Bar", 1, 2, "{0}"), InvalidCastError);
-  Ext::SetSlider(*director, "Nope", 0, 1);
+  EXPECT_THROW(DirectorExt::SetUITextCounter(*director, "Bar", 1, 2, "{0}"), InvalidCastError);
+  DirectorExt::SetSlider(*director, "Nope", 0, 1);
   EXPECT_EQ(Taken(LogKind::Error), std::vector<std::string>{"Can not get output track Nope"});
   f.AddTrack<SliderTrack>("Empty");
-  EXPECT_THROW(Ext::SetSlider(*director, "Empty", 0, 1), ArgumentOutOfRangeError);
+  EXPECT_THROW(DirectorExt::SetSlider(*director, "Empty", 0, 1), ArgumentOutOfRangeError);
 }
 
 // [SECTION] One-shot completion listeners
 
 TEST_F(DirectorExtensionsTest, CompletionCallbacksRunOnceOnTheNextStopInOrder) {
   std::vector<std::string> calls;
-  Ext::AddOnceCompleteListener(*director, [&] { calls.push_back("first"); });
-  Ext::AddOnceCompleteListener(*director, [&] { calls.push_back("second"); });
-  Ext::AddOnceCompleteListener(*director, nullptr);
+  DirectorExt::AddOnceCompleteListener(*director, [&] { calls.push_back("first"); });
+  DirectorExt::AddOnceCompleteListener(*director, [&] { calls.push_back("second"); });
+  DirectorExt::AddOnceCompleteListener(*director, nullptr);
   director->Play();
   director->Stop();
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
@@ -308,9 +308,9 @@ TEST_F(DirectorExtensionsTest, CompletionCallbacksRunOnceOnTheNextStopInOrder) {
   EXPECT_EQ(calls.size(), 2u);
 
   // One added while the callbacks run waits for the stop after.
-  Ext::AddOnceCompleteListener(*director, [&] {
+  DirectorExt::AddOnceCompleteListener(*director, [&] {
     calls.push_back("outer");
-    Ext::AddOnceCompleteListener(*director, [&] { calls.push_back("inner"); });
+    DirectorExt::AddOnceCompleteListener(*director, [&] { calls.push_back("inner"); });
   });
   director->Play();
   f.Frames(80, 0.125);  // plays to its end
@@ -321,7 +321,7 @@ TEST_F(DirectorExtensionsTest, CompletionCallbacksRunOnceOnTheNextStopInOrder) {
 
   // Players keep their own lists.
   platform::PlayableDirector& other = f.MakeDirector("other");
-  Ext::AddOnceCompleteListener(other, [&] { calls.push_back("other"); });
+  DirectorExt::AddOnceCompleteListener(other, [&] { calls.push_back("other"); });
   director->Play();
   director->Stop();
   EXPECT_EQ(calls.back(), "inner");
