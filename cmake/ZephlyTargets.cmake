@@ -12,11 +12,11 @@ target_compile_options(zephly_warnings INTERFACE
 # source. Off by default under ccache: a precompiled header holds absolute
 # paths, so objects built with one could no longer be shared between
 # checkouts through the cache.
-set(zephly_pch_default ON)
+set(zephly_no_compiler_cache ON)
 if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" OR "$ENV{CMAKE_CXX_COMPILER_LAUNCHER}" MATCHES "ccache")
-  set(zephly_pch_default OFF)
+  set(zephly_no_compiler_cache OFF)
 endif()
-option(ZEPHLY_PRECOMPILE_HEADERS "Precompile the common standard and third-party headers" ${zephly_pch_default})
+option(ZEPHLY_PRECOMPILE_HEADERS "Precompile the common standard and third-party headers" ${zephly_no_compiler_cache})
 set(ZEPHLY_PRECOMPILED_HEADERS
   <algorithm> <atomic> <chrono> <coroutine> <exception> <filesystem> <functional> <map> <memory>
   <mutex> <optional> <set> <sstream> <string> <string_view> <unordered_map> <utility> <variant>
@@ -26,17 +26,27 @@ set(ZEPHLY_PRECOMPILED_TEST_HEADERS ${ZEPHLY_PRECOMPILED_HEADERS} <gtest/gtest.h
 # Unity builds: each library and test executable compiles its sources in
 # batches, several to one translation unit, so the project's own headers are
 # parsed and their templates instantiated once per batch instead of once per
-# source. Not for ccache builds, for the same reason as above: a batch is a
-# generated file in the build tree, and editing one source would miss the
-# cache for the whole batch. The batch size bounds a translation unit's
-# memory (a parallel build runs one compiler per core).
-# Off by default until every test has been run in a batched build.
-option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" OFF)
+# source. Off by default under ccache, for the same reason as above: a batch
+# is a generated file in the build tree, and editing one source would miss
+# the cache for the whole batch. A file-local name (in an unnamed namespace
+# or static) must therefore be unique within its library or test executable.
+option(ZEPHLY_UNITY_BUILD "Compile the sources of each library and test executable in batches" ${zephly_no_compiler_cache})
 set(ZEPHLY_UNITY_BUILD_BATCH_SIZE 6 CACHE STRING "Sources per unity translation unit")
+# A batch takes up to about 2 GB to compile, more than a machine with many
+# cores and little memory has for each of them: batches share a job pool
+# sized by the memory (ninja only; other generators ignore it).
+if(ZEPHLY_UNITY_BUILD)
+  cmake_host_system_information(RESULT zephly_memory_mb QUERY TOTAL_PHYSICAL_MEMORY)
+  math(EXPR zephly_batch_jobs "${zephly_memory_mb} / 2048")
+  if(zephly_batch_jobs LESS 1)
+    set(zephly_batch_jobs 1)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY JOB_POOLS zephly_batches=${zephly_batch_jobs})
+endif()
 function(zephly_unity_build target)
   if(ZEPHLY_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${ZEPHLY_UNITY_BUILD_BATCH_SIZE})
+      UNITY_BUILD_BATCH_SIZE ${ZEPHLY_UNITY_BUILD_BATCH_SIZE} JOB_POOL_COMPILE zephly_batches)
     # GCC takes a source included into a batch for a header and warns when
     # one of its types (a coroutine frame, say) holds a file-local type.
     target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
