@@ -12,9 +12,11 @@ void StringToTextDictionary::SetReward(const std::map<std::string, int>& finalVa
   for (const auto& [id, end] : finalValue) {
     const int start = currencyIdToRewardValue.try_emplace(id, 0).first->second;
     auto current = std::make_shared<int>(start);
-    auto labelOf = [this, id] {
-      auto it = find(id);
-      if (it == this->end()) throw std::out_of_range("No label for " + id + " in the reward texts");
+    // A structured binding is captured through a copy (clang before 16
+    // cannot capture one by name).
+    auto labelOf = [this, key = id] {
+      auto it = find(key);
+      if (it == this->end()) throw std::out_of_range("No label for " + key + " in the reward texts");
       return it->second;
     };
     platform::TweenInt([current] { return *current; },
