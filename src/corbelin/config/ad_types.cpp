@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "corbelin/utilities/utils/string_extension.h"
 #include "platform/json/json_enum.h"
 #include "platform/json/json_members.h"
 
@@ -21,20 +22,12 @@ std::string OptionalText(const nlohmann::json& json, const char* name) {
   return text;
 }
 
-std::string TrimmedAdText(const std::string& text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  const auto first = text.find_first_not_of(kSpace);
-  if (first == std::string::npos) return {};
-  const auto last = text.find_last_not_of(kSpace);
-  return text.substr(first, last - first + 1);
-}
-
 }  // namespace
 
 // [SECTION] Ad ids
 
-std::string AdId::IosId() const { return TrimmedAdText(mIosId); }
-std::string AdId::AndroidId() const { return TrimmedAdText(mAndroidId); }
+std::string AdId::IosId() const { return StringExtension::Trim(mIosId); }
+std::string AdId::AndroidId() const { return StringExtension::Trim(mAndroidId); }
 
 // [SECTION] Placements
 

@@ -11,9 +11,9 @@
 namespace frontend {
 namespace {
 
-Uint8 QuadChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
-
-SDL_Color ToSdl(const platform::Color& c) { return {QuadChannel(c.r), QuadChannel(c.g), QuadChannel(c.b), QuadChannel(c.a)}; }
+SDL_Color ToSdl(const platform::Color& c) {
+  return {ColorChannel(c.r), ColorChannel(c.g), ColorChannel(c.b), ColorChannel(c.a)};
+}
 
 std::uint32_t RgbOf(const SDL_Color& c) { return static_cast<std::uint32_t>(c.r) << 16 | c.g << 8 | c.b; }
 
@@ -37,9 +37,13 @@ void DropUnused(Map& kept, long frame) {
 
 }  // namespace
 
+std::uint8_t ColorChannel(float value) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F));
+}
+
 void Tint(SDL_Texture* texture, const platform::Color& color) {
-  Sdl().SetTextureColorMod(texture, QuadChannel(color.r), QuadChannel(color.g), QuadChannel(color.b));
-  Sdl().SetTextureAlphaMod(texture, QuadChannel(color.a));
+  Sdl().SetTextureColorMod(texture, ColorChannel(color.r), ColorChannel(color.g), ColorChannel(color.b));
+  Sdl().SetTextureAlphaMod(texture, ColorChannel(color.a));
 }
 
 SDL_Rect WindowRect(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
@@ -148,7 +152,7 @@ SDL_Texture* QuadDrawer::Circle(int radius, int ring, ColorKey color) {
         const float distance = std::hypot(x + 0.5F - radius, y + 0.5F - radius) - static_cast<float>(radius);
         float coverage = std::clamp(0.5F - distance, 0.0F, 1.0F);
         if (ring > 0) coverage = std::min(coverage, std::clamp(distance + static_cast<float>(ring) + 0.5F, 0.0F, 1.0F));
-        row[x] = static_cast<Uint32>(QuadChannel(coverage)) << 24 | color;
+        row[x] = static_cast<Uint32>(ColorChannel(coverage)) << 24 | color;
       }
     }
     texture = Sdl().CreateTextureFromSurface(renderer_, surface);

@@ -36,6 +36,8 @@ namespace frontend {
 
 class TextureCache;
 
+// A colour component from 0 to 1 as a byte, rounded (outside values held).
+std::uint8_t ColorChannel(float value);
 // Tints `texture` by `color` (its alpha too).
 void Tint(SDL_Texture* texture, const platform::Color& color);
 // The window rectangle, in whole pixels, of upright corners.

@@ -48,8 +48,6 @@ platform::Color MaterialColor(const platform::Renderer& renderer, const platform
   return material ? material->GetColor() : otherwise;
 }
 
-Uint8 PaintChannel(float value) { return static_cast<Uint8>(std::lround(std::clamp(value, 0.0F, 1.0F) * 255.0F)); }
-
 // A renderer in front of a camera, where it falls in the draw order.
 struct Drawn {
   const platform::Renderer* renderer;
@@ -187,8 +185,8 @@ void WorldPainter::DrawMesh(const platform::Camera& camera, const platform::Mesh
   std::vector<SDL_Vertex> vertices;
   vertices.reserve(faces.size() * 3);
   for (const Face& face : faces) {
-    const SDL_Color color{PaintChannel(base.r * face.light), PaintChannel(base.g * face.light), PaintChannel(base.b * face.light),
-                          PaintChannel(base.a)};
+    const SDL_Color color{ColorChannel(base.r * face.light), ColorChannel(base.g * face.light),
+                          ColorChannel(base.b * face.light), ColorChannel(base.a)};
     for (int index : {face.a, face.b, face.c}) {
       const glm::vec2 at = viewport.ToWindow({screen[index].x, screen[index].y});
       vertices.push_back({{at.x, at.y}, color, {0.0F, 0.0F}});

@@ -22,10 +22,6 @@ constexpr float kPackHeight = 170.0F;
 constexpr float kRowSpacing = 10.0F;
 constexpr float kItemHeight = 36.0F;
 
-std::shared_ptr<const platform::Sprite> PlainRewardSprite(const std::string& name) {
-  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
-}
-
 // A scroll view filling `area`, its content below it named "Content" (a copy
 // finds it again by that name), and the list component T on it.
 template <class T>
@@ -64,8 +60,8 @@ platform::GameObject& BuildPackCell(const platform::GameObject& itemRow, const D
   view.btnClaim = &vt::ButtonIn(root, "ClaimButton", {0, 0}, {1, 1});
   view.imgBackground = &vt::ImageIn(root, "Background", {0.03F, 0.03F}, {0.97F, 0.97F});
   view.imgBackground->SetRaycastTarget(false);
-  view.sprBgNormal = PlainRewardSprite("daily_pack_bg");
-  view.sprBgCurrentDay = PlainRewardSprite("daily_pack_bg_today");
+  view.sprBgNormal = vt::PlainSprite("daily_pack_bg");
+  view.sprBgCurrentDay = vt::PlainSprite("daily_pack_bg_today");
   view.txtDayLabel = &vt::TextIn(root, "DayLabel", {0.0F, 0.82F}, {1.0F, 1.0F});
   view.packImg = &vt::ImageIn(root, "PackImage", {0.1F, 0.2F}, {0.9F, 0.8F});
   view.packImg->SetRaycastTarget(false);

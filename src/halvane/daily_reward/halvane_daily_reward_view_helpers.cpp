@@ -16,16 +16,12 @@ namespace halvane {
 namespace {
 
 // The library keeps its sprites while their keys are loaded.
-std::shared_ptr<const platform::Sprite> LoadRewardSprite(corbelin::IGameAssets& assets, const std::string& key) {
-  const platform::Sprite* sprite = assets.ForceLoadAsset<platform::Sprite>(key);
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
 // A day without a pack image lists its rewards instead: there is no picture
 // to load, and the view's own stays.
 void SetPackPicture(HalvaneDailyRewardPackView& view, corbelin::IGameAssets& assets, const std::string& packImage) {
   if (packImage.empty()) return;
-  if (platform::Image* picture = view.packImg.Get()) picture->SetSprite(LoadRewardSprite(assets, packImage));
+  if (platform::Image* picture = view.packImg.Get())
+    picture->SetSprite(platform::BorrowSprite(assets.ForceLoadAsset<platform::Sprite>(packImage)));
 }
 
 // The pack picture of a day not claimed comes a second after its bind, once
@@ -45,7 +41,8 @@ void HalvaneDailyRewardItemViewHelper::BindDataItem(const HalvaneDailyRewardItem
   const HalvaneRewardRecord& reward = *model.RewardRecord;
   if (platform::Image* icon = view.imgReward.Get()) {
     icon->GetGameObject().SetActive(!reward.RewardImage.empty());
-    if (!reward.RewardImage.empty()) icon->SetSprite(LoadRewardSprite(*gameAssets, reward.RewardImage));
+    if (!reward.RewardImage.empty())
+      icon->SetSprite(platform::BorrowSprite(gameAssets->ForceLoadAsset<platform::Sprite>(reward.RewardImage)));
   }
   if (platform::Text* value = view.txtValue.Get()) {
     value->SetText(fmt::format("{0}", reward.RewardValue));

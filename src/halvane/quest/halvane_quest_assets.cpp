@@ -20,12 +20,6 @@ constexpr float kRowWidth = 800.0F;
 constexpr float kRowHeight = 120.0F;
 constexpr float kChestItemSize = 80.0F;
 
-platform::Slider& QuestSliderIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
-  platform::GameObject& area = vt::Area(parent, name, min, max);
-  vt::ImageIn(area, "Fill", {0, 0}, {1, 1}).SetRaycastTarget(false);
-  return area.AddComponent<platform::Slider>();
-}
-
 platform::GameObject& MarkIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
                              const std::string& label) {
   platform::GameObject& mark = vt::Area(parent, name, min, max);
@@ -42,7 +36,7 @@ platform::GameObject& BuildListRow() {
   view.TxtReward = &vt::TextIn(root, "RewardValue", {0.0F, 0.0F}, {0.12F, 0.2F});
   view.TxtName = &vt::TextIn(root, "Name", {0.15F, 0.6F}, {0.7F, 1.0F});
   view.TxtDesc = &vt::TextIn(root, "Description", {0.15F, 0.3F}, {0.7F, 0.6F});
-  view.SldProgress = &QuestSliderIn(root, "Progress", {0.15F, 0.05F}, {0.7F, 0.25F});
+  view.SldProgress = &vt::SliderIn(root, "Progress", {0.15F, 0.05F}, {0.7F, 0.25F});
   view.TxtProgress = &vt::TextIn(root, "ProgressText", {0.15F, 0.05F}, {0.7F, 0.25F});
   view.BtnGo = &vt::ButtonIn(root, "GoButton", {0.75F, 0.2F}, {0.98F, 0.8F}, "Go");
   view.BtnClaim = &vt::ButtonIn(root, "ClaimButton", {0.75F, 0.2F}, {0.98F, 0.8F}, "Claim");
@@ -89,7 +83,7 @@ platform::GameObject& BuildQuestPopup() {
   platform::GameObject& chestArea = vt::Area(panel, "Chest", {0.05F, 0.7F}, {0.95F, 0.83F});
   auto& chest = chestArea.AddComponent<HalvaneQuestChestView>();
   chest.itemViewContainer = &vt::Area(chestArea, "Items", {0.0F, 0.3F}, {1.0F, 1.0F}).GetTransform();
-  chest.sld = &QuestSliderIn(chestArea, "Progress", {0.0F, 0.0F}, {1.0F, 0.25F});
+  chest.sld = &vt::SliderIn(chestArea, "Progress", {0.0F, 0.0F}, {1.0F, 0.25F});
   chest.itemTemplate = chestItem.GetComponent<HalvaneQuestChestItemView>();
   view.ChestView = &chest;
 
@@ -119,7 +113,7 @@ platform::GameObject& BuildQuestNotificationBanner() {
   platform::GameObject& destination = vt::Area(root, "Destination", {0.1F, 0.86F}, {0.9F, 0.98F});
   platform::Button& button = vt::ButtonIn(popup, "Button", {0, 0}, {1, 1});
   platform::Text& name = vt::TextIn(popup, "Name", {0.2F, 0.5F}, {0.8F, 1.0F});
-  platform::Slider& slider = QuestSliderIn(popup, "Progress", {0.2F, 0.1F}, {0.8F, 0.4F});
+  platform::Slider& slider = vt::SliderIn(popup, "Progress", {0.2F, 0.1F}, {0.8F, 0.4F});
   platform::Image& icon = vt::ImageIn(popup, "RewardIcon", {0.0F, 0.0F}, {0.18F, 1.0F});
   icon.SetRaycastTarget(false);
   platform::Text& value = vt::TextIn(popup, "RewardValue", {0.82F, 0.0F}, {1.0F, 1.0F});

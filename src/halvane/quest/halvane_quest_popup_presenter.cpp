@@ -111,7 +111,7 @@ void HalvaneQuestListItemPresenter::InitView() {
     const IReward& reward = *record.Rewards.front();
     if (platform::Image* icon = view->ImgReward.Get()) {
       const platform::Sprite* sprite = GameAssets()->ForceLoadAsset<platform::Sprite>(reward.Image());
-      icon->SetSprite(std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite));
+      icon->SetSprite(platform::BorrowSprite(sprite));
     }
     if (platform::Text* value = view->TxtReward.Get()) value->SetText(std::to_string(reward.Value()));
   }

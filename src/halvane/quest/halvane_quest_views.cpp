@@ -34,11 +34,6 @@ void SetActive(const platform::ObjectRef<platform::GameObject>& object, bool act
   if (platform::GameObject* o = object.Get()) o->SetActive(active);
 }
 
-std::shared_ptr<const platform::Sprite> LoadQuestSprite(corbelin::IGameAssets& assets, const std::string& key) {
-  const platform::Sprite* sprite = assets.ForceLoadAsset<platform::Sprite>(key);
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
 // Current over maximum of a handler; full when the maximum is not positive.
 float Ratio(const ICondition::IProgress::IHandler& handler) {
   const float max = handler.MaxProgress();
@@ -355,7 +350,8 @@ void HalvaneQuestNotificationView::RunShow(const Show& show) {
   if (!moving) return;
   if (!show.record->Rewards.empty()) {
     const IReward& reward = *show.record->Rewards.front();
-    if (platform::Image* icon = imgReward.Get()) icon->SetSprite(LoadQuestSprite(*gameAssets_, reward.Image()));
+    if (platform::Image* icon = imgReward.Get())
+      icon->SetSprite(platform::BorrowSprite(gameAssets_->ForceLoadAsset<platform::Sprite>(reward.Image())));
     if (platform::Text* value = txtReward.Get()) value->SetText(std::to_string(reward.Value()));
   }
   if (platform::Text* name = txtName.Get()) name->SetText(show.record->Name);

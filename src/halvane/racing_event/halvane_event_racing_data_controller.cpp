@@ -9,6 +9,7 @@
 #include "corbelin/utilities/errors.h"
 #include "corbelin/utilities/log/i_log_service.h"
 #include "corbelin/utilities/region/region_helper.h"
+#include "corbelin/utilities/utils/date_time_extensions.h"
 #include "corbelin_services/remote_config/i_remote_config.h"
 #include "halvane/configs/game_events/game_features_setting.h"
 #include "halvane/extension/halvane_extension.h"
@@ -23,10 +24,6 @@ namespace halvane {
 namespace {
 
 platform::DateTime LocalNowOnClock() { return platform::DateTime::LocalNow(platform::CurrentClock()); }
-
-double RacingSecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
-  return std::chrono::duration<double>(to.Wall() - from.Wall()).count();
-}
 
 const std::string& RandomIcon(const std::vector<std::string>& icons) {
   static const std::string none;
@@ -128,7 +125,7 @@ const platform::DateTime& HalvaneEventRacingDataController::EndDate() {
 }
 
 int HalvaneEventRacingDataController::RemainSecond() {
-  const double seconds = RacingSecondsBetween(LocalNowOnClock(), EndDate());
+  const double seconds = corbelin::DateTimeExtensions::WallSecondsBetween(LocalNowOnClock(), EndDate());
   return static_cast<int>(std::clamp(std::trunc(seconds), -2147483648.0, 2147483647.0));
 }
 
@@ -187,8 +184,8 @@ std::map<int, std::pair<int, int>> HalvaneEventRacingDataController::SimulatePla
   const float target = config_.RacingMaxProgressionPercent * static_cast<float>(racingScoreMax_);
   const platform::DateTime now = LocalNowOnClock();
   const platform::DateTime& end = EndDate();
-  const double elapsed = RacingSecondsBetween(record_->lastRandomTime, now);
-  const double remaining = RacingSecondsBetween(now, end);
+  const double elapsed = corbelin::DateTimeExtensions::WallSecondsBetween(record_->lastRandomTime, now);
+  const double remaining = corbelin::DateTimeExtensions::WallSecondsBetween(now, end);
   std::map<int, std::pair<int, int>> changes;
   for (auto& [slot, player] : record_->playerIndexToData) {
     if (IsPlayer(slot)) continue;

@@ -15,14 +15,6 @@ namespace {
 
 constexpr double kPopupAnimationSeconds = 0.3;
 
-platform::Slider& RacingSliderIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
-  platform::GameObject& area = vt::Area(parent, name, min, max);
-  vt::ImageIn(area, "Fill", {0, 0}, {1, 1}).SetRaycastTarget(false);
-  auto& slider = area.AddComponent<platform::Slider>();
-  slider.SetRange(0.0F, 1.0F);
-  return slider;
-}
-
 HalvaneRacingRowView& RowIn(platform::GameObject& parent, int slot) {
   const float top = 0.8F - 0.13F * static_cast<float>(slot);
   platform::GameObject& row = vt::Area(parent, "Row" + std::to_string(slot), {0.03F, top - 0.12F}, {0.97F, top});
@@ -30,7 +22,7 @@ HalvaneRacingRowView& RowIn(platform::GameObject& parent, int slot) {
   view.flagImage = &vt::ImageIn(row, "Flag", {0.0F, 0.55F}, {0.1F, 1.0F});
   view.nameText = &vt::TextIn(row, "Name", {0.12F, 0.55F}, {0.6F, 1.0F});
   view.scoreText = &vt::TextIn(row, "Score", {0.6F, 0.55F}, {0.85F, 1.0F});
-  view.progressSlider = &RacingSliderIn(row, "Progress", {0.0F, 0.0F}, {0.85F, 0.5F});
+  view.progressSlider = &vt::SliderIn(row, "Progress", {0.0F, 0.0F}, {0.85F, 0.5F});
   platform::Button& chest = vt::ButtonIn(row, "Chest", {0.87F, 0.0F}, {1.0F, 1.0F}, "Chest");
   view.buttonChest = &chest;
   auto& animator = chest.GetGameObject().AddComponent<platform::Animator>();
@@ -49,7 +41,7 @@ platform::GameObject& BuildRacingEventScreen() {
   panel.AddComponent<platform::Image>();
   vt::TextIn(panel, "Title", {0.05F, 0.92F}, {0.65F, 0.99F}, "Race");
   view.countDownText = &vt::TextIn(panel, "CountDown", {0.65F, 0.92F}, {0.95F, 0.99F});
-  view.progressSlider = &RacingSliderIn(panel, "Progress", {0.05F, 0.86F}, {0.7F, 0.9F});
+  view.progressSlider = &vt::SliderIn(panel, "Progress", {0.05F, 0.86F}, {0.7F, 0.9F});
   view.userCurrentAmountText = &vt::TextIn(panel, "Amount", {0.7F, 0.84F}, {0.95F, 0.91F});
   for (int slot = 0; slot < HalvaneEventRacingDataController::TotalRacingPlayer; ++slot) {
     view.playerSliders.emplace_back(&RowIn(panel, slot));

@@ -113,20 +113,16 @@ platform::GameObject& BuildHomeTapToPlay() {
   return root;
 }
 
-std::shared_ptr<const platform::Sprite> PlainScreenSprite(const std::string& name) {
-  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
-}
-
 platform::GameObject& BuildLevelCell() {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>("HalvaneLevelItemView");
   vt::RectOf(root).SetSizeDelta({kCellSize, kCellSize});
   auto& view = root.AddComponent<HalvaneLevelItemWithStarView>();
   view.LevelButton = &vt::ButtonIn(root, "LevelButton", {0, 0}, {1, 1});
   view.BackgroundImage = view.LevelButton->GetGameObject().GetComponent<platform::Image>();
-  view.LockedSprite = PlainScreenSprite("level_locked");
-  view.NowSprite = PlainScreenSprite("level_now");
-  view.PassedSprite = PlainScreenSprite("level_passed");
-  view.SkippedSprite = PlainScreenSprite("level_skipped");
+  view.LockedSprite = vt::PlainSprite("level_locked");
+  view.NowSprite = vt::PlainSprite("level_now");
+  view.PassedSprite = vt::PlainSprite("level_passed");
+  view.SkippedSprite = vt::PlainSprite("level_skipped");
   view.LevelText = &vt::TextIn(root, "LevelText", {0.0F, 0.3F}, {1.0F, 1.0F});
   view.LevelText->SetRaycastTarget(false);
   for (int i = 0; i < 3; ++i) {

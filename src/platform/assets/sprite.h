@@ -64,4 +64,10 @@ class Sprite : public Object {
   float pixelsPerUnit_ = 100.0F;
 };
 
+// A handle to a sprite that something else owns (the asset library, a
+// template): it keeps nothing alive, so the owner must outlive its use.
+inline std::shared_ptr<const Sprite> BorrowSprite(const Sprite* sprite) {
+  return std::shared_ptr<const Sprite>(std::shared_ptr<const Sprite>(), sprite);
+}
+
 }  // namespace platform

@@ -103,8 +103,7 @@ platform::Task<> Brush::LoadBrushSprites(platform::ObjectRef<Brush> self, Change
   if (!base) throw std::runtime_error("The brush sprite '" + baseKey + "' could not be loaded");
   Brush* brush = self.Get();
   if (!brush) co_return;
-  brush->SetBrushData(std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), colored),
-                      std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), base));
+  brush->SetBrushData(platform::BorrowSprite(colored), platform::BorrowSprite(base));
 }
 
 bool Brush::IsValidToUse() const {

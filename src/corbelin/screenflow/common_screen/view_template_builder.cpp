@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "platform/assets/sprite.h"
+#include "platform/assets/texture.h"
 #include "platform/timeline/playable_director.h"
 #include "platform/ui/canvas_group.h"
 
@@ -36,6 +38,18 @@ platform::Text& TextIn(platform::GameObject& parent, const std::string& name, gl
 
 platform::Image& ImageIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
   return Area(parent, name, min, max).AddComponent<platform::Image>();
+}
+
+platform::Slider& SliderIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
+  platform::GameObject& area = Area(parent, name, min, max);
+  ImageIn(area, "Fill", {0, 0}, {1, 1}).SetRaycastTarget(false);
+  auto& slider = area.AddComponent<platform::Slider>();
+  slider.SetRange(0.0F, 1.0F);
+  return slider;
+}
+
+std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
+  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
 }
 
 platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,

@@ -4,6 +4,7 @@
 // draw them and a tester can tap them. Every object made here is a template
 // (in the template store) until the asset library copies it.
 
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
@@ -12,6 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace corbelin::view_template {
@@ -30,6 +32,11 @@ platform::Image& ImageIn(platform::GameObject& parent, const std::string& name, 
 // An image with a button, and a label "Label" over it when `label` is given.
 platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
                            const std::string& label = {});
+// A slider from 0 to 1 over a "Fill" image that takes no touches.
+platform::Slider& SliderIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max);
+
+// A stand-in picture named `name`: one pixel, for a template's sprite field.
+std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name);
 
 // A full-screen view root named `key`: a canvas group, a screen transition
 // of `seconds` intro and outro, and, for a popup, a backdrop image that

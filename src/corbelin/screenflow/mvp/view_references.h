@@ -47,6 +47,12 @@ platform::ObjectRef<T> ReaimAtCopy(const platform::ObjectRef<T>& ref, const plat
   return nullptr;
 }
 
+// Each of `refs` re-aimed inside `self`'s tree, as ReaimAtCopy does.
+template <class... Refs>
+void ReaimAllAtCopy(const platform::GameObject& self, Refs&... refs) {
+  ((refs = ReaimAtCopy(refs, self)), ...);
+}
+
 // The same for a reference to an object.
 inline platform::ObjectRef<platform::GameObject> ReaimObjectAtCopy(const platform::ObjectRef<platform::GameObject>& ref,
                                                                    const platform::GameObject& self) {

@@ -10,11 +10,6 @@
 namespace corbelin {
 
 namespace {
-// The library owns its sprites for as long as their keys are loaded.
-std::shared_ptr<const platform::Sprite> Borrowed(const platform::Sprite* sprite) {
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
 platform::Task<std::shared_ptr<platform::Texture>> Download(std::string url, platform::HttpTimeouts timeouts) {
   platform::HttpResponse response = co_await platform::HttpGetAsync(url, timeouts);
   if (!response.succeeded) throw platform::HttpError(response.error);
@@ -35,9 +30,9 @@ platform::Task<std::shared_ptr<const platform::Sprite>> LoadImageHelper::LoadLoc
   } catch (...) {
     sprite = nullptr;
   }
-  if (sprite) co_return Borrowed(sprite);
+  if (sprite) co_return platform::BorrowSprite(sprite);
   const platform::Sprite* fallback = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(kNoneTextureKey, true, "");
-  co_return Borrowed(fallback);
+  co_return platform::BorrowSprite(fallback);
 }
 
 std::shared_ptr<platform::Sprite> LoadImageHelper::CreateSpriteFromTexture(

@@ -155,4 +155,8 @@ DateTime DateTimeExtensions::GetFirstDayOfYear(const DateTime& dateTime) {
   return MidnightOf(dateTime.Date().year() / January / 1, dateTime);
 }
 
+double DateTimeExtensions::WallSecondsBetween(const DateTime& from, const DateTime& to) {
+  return std::chrono::duration<double>(to.Wall() - from.Wall()).count();
+}
+
 }  // namespace corbelin

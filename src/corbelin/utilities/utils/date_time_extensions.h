@@ -56,6 +56,10 @@ class DateTimeExtensions {
   static platform::DateTime GetFirstDayOfMonth(const platform::DateTime& dateTime);
   // 1 January of the year of `dateTime`, midnight, of the same kind.
   static platform::DateTime GetFirstDayOfYear(const platform::DateTime& dateTime);
+
+  // Seconds from `from` to `to` by their wall-clock readings (both read from
+  // one clock, so their kinds are not compared); negative when `to` is earlier.
+  static double WallSecondsBetween(const platform::DateTime& from, const platform::DateTime& to);
 };
 
 }  // namespace corbelin

@@ -4,6 +4,15 @@
 #include <optional>
 
 namespace corbelin {
+
+std::string StringExtension::Trim(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\v\f\r";
+  const auto first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(kSpace);
+  return std::string(text.substr(first, last - first + 1));
+}
+
 namespace {
 
 struct Decoded {

@@ -18,6 +18,8 @@ class StringExtension {
   // Latin Extended-A, basic Greek and basic Cyrillic; other characters and
   // malformed bytes are kept as they are.
   static std::string ToSnakeCase(std::string_view text);
+  // The text without the ASCII white space (" \t\n\v\f\r") at either end.
+  static std::string Trim(std::string_view text);
 
   // The value as compact JSON (the serializer's default settings).
   template <class T>

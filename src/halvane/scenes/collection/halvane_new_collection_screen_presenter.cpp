@@ -90,7 +90,7 @@ platform::Task<> HalvaneNewCollectionScreenPresenter::BindDataCollectionForAdapt
     const platform::Sprite* sprite = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(icon, true, "");
     auto tab = std::make_shared<TopButtonItemModel>();
     tab->Title = title;
-    tab->Icon = std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
+    tab->Icon = platform::BorrowSprite(sprite);
     tab->OnSelected = [this](const TopButtonItemModelPtr& t) { platform::Forget(OnButtonCategorySelected(t)); };
     tab->Index = position++;
     tab->SelectedIndex = 0;

@@ -10,11 +10,6 @@ namespace halvane {
 
 namespace {
 
-// The asset library keeps the sprite; the image only points at it.
-std::shared_ptr<const platform::Sprite> UnownedIcon(const platform::Sprite* sprite) {
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
 void ShowCollectionButton(const platform::ObjectRef<platform::Button>& button, bool shown) {
   if (platform::Button* b = button.Get()) b->GetGameObject().SetActive(shown);
 }
@@ -38,7 +33,7 @@ platform::Task<> HalvaneCollectionItemViewHelper::BindDataItem(ItemCollectionIte
   if (item) {
     const platform::Sprite* icon = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(item->ImageAddress, true, "");
     if (!view) co_return;
-    if (platform::Image* image = view->imgIcon.Get()) image->SetSprite(UnownedIcon(icon));
+    if (platform::Image* image = view->imgIcon.Get()) image->SetSprite(platform::BorrowSprite(icon));
   }
   if (!view) co_return;
   if (const HalvaneShopRecord* shop = model->ItemData->ShopBlueprintRecord) {

@@ -12,14 +12,6 @@
 
 namespace halvane {
 
-namespace {
-
-std::shared_ptr<const platform::Sprite> UnownedUnlockSprite(const platform::Sprite* sprite) {
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
-}  // namespace
-
 // [SECTION] Lose
 
 HalvaneLoseScreenPresenter::HalvaneLoseScreenPresenter(std::shared_ptr<platform::SignalBus> signalBus,
@@ -134,9 +126,10 @@ platform::Task<> HalvaneWinScreenPresenter::ItemUnlockProgress(std::string itemI
     const std::string address = item->ItemBlueprintRecord ? item->ItemBlueprintRecord->ImageAddress : std::string();
     const platform::Sprite* sprite = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(address, true, "");
     if (!view) co_return;
-    if (platform::Image* background = view->imgItemUnlockProgressBackground.Get()) background->SetSprite(UnownedUnlockSprite(sprite));
+    if (platform::Image* background = view->imgItemUnlockProgressBackground.Get())
+      background->SetSprite(platform::BorrowSprite(sprite));
     if (platform::Image* fill = view->imgItemUnlockProgress.Get()) {
-      fill->SetSprite(UnownedUnlockSprite(sprite));
+      fill->SetSprite(platform::BorrowSprite(sprite));
       fill->SetFillAmount(lastValue);
       sequence.Join(platform::TweenFillAmount(*fill, newValue, kProgressSeconds).SetEase(platform::Ease::Linear));
     }

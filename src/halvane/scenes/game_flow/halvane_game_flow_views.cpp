@@ -10,52 +10,43 @@
 
 namespace halvane {
 
-namespace {
-
-template <class... Refs>
-void ReaimGameFlowRefs(const platform::GameObject& self, Refs&... refs) {
-  ((refs = corbelin::ReaimAtCopy(refs, self)), ...);
-}
-
-}  // namespace
-
 void HalvaneGameplayScreen::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), btnHome, btnReplay, btnSkip, currencyView, levelText);
+  corbelin::ReaimAllAtCopy(GetGameObject(), btnHome, btnReplay, btnSkip, currencyView, levelText);
 }
 
 void HalvaneLoseScreenView::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), HomeButton, ReplayButton, SkipButton, CurrencyView);
+  corbelin::ReaimAllAtCopy(GetGameObject(), HomeButton, ReplayButton, SkipButton, CurrencyView);
 }
 
 void HalvaneWinScreenView::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), btnHome, btnReplay, btnNext, btnAds, currencyView, txtItemUnlockProgress,
-           imgItemUnlockProgress, imgItemUnlockProgressBackground, sliderItemUnlockProgress, imgLightGlow,
-           starRateView);
+  corbelin::ReaimAllAtCopy(GetGameObject(), btnHome, btnReplay, btnNext, btnAds, currencyView, txtItemUnlockProgress,
+                           imgItemUnlockProgress, imgItemUnlockProgressBackground, sliderItemUnlockProgress,
+                           imgLightGlow, starRateView);
 }
 
 void HalvaneHomeSimpleScreenView::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), PlayButton, LevelButton, ShopButton, SettingButtonView);
+  corbelin::ReaimAllAtCopy(GetGameObject(), PlayButton, LevelButton, ShopButton, SettingButtonView);
 }
 
 void HalvaneHomeTapToPlayScreenView::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), TaptoplayButton, ShopButton, CoinText, SettingButtonView);
+  corbelin::ReaimAllAtCopy(GetGameObject(), TaptoplayButton, ShopButton, CoinText, SettingButtonView);
 }
 
 void HalvaneLevelSelectScreenView::AwakeEngineEvent() {
-  ReaimGameFlowRefs(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
+  corbelin::ReaimAllAtCopy(GetGameObject(), HomeButton, CoinText, LevelGridAdapter);
   detail::ReconnectListContent(LevelGridAdapter.Get());
 }
 
-void BaseEndGameScreenView::AwakeEngineEvent() { ReaimGameFlowRefs(GetGameObject(), btnNext); }
+void BaseEndGameScreenView::AwakeEngineEvent() { corbelin::ReaimAllAtCopy(GetGameObject(), btnNext); }
 
 void HalvaneLoseOP2Screen::AwakeEngineEvent() {
   BaseEndGameScreenView::AwakeEngineEvent();
-  ReaimGameFlowRefs(GetGameObject(), btnContinue);
+  corbelin::ReaimAllAtCopy(GetGameObject(), btnContinue);
 }
 
 void HalvaneWinOP2Screen::AwakeEngineEvent() {
   BaseEndGameScreenView::AwakeEngineEvent();
-  ReaimGameFlowRefs(GetGameObject(), btnX2Reward, currencyView);
+  corbelin::ReaimAllAtCopy(GetGameObject(), btnX2Reward, currencyView);
 }
 
 // [SECTION] level cells

@@ -13,23 +13,10 @@
 
 namespace halvane {
 
-namespace {
-
-std::shared_ptr<const platform::Sprite> UnownedPopupSprite(const platform::Sprite* sprite) {
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
-template <class... Refs>
-void ReaimPopupRefs(const platform::GameObject& self, Refs&... refs) {
-  ((refs = corbelin::ReaimAtCopy(refs, self)), ...);
-}
-
-}  // namespace
-
 // [SECTION] Item unlock
 
 void HalvaneItemUnlockPopupView::AwakeEngineEvent() {
-  ReaimPopupRefs(GetGameObject(), CurrencyView, ImgItem, BtnHome, BtnGet, BtnSkip);
+  corbelin::ReaimAllAtCopy(GetGameObject(), CurrencyView, ImgItem, BtnHome, BtnGet, BtnSkip);
 }
 
 HalvaneItemUnlockPopupPresenter::HalvaneItemUnlockPopupPresenter(
@@ -64,7 +51,7 @@ platform::Task<> HalvaneItemUnlockPopupPresenter::BindData(std::shared_ptr<Halva
   const std::string address = row.ImageAddress;
   const platform::Sprite* sprite = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(address, true, "");
   if (!view) co_return;
-  if (platform::Image* image = view->ImgItem.Get()) image->SetSprite(UnownedPopupSprite(sprite));
+  if (platform::Image* image = view->ImgItem.Get()) image->SetSprite(platform::BorrowSprite(sprite));
 }
 
 void HalvaneItemUnlockPopupPresenter::Dispose() {
@@ -95,7 +82,7 @@ void HalvaneItemUnlockPopupPresenter::OnClickSkip() { CloseView(); }
 
 void HalvaneRateGameScreenView::AwakeEngineEvent() {
   const platform::GameObject& self = GetGameObject();
-  ReaimPopupRefs(self, TileText, YesButton, LaterButton);
+  corbelin::ReaimAllAtCopy(self, TileText, YesButton, LaterButton);
   Panel = corbelin::ReaimObjectAtCopy(Panel, self);
   for (auto& star : StarButtons) star = corbelin::ReaimAtCopy(star, self);
   for (auto& image : StarImages) image = corbelin::ReaimAtCopy(image, self);
@@ -166,7 +153,7 @@ void HalvaneRateGameScreenPresenter::OnClickLater() { CloseView(); }
 // [SECTION] Suggestion
 
 void HalvaneSuggestPopupView::AwakeEngineEvent() {
-  ReaimPopupRefs(GetGameObject(), ItemNameLabel, ItemIconImage, ButtonClaim, ButtonClose);
+  corbelin::ReaimAllAtCopy(GetGameObject(), ItemNameLabel, ItemIconImage, ButtonClaim, ButtonClose);
 }
 
 HalvaneSuggestPopupPresenter::HalvaneSuggestPopupPresenter(std::shared_ptr<platform::SignalBus> signalBus,
@@ -193,7 +180,7 @@ platform::Task<> HalvaneSuggestPopupPresenter::BindData(std::shared_ptr<HalvaneS
   if (!view) co_return;
   view->SetItemName(shown->ItemName);
   const platform::Sprite* icon = co_await gameAssets_->LoadAssetAsync<platform::Sprite>(shown->ItemIcon, true, "");
-  if (view) view->SetItemIcon(UnownedPopupSprite(icon));
+  if (view) view->SetItemIcon(platform::BorrowSprite(icon));
 }
 
 void HalvaneSuggestPopupPresenter::OnClaimButtonClicked() {

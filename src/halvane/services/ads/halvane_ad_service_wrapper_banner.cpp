@@ -5,11 +5,11 @@
 // run and on every return to the app, but never on the return from one of
 // the app's own full-screen ads.
 
-#include <chrono>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "corbelin/utilities/utils/date_time_extensions.h"
 #include "corbelin_services/ads/ad_signals.h"
 #include "halvane/services/ads/halvane_ad_service_wrapper.h"
 #include "platform/core/color.h"
@@ -17,14 +17,6 @@
 #include "platform/tasks/frame_awaiters.h"
 
 namespace halvane {
-namespace {
-
-// Seconds from `from` to `to` on the wall clock both were read from.
-double BannerSecondsBetween(const platform::DateTime& from, const platform::DateTime& to) {
-  return std::chrono::duration<double>(to.Wall() - from.Wall()).count();
-}
-
-}  // namespace
 
 // [SECTION] Banner
 
@@ -51,8 +43,8 @@ void HalvaneAdServiceWrapper::ShowBannerNow(int width, int height) {
     adServices_->ShowBannerAd(position, width, height);
   } else {
     const platform::DateTime now = Now();
-    const bool fresh =
-        BannerSecondsBetween(LastCollapsibleBannerChangeGuid, now) >= adServicesConfig_->CollapsibleBannerADInterval;
+    const bool fresh = corbelin::DateTimeExtensions::WallSecondsBetween(LastCollapsibleBannerChangeGuid, now) >=
+                       adServicesConfig_->CollapsibleBannerADInterval;
     if (fresh) LastCollapsibleBannerChangeGuid = now;
     collapsibleBannerAd_->ShowCollapsibleBannerAd(fresh, position);
   }
@@ -148,7 +140,7 @@ void HalvaneAdServiceWrapper::CheckShowFirstOpen() {
     signalBus_->Fire(corbelin::AppOpenEligibleSignal(""));
     IsFiredFirstOpenEligibleSignal = true;
   }
-  const double elapsed = BannerSecondsBetween(StartLoadingAOATime, Now());
+  const double elapsed = corbelin::DateTimeExtensions::WallSecondsBetween(StartLoadingAOATime, Now());
   const double threshold = LoadingTimeToShowAOA();
   if (elapsed <= threshold) {
     ShowAOAAdsIfAvailable(false);
@@ -177,7 +169,7 @@ void HalvaneAdServiceWrapper::OnApplicationPause(bool pauseStatus) {
     StartBackgroundTime = Now();
     return;
   }
-  const double away = BannerSecondsBetween(StartBackgroundTime, Now());
+  const double away = corbelin::DateTimeExtensions::WallSecondsBetween(StartBackgroundTime, Now());
   if (away < adServicesConfig_->MinPauseSecondToShowAoaAd) {
     logService_->Log(fmt::format("AOA background time: {}", away), corbelin::LogLevel::LOG);
     return;

@@ -20,10 +20,6 @@ namespace {
 constexpr double kLeaderboardPopupSeconds = 0.3;
 constexpr float kRowHeight = 60.0F;
 
-std::shared_ptr<const platform::Sprite> PlainLeaderboardSprite(const std::string& name) {
-  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
-}
-
 platform::GameObject& BuildRow() {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>("HalvaneLeaderboardItem");
   vt::RectOf(root).SetSizeDelta({0.0F, kRowHeight});
@@ -31,8 +27,8 @@ platform::GameObject& BuildRow() {
   auto& view = root.AddComponent<HalvaneLeaderboardItemView>();
   view.BackGround = &vt::ImageIn(root, "Background", {0, 0}, {1, 1});
   view.BackGround->SetRaycastTarget(false);
-  view.OtherSpriteBg = PlainLeaderboardSprite("leaderboard_row_bg");
-  view.YourSpriteBg = PlainLeaderboardSprite("leaderboard_row_bg_you");
+  view.OtherSpriteBg = vt::PlainSprite("leaderboard_row_bg");
+  view.YourSpriteBg = vt::PlainSprite("leaderboard_row_bg_you");
   view.RankText = &vt::TextIn(root, "Rank", {0.02F, 0.0F}, {0.22F, 1.0F});
   view.FlagImage = &vt::ImageIn(root, "Flag", {0.24F, 0.2F}, {0.32F, 0.8F});
   view.NameText = &vt::TextIn(root, "Name", {0.34F, 0.0F}, {0.8F, 1.0F});

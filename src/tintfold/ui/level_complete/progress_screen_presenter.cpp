@@ -8,13 +8,6 @@
 #include "tintfold/signals/coloring_signals.h"
 
 namespace tintfold {
-namespace {
-
-std::shared_ptr<const platform::Sprite> Borrow(const platform::Sprite* sprite) {
-  return std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
-}
-
-}  // namespace
 
 ProgressScreenPresenter::ProgressScreenPresenter(
     std::shared_ptr<platform::SignalBus> signalBus, std::shared_ptr<corbelin::ILogService> logService,
@@ -48,12 +41,13 @@ platform::Task<> ProgressScreenPresenter::RunBind(std::shared_ptr<ProgressScreen
   std::shared_ptr<corbelin::IGameAssets> assets = self->gameAssets_;
   const platform::Sprite* colored = co_await assets->LoadAssetAsync<platform::Sprite>(coloredKey, true, "");
   if (!colored) throw std::runtime_error("The brush picture '" + coloredKey + "' could not be loaded");
-  if (ProgressScreenView* view = self->View(); view && view->progressImage) view->progressImage->SetSprite(Borrow(colored));
+  if (ProgressScreenView* view = self->View(); view && view->progressImage)
+    view->progressImage->SetSprite(platform::BorrowSprite(colored));
   const platform::Sprite* base = co_await assets->LoadAssetAsync<platform::Sprite>(baseKey, true, "");
   if (!base) throw std::runtime_error("The brush picture '" + baseKey + "' could not be loaded");
   ProgressScreenView* view = self->View();
   if (!view) co_return;
-  if (view->baseImage) view->baseImage->SetSprite(Borrow(base));
+  if (view->baseImage) view->baseImage->SetSprite(platform::BorrowSprite(base));
   if (platform::Image* fill = view->progressImage.Get()) {
     fill->SetFillAmount(0.0F);
     platform::Tween tween = platform::TweenFillAmount(*fill, 1.0F, 2.0);

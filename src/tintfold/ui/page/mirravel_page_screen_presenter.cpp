@@ -130,7 +130,7 @@ platform::Task<> MirravelPageScreenPresenter::RunSetLevel(std::shared_ptr<Mirrav
     const platform::Sprite* sprite =
         co_await assets->LoadAssetAsync<platform::Sprite>(Strings::ToIconLevelAddress(record.PrefabName), true, "");
     if (!sprite) throw std::runtime_error("no icon");
-    icon = std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite);
+    icon = platform::BorrowSprite(sprite);
     found = true;
   } catch (...) {
     found = false;

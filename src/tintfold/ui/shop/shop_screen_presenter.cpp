@@ -53,7 +53,7 @@ platform::Task<> ShopScreenPresenter::RunInitOrRefresh(std::shared_ptr<ShopScree
     const platform::Sprite* picture = co_await pictures[i];
     if (!picture) throw std::runtime_error("The picture of the item '" + items[i]->Id + "' could not be loaded");
     models.push_back(ShopItemModel{items[i], self->inventoryDataController_, self->gameAssets_,
-                                   std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), picture),
+                                   platform::BorrowSprite(picture),
                                    [weak] {
                                      if (auto presenter = weak.lock()) presenter->RefreshShop();
                                    }});

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "corbelin/utilities/utils/extension_method.h"
@@ -33,6 +34,14 @@ TEST(StringExtensionTest, ToSnakeCase) {
       {"A\xFF" "Z", "a\xFF" "_z"},                // a malformed byte passes through
   };
   for (const Case& c : cases) EXPECT_EQ(StringExtension::ToSnakeCase(c.input), c.expected) << c.input;
+}
+
+TEST(StringExtensionTest, TrimDropsAsciiWhiteSpaceAtBothEndsOnly) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"  id \t", "id"}, {"\r\n\v\fa b\n", "a b"}, {"", ""}, {" \t\n", ""}, {"x", "x"},
+      {"\xC2\xA0x", "\xC2\xA0x"},  // a UTF-8 no-break space is not ASCII white space
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(StringExtension::Trim(input), expected) << input;
 }
 
 TEST(StringExtensionTest, ToJsonUsesCompactDefaults) {

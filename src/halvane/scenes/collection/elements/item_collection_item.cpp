@@ -55,7 +55,7 @@ platform::Task<> ItemCollectionItemPresenter::BindDataAsync(ItemCollectionItemMo
     if (!view) co_return;
     // The asset library keeps the sprite; the image only points at it.
     if (platform::Image* image = view->ItemImage.Get())
-      image->SetSprite(std::shared_ptr<const platform::Sprite>(std::shared_ptr<const platform::Sprite>(), sprite));
+      image->SetSprite(platform::BorrowSprite(sprite));
   }
   if (const HalvaneShopRecord* shop = record.ShopBlueprintRecord) {
     if (platform::Text* price = view->PriceText.Get()) price->SetText(corbelin::FormatComposite("{0}", shop->Price));

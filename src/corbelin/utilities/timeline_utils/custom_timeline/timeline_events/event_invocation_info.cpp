@@ -5,23 +5,15 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "corbelin/utilities/utils/string_extension.h"
 #include "platform/core/log_console.h"
 
 namespace corbelin {
 
 namespace detail {
 
-namespace {
-std::string TrimmedInvocationText(const std::string& input) {
-  const auto first = std::find_if_not(input.begin(), input.end(), [](unsigned char c) { return std::isspace(c); });
-  const auto last =
-      std::find_if_not(input.rbegin(), input.rend(), [](unsigned char c) { return std::isspace(c); }).base();
-  return first < last ? std::string(first, last) : std::string();
-}
-}  // namespace
-
 bool ParseEventFloat(const std::string& input, float& out) {
-  std::string text = TrimmedInvocationText(input);
+  std::string text = StringExtension::Trim(input);
   if (!text.empty() && text[0] == '+') text.erase(0, 1);
   if (text.empty()) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -29,7 +21,7 @@ bool ParseEventFloat(const std::string& input, float& out) {
 }
 
 bool ParseEventInt(const std::string& input, int& out) {
-  std::string text = TrimmedInvocationText(input);
+  std::string text = StringExtension::Trim(input);
   if (!text.empty() && text[0] == '+') text.erase(0, 1);
   if (text.empty()) return false;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -37,7 +29,7 @@ bool ParseEventInt(const std::string& input, int& out) {
 }
 
 bool ParseEventBool(const std::string& input, bool& out) {
-  std::string text = TrimmedInvocationText(input);
+  std::string text = StringExtension::Trim(input);
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
   if (text == "true") {
     out = true;
