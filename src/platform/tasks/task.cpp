@@ -50,19 +50,30 @@ void TaskStateBase::Complete(std::exception_ptr error) noexcept {
   const TaskStatus status = Classify(error);
   std::coroutine_handle<> first;
   std::vector<std::coroutine_handle<>> more;
+  auto finish = [&] {
+    status_.store(status, std::memory_order_release);
+    first = std::exchange(firstWaiter_, {});
+    more.swap(moreWaiters_);
+  };
   bool report = false;
   {
     std::lock_guard lock(mutex_);
     error_ = error;
-    status_.store(status, std::memory_order_release);
-    first = std::exchange(firstWaiter_, {});
-    more.swap(moreWaiters_);
     if (status == TaskStatus::Faulted && forgotten_ && !observed_) {
       observed_ = true;
       report = true;
+    } else {
+      finish();
     }
   }
-  if (report) LogConsole::Instance().ReportUnhandled(error);
+  if (report) {
+    // The fault of a forgotten task is reported before the task is seen to
+    // be done, so whoever sees it done (on any thread) sees the report too.
+    // The report is made outside the lock, as the log may call out.
+    LogConsole::Instance().ReportUnhandled(error);
+    std::lock_guard lock(mutex_);
+    finish();
+  }
   // Nothing below touches this state: a waiter may release it.
   ResumeWaiters(first, more);
 }
