@@ -96,7 +96,7 @@ class SnakeCaseLetterCase {
   locale_t locale_;
 };
 
-const SnakeCaseLetterCase& LetterCase() {
+const SnakeCaseLetterCase& SnakeCaseLetters() {
   static const SnakeCaseLetterCase letterCase;
   return letterCase;
 }
@@ -107,7 +107,7 @@ std::string StringExtension::ToSnakeCase(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 4);
   std::size_t position = 0;  // in characters
-  const SnakeCaseLetterCase& letterCase = LetterCase();
+  const SnakeCaseLetterCase& letterCase = SnakeCaseLetters();
   while (!text.empty()) {
     const std::optional<Decoded> decoded = DecodeUtf8(text);
     if (!decoded) {  // a malformed byte passes through as it is
