@@ -134,8 +134,9 @@ TEST_F(TransformTest, AChangeBelowMovesTheSubtreeVersionOnAndOneBesideDoesNot) {
     EXPECT_NE(root.GetTransform().SubtreeVersion(), rootVersion);
     EXPECT_NE(middle.GetTransform().SubtreeVersion(), middleVersion);
     EXPECT_EQ(beside.GetTransform().SubtreeVersion(), besideVersion);
+    const bool otherOutside = other.GetTransform().Parent() == nullptr;  // else it goes with the root
     DestroyImmediate(root);
-    if (other.GetTransform().Parent() == nullptr) DestroyImmediate(other);
+    if (otherOutside) DestroyImmediate(other);
   }
 }
 
