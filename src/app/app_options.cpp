@@ -53,6 +53,8 @@ AppOptions ParseOptions(int argc, char** argv) {
       options.noAppOpenWait = true;
     } else if (arg == "--simulated-sdks") {
       options.simulatedSdks = true;
+    } else if (arg == "--verbose") {
+      options.verbose = true;
     } else if (arg == "--terminal") {
       options.terminal = true;
     } else if (arg == "--seed") {

@@ -5,10 +5,13 @@
 
 #include "frontend/view/screen_report.h"
 #include "platform/core/bounds.h"
+#include "platform/physics/physics.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/rendering/renderer.h"
 #include "platform/scene/camera.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace frontend {
@@ -109,6 +112,32 @@ std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes,
     hi = corner == 0 ? point : glm::max(hi, point);
   }
   return platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+}  // namespace frontend
+
+namespace frontend {
+
+bool ShownOnScreen(const platform::SceneManager& scenes, const std::string& name) {
+  const platform::GameObject* object = FindObjectByName(scenes, name);
+  if (!object) return false;
+  return !UiRectOf(*object) || platform::CanvasGroup::EffectiveAlpha(*object) > 0.0F;
+}
+
+std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& scenes) {
+  std::vector<std::string> names;
+  for (const platform::Collider* collider : platform::Collider::ActiveColliders()) {
+    if (collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
+    if (const platform::Rigidbody* body = collider->AttachedRigidbody(); body && !body->IsKinematic()) continue;
+    const platform::GameObject& object = collider->GetGameObject();
+    if (UnderCanvas(object)) continue;
+    const std::string name = DisplayName(object.Name());
+    if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
+    std::string ignored;
+    if (!ScreenRectOf(scenes, name, ignored) || !ScreenPointOf(scenes, name, ignored)) continue;
+    names.push_back(name);
+  }
+  return names;
 }
 
 }  // namespace frontend
