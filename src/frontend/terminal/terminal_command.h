@@ -7,9 +7,10 @@
 //   scrub FROM OVER [S]  press on FROM and carry it back and forth, row by
 //                        row, until it has passed over all of OVER, in S
 //                        seconds (10 by default); release
-//   pour S               at the cooking's pour step, pour the chosen
-//                        ingredient for S seconds (the finger moving to and
-//                        fro over the pour area); at its mixing step, stir
+//   pour [S]             at the cooking's pour step, pour the chosen
+//                        ingredient for S seconds (10 by default), the
+//                        finger moving to and fro over the pour area; at its
+//                        mixing step, stir the same way
 //   text WORDS           type WORDS into the focused input field
 //   back                 the back key
 //   wait S               let S seconds of game time pass
@@ -42,7 +43,7 @@ struct ScrubCommand {
   double seconds = 10.0;
 };
 struct PourCommand {
-  double seconds = 3.0;
+  double seconds = 10.0;  // enough for any ingredient of the shipped tables
 };
 struct TextCommand {
   std::string text;

@@ -67,6 +67,22 @@ bool GenericBarPartName(const std::string& name) {
   return kParts.contains(DisplayName(name));
 }
 
+std::string SpriteName(const platform::Image& image) {
+  const auto& sprite = image.GetSprite();
+  return sprite ? sprite->Name() : std::string();
+}
+
+// True when a button shows nothing of its own: no text, no picture.
+bool BareButton(const platform::GameObject& button) {
+  for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
+    if (text->IsActiveAndEnabled() && !OneLine(text->GetText()).empty()) return false;
+  }
+  for (const platform::Image* image : button.GetComponentsInChildren<platform::Image>()) {
+    if (image->IsActiveAndEnabled() && !SpriteName(*image).empty()) return false;
+  }
+  return true;
+}
+
 // Where an object belongs on the screen, found once per object of a report
 // from its parent's: its panel (the outermost object with an enabled canvas
 // group under its root canvas, else the root canvas's object), and the
@@ -97,6 +113,13 @@ class Places {
     }
   }
 
+  // The object whose pictures and texts label `button`: the item holding
+  // it when it is the item's bare button, else the button itself.
+  const platform::GameObject& LabelRoot(const platform::GameObject& button) {
+    const platform::Transform* parent = button.GetTransform().Parent();
+    return parent && ItemButton(parent->GetGameObject()) == &button ? parent->GetGameObject() : button;
+  }
+
   const Place& Of(const platform::GameObject& object) {
     if (auto it = places_.find(&object); it != places_.end()) return it->second;
     Place place;
@@ -112,20 +135,40 @@ class Places {
       }
     }
     if (EnabledComponent<platform::InputField>(object)) place.field = &object;
-    if (EnabledComponent<platform::IPointerClickHandler>(object)) place.clicker = &object;
+    if (EnabledComponent<platform::IPointerClickHandler>(object)) {
+      place.clicker = &object;
+    } else if (parent && !place.clicker) {
+      // The picture and texts beside an item's bare button are what the
+      // button shows.
+      if (const platform::GameObject* button = ItemButton(parent->GetGameObject())) place.clicker = button;
+    }
     if (auto bar = barRoots_.find(&object); bar != barRoots_.end()) place.slider = bar->second;
     return places_.emplace(&object, place).first->second;
   }
 
  private:
+  // The one bare button among the direct children of `item`, which is no
+  // screen of its own; null when there is none or more than one.
+  const platform::GameObject* ItemButton(const platform::GameObject& item) {
+    if (auto it = itemButtons_.find(&item); it != itemButtons_.end()) return it->second;
+    const platform::GameObject* found = nullptr;
+    if (!item.GetComponent<platform::Canvas>() && !item.GetComponent<platform::CanvasGroup>()) {
+      int clickers = 0;
+      for (const platform::Transform* child : item.GetTransform().Children()) {
+        const platform::GameObject& object = child->GetGameObject();
+        if (!object.ActiveSelf() || !EnabledComponent<platform::IPointerClickHandler>(object)) continue;
+        ++clickers;
+        found = &object;
+      }
+      if (clickers != 1 || !BareButton(*found)) found = nullptr;
+    }
+    return itemButtons_.emplace(&item, found).first->second;
+  }
+
   std::unordered_map<const platform::GameObject*, Place> places_;
   std::unordered_map<const platform::GameObject*, const platform::Slider*> barRoots_;
+  std::unordered_map<const platform::GameObject*, const platform::GameObject*> itemButtons_;
 };
-
-std::string SpriteName(const platform::Image& image) {
-  const auto& sprite = image.GetSprite();
-  return sprite ? sprite->Name() : std::string();
-}
 
 // The picture a button shows, by the name the game gives it; else its key
 // when the button has nothing else to say (`fallbackToKey`).
@@ -143,8 +186,8 @@ std::string ButtonPicture(const platform::GameObject& button, const IGameStatus*
   return fallbackToKey ? firstKey : std::string();
 }
 
-// What a button says: the name of the picture it shows, then its texts;
-// else its picture's key, else its object's name.
+// What a button says (`button` or the item holding it): the name of the
+// picture it shows, then its texts; else its picture's key; else nothing.
 std::string ButtonLabel(const platform::GameObject& button, const IGameStatus* status) {
   std::string texts;
   for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
@@ -156,7 +199,7 @@ std::string ButtonLabel(const platform::GameObject& button, const IGameStatus* s
   }
   std::string label = ButtonPicture(button, status, texts.empty());
   if (!texts.empty()) label += (label.empty() ? "" : " ") + texts;
-  return label.empty() ? CaptionFromName(button.Name()) : label;
+  return label;
 }
 
 // A bar's name: its object's, or its nearest ancestor's that says more
@@ -320,7 +363,8 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
       if (!events || events->ClickTargetAt(center) != buttonObject) continue;
       ReportButton button;
       button.number = static_cast<int>(report.buttons.size()) + 1;
-      button.label = ButtonLabel(*buttonObject, status);
+      button.label = ButtonLabel(places.LabelRoot(*buttonObject), status);
+      if (button.label.empty()) button.label = CaptionFromName(buttonObject->Name());
       button.tapPoint = center;
       button.object = const_cast<platform::GameObject*>(buttonObject);
       if (const auto* selectable = buttonObject->GetComponent<platform::Selectable>()) {

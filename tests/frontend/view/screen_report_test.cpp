@@ -143,6 +143,11 @@ TEST_F(ScreenReportTest, BarsShowTheirValuesAndPicturesAreNamedByTheGame) {
   platform::Button& ordered = MakeButton(screen.GetTransform(), "Ingredient", 500, 500);
   ordered.GetComponent<platform::Image>()->SetSprite(Picture("icon_diy_melon"));
   ScreenLabel(ordered.GetTransform(), "Tag", 0, 0, "Ordered");
+  // An item whose bare button lies under its picture and its badge.
+  auto& item = UiFixture::MakeRect("Ingredient", screen.GetTransform(), 750, 500, 200, 100);
+  MakeButton(item, "IngredientButton", 0, 0);
+  UiFixture::MakeImage("Picture", item, 50, 50, 10, 10).SetSprite(Picture("icon_diy_melon"));
+  ScreenLabel(item, "AdBadge", 150, 80, "AD").SetRaycastTarget(false);
   // A picture object made for a key, its sprite not set.
   UiFixture::MakeImage("feature_diy(Clone)", screen.GetTransform(), 0, 300, 90, 90);
 
@@ -155,6 +160,7 @@ TEST_F(ScreenReportTest, BarsShowTheirValuesAndPicturesAreNamedByTheGame) {
             "  [1] Melon\n"
             "  [2] icon_unknown\n"
             "  [3] Melon Ordered\n"
+            "  [4] Melon AD\n"
             "  image Cooking\n");
 }
 
