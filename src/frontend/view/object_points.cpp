@@ -12,6 +12,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 
 namespace frontend {
@@ -126,6 +127,7 @@ bool ShownOnScreen(const platform::SceneManager& scenes, const std::string& name
 
 std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& scenes) {
   std::vector<std::string> names;
+  const platform::EventSystem* events = platform::EventSystem::Current();
   for (const platform::Collider* collider : platform::Collider::ActiveColliders()) {
     if (collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
     if (const platform::Rigidbody* body = collider->AttachedRigidbody(); body && !body->IsKinematic()) continue;
@@ -134,7 +136,10 @@ std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& sce
     const std::string name = DisplayName(object.Name());
     if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
     std::string ignored;
-    if (!ScreenRectOf(scenes, name, ignored) || !ScreenPointOf(scenes, name, ignored)) continue;
+    const std::optional<glm::vec2> point = ScreenPointOf(scenes, name, ignored);
+    if (!point || !ScreenRectOf(scenes, name, ignored)) continue;
+    // A press there would reach the UI over it instead.
+    if (events && events->Raycast(*point)) continue;
     names.push_back(name);
   }
   return names;

@@ -186,6 +186,10 @@ TEST_F(ScreenReportTest, TheWorldListsWhatAFingerCanPressWhereTheCameraShowsIt) 
   thing("Sensor", {0, 0, 0}, true).GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
   platform::GameObject& hidden = thing("Hidden", {0, 0, 0}, true);
   hidden.SetActive(false);
+  // Under a popup a press reaches the popup, not the world.
+  thing("UnderPopup", {3, 3, 0}, true);
+  const glm::vec3 under = camera.WorldToScreenPoint({3, 3, 0});
+  UiFixture::MakeImage("Popup", canvas.GetTransform(), under.x - 20, under.y - 20, 40, 40);
 
   const ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
   EXPECT_EQ(report.world, (std::vector<std::string>{"Bowl", "Fish"}));
