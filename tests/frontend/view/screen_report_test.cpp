@@ -187,8 +187,9 @@ TEST_F(ScreenReportTest, TheWorldListsWhatAFingerCanPressWhereTheCameraShowsIt) 
   platform::GameObject& hidden = thing("Hidden", {0, 0, 0}, true);
   hidden.SetActive(false);
   // Under a popup a press reaches the popup, not the world.
-  thing("UnderPopup", {3, 3, 0}, true);
-  const glm::vec3 under = camera.WorldToScreenPoint({3, 3, 0});
+  thing("UnderPopup", {0, -3, 0}, true);
+  const glm::vec3 under = camera.WorldToScreenPoint({0, -3, 0});
+  ASSERT_TRUE(under.x > 20 && under.x < 980 && under.y > 20 && under.y < 980) << "on the canvas";
   UiFixture::MakeImage("Popup", canvas.GetTransform(), under.x - 20, under.y - 20, 40, 40);
 
   const ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
