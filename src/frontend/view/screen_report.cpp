@@ -61,6 +61,35 @@ T* EnabledComponent(const platform::GameObject& object) {
   return nullptr;
 }
 
+// What the row holding `button` shows beside it: the first picture the game
+// names, else the first text, of the nearest ancestor (below its screen)
+// that shows anything besides the button; empty when there is none.
+std::string RowName(const platform::GameObject& button, const IGameStatus* status) {
+  const auto outside = [&button](const platform::Component& part) {
+    for (const platform::Transform* t = &part.GetGameObject().GetTransform(); t; t = t->Parent()) {
+      if (&t->GetGameObject() == &button) return false;
+    }
+    return true;
+  };
+  for (const platform::Transform* up = button.GetTransform().Parent(); up; up = up->Parent()) {
+    const platform::GameObject& row = up->GetGameObject();
+    if (row.GetComponent<platform::Canvas>() || row.GetComponent<platform::CanvasGroup>()) break;
+    if (status) {
+      for (const platform::Image* image : row.GetComponentsInChildren<platform::Image>()) {
+        if (!image->IsActiveAndEnabled() || !outside(*image)) continue;
+        const auto& sprite = image->GetSprite();
+        const std::string key = sprite ? sprite->Name() : DisplayName(image->GetGameObject().Name());
+        if (std::string name = status->PictureName(key); !name.empty()) return name;
+      }
+    }
+    for (const platform::Text* text : row.GetComponentsInChildren<platform::Text>()) {
+      if (!text->IsActiveAndEnabled() || !outside(*text)) continue;
+      if (std::string line = OneLine(text->GetText()); !line.empty()) return line;
+    }
+  }
+  return {};
+}
+
 // Object names that say nothing about what a bar measures.
 bool GenericBarPartName(const std::string& name) {
   static const std::set<std::string> kParts = {"Slider", "Fill", "Background", "Bar", "Handle", "Fill Area"};
@@ -198,6 +227,8 @@ std::string ButtonLabel(const platform::GameObject& button, const IGameStatus* s
     texts += line;
   }
   std::string label = ButtonPicture(button, status, texts.empty());
+  // A text that already names the picture says it once.
+  if (!label.empty() && texts.starts_with(label)) label.clear();
   if (!texts.empty()) label += (label.empty() ? "" : " ") + texts;
   return label;
 }
@@ -328,6 +359,7 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
   const platform::EventSystem* events = platform::EventSystem::Current();
   std::map<const platform::GameObject*, std::size_t> panels;
   std::set<const platform::GameObject*> done;  // buttons and fields already listed
+  std::vector<std::pair<std::size_t, std::size_t>> buttonLines;  // panel and line of each button
   Places places(scenes);
 
   for (const UiElement& element : CollectUiElements()) {
@@ -370,12 +402,27 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
       if (const auto* selectable = buttonObject->GetComponent<platform::Selectable>()) {
         button.interactable = selectable->IsInteractable();
       }
-      panel.lines.push_back(fmt::format("[{}] {}{}", button.number, button.label,
-                                        button.interactable ? "" : " (disabled)"));
+      buttonLines.push_back({at->second, panel.lines.size()});
+      panel.lines.emplace_back();  // written once every label is known
       report.buttons.push_back(std::move(button));
       continue;
     }
     if (std::string line = ElementLine(element, status); !line.empty()) panel.lines.push_back(std::move(line));
+  }
+  // Buttons that read alike ("Buy" on every row of a shop) are told apart by
+  // what their row shows.
+  std::map<std::string, int> sameLabel;
+  for (const ReportButton& button : report.buttons) ++sameLabel[button.label];
+  for (std::size_t i = 0; i < report.buttons.size(); ++i) {
+    ReportButton& button = report.buttons[i];
+    if (sameLabel[button.label] > 1) {
+      if (const platform::GameObject* object = button.object.Get()) {
+        if (std::string row = RowName(*object, status); !row.empty()) button.label += " (" + row + ")";
+      }
+    }
+    const auto [panelIndex, lineIndex] = buttonLines[i];
+    report.panels[panelIndex].lines[lineIndex] =
+        fmt::format("[{}] {}{}", button.number, button.label, button.interactable ? "" : " (disabled)");
   }
   report.world = TouchableWorldObjects(scenes);
   if (status) report.status = status->Fields();

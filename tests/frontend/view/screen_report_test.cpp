@@ -164,6 +164,31 @@ TEST_F(ScreenReportTest, BarsShowTheirValuesAndPicturesAreNamedByTheGame) {
             "  image Cooking\n");
 }
 
+TEST_F(ScreenReportTest, ButtonsThatReadAlikeAreToldApartByWhatTheirRowShows) {
+  platform::GameObject& shop = Screen("ShopScreen");
+  const auto row = [&](const std::string& name, float y, const std::string& picture) {
+    auto& item = UiFixture::MakeRect("ShopItem", shop.GetTransform(), 0, y, 1000, 100);
+    if (!picture.empty()) UiFixture::MakeImage("Picture", item, 0, 0, 100, 100).SetSprite(Picture(picture));
+    ScreenLabel(item, "Name", 100, 0, name);
+    auto& buyable = UiFixture::MakeRect("Buyable", item, 600, 0, 400, 100);
+    MakeButton(buyable, "BuyButton", 0, 0);
+  };
+  row("Melon", 800, "icon_diy_melon");  // named by its picture
+  row("Pear", 600, "");                 // by its text
+  MakeButton(shop.GetTransform(), "BuyButton", 0, 100);  // alone in no row: as it is
+
+  NamingStatus status;
+  EXPECT_EQ(BuildScreenReport(ui.scenes, &status).Format(),
+            "== Untitled ==\n"
+            "ShopScreen\n"
+            "  image icon_diy_melon (Melon)\n"
+            "  \"Melon\"\n"
+            "  [1] Buy (Melon)\n"
+            "  \"Pear\"\n"
+            "  [2] Buy (Pear)\n"
+            "  [3] Buy\n");
+}
+
 TEST_F(ScreenReportTest, TheWorldListsWhatAFingerCanPressWhereTheCameraShowsIt) {
   platform::GameObject& cameraObject = platform::GameObject::Create("Main Camera");
   cameraObject.GetTransform().SetPosition({0, 0, -10});
