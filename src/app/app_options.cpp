@@ -27,7 +27,7 @@ const char* const kUsage =
     "  drag FROM TO [S]     drag the thing FROM onto TO and hold it there S seconds\n"
     "                       (3; at most 600); 'drag Box Box 0' taps a thing of the world\n"
     "  scrub FROM OVER [S]  carry FROM back and forth over OVER for S seconds (10)\n"
-    "  pour [S]             pour the chosen ingredient, or stir, for S seconds (10)\n"
+    "  pour [S]             pour the chosen ingredient, or stir, for S seconds (15)\n"
     "  text WORDS           type into the text field\n"
     "  back                 the back key\n"
     "  wait S               let S seconds of game time pass (at most 3600)\n"

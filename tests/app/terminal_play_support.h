@@ -5,10 +5,18 @@
 
 #include <sqlite3.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,11 +48,12 @@ inline std::string ReadWholeFile(const std::filesystem::path& path) {
 inline std::string LogOf(const std::filesystem::path& folder) { return ReadWholeFile(folder / "zephly.log"); }
 
 // Runs the game in the terminal with `args`, the commands of `commandFile`
-// piped in.
+// piped in; `environment` ("NAME=value ...") is set for the game only.
 inline RunResult PlayCommandFile(const std::string& args, const std::filesystem::path& commandFile,
-                                 const std::filesystem::path& dataFolder) {
-  const std::string command = std::string(ZEPHLY_APP_PATH) + " --terminal --data-dir " + dataFolder.string() + " " +
-                              args + " < " + commandFile.string() + " 2>&1";
+                                 const std::filesystem::path& dataFolder, const std::string& environment = "") {
+  const std::string command = (environment.empty() ? "" : "env " + environment + " ") + std::string(ZEPHLY_APP_PATH) +
+                              " --terminal --data-dir " + dataFolder.string() + " " + args + " < " +
+                              commandFile.string() + " 2>&1";
   RunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -64,11 +73,11 @@ inline RunResult PlayCommands(const std::string& args, const std::string& comman
 }
 
 // Runs the game in the terminal with `commands` written to its input, which
-// stays open, until its standard output holds `marker` (counted from
-// `after`, the text before which is not looked at); then kills it outright
-// (as a crash or a phone's system would) and returns what it printed.
+// stays open, until its standard output holds `marker`; then kills it
+// outright (as a crash or a phone's system would) and returns what it
+// printed.
 inline std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
-                                 const std::filesystem::path& dataFolder, std::size_t occurrence = 1) {
+                                 const std::filesystem::path& dataFolder, const std::string& environment = "") {
   const auto out = dataFolder / "killed_run.txt";
   int input[2];
   if (pipe(input) != 0) return "no pipe";
@@ -80,8 +89,9 @@ inline std::string PlayAndKillAt(const std::string& args, const std::string& com
     const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     dup2(fd, STDOUT_FILENO);
     dup2(fd, STDERR_FILENO);
-    const std::string command =
-        std::string(ZEPHLY_APP_PATH) + " --terminal --data-dir " + dataFolder.string() + " " + args;
+    const std::string command = (environment.empty() ? "" : "env " + environment + " ") +
+                                std::string(ZEPHLY_APP_PATH) + " --terminal --data-dir " + dataFolder.string() + " " +
+                                args;
     execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -93,9 +103,7 @@ inline std::string PlayAndKillAt(const std::string& args, const std::string& com
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (written == static_cast<ssize_t>(commands.size()) && std::chrono::steady_clock::now() < deadline) {
     output = ReadWholeFile(out);
-    std::size_t seen = 0;
-    for (std::size_t at = output.find(marker); at != std::string::npos; at = output.find(marker, at + 1)) ++seen;
-    if (seen >= occurrence) break;
+    if (output.find(marker) != std::string::npos) break;
     if (waitpid(child, nullptr, WNOHANG) == child) return output + "\n(the game ended by itself)";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -159,5 +167,96 @@ inline void SeedPlayer(const platform::TempDir& data, int level, int coins) {
                       std::to_string(coins) + "}}}");
   store.Save();
 }
+
+// The coins the game stored in `folder`; -1 when there are none.
+inline long StoredCoins(const std::filesystem::path& folder) {
+  const auto rows = StoredData(folder);
+  const auto it = rows.find("LD-HalvaneInventoryData");
+  if (it == rows.end()) return -1;
+  // {"IDToCurrencyData":{"Coin":{...,"Value":N}}}: the Value after "Coin".
+  const std::string& json = it->second;
+  const auto coin = json.find("\"Coin\":{");
+  const auto value = coin == std::string::npos ? coin : json.find("\"Value\":", coin);
+  if (value == std::string::npos) return -1;
+  return std::strtol(json.c_str() + value + 8, nullptr, 10);
+}
+
+// A world-time service on the loopback interface, answering every
+// "GET /api/ip" with a time 25 hours after the one before, from
+// 2024-01-01 00:00 UTC on: a piggy bank is full at each reading. Stops when
+// destroyed.
+class WorldTimeServer {
+ public:
+  WorldTimeServer() {
+    listener_ = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = 0;
+    if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 16) != 0) {
+      return;
+    }
+    socklen_t length = sizeof address;
+    getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
+  }
+  ~WorldTimeServer() {
+    stop_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (listener_ >= 0) close(listener_);
+  }
+  WorldTimeServer(const WorldTimeServer&) = delete;
+  WorldTimeServer& operator=(const WorldTimeServer&) = delete;
+
+  bool Running() const { return port_ != 0; }
+  // The environment that points the game at this service.
+  std::string Environment() const {
+    return "ZEPHLY_WORLD_TIME_API_URL=http://127.0.0.1:" + std::to_string(port_) + "/api";
+  }
+
+ private:
+  void Serve() {
+    while (!stop_) {
+      pollfd waiting{listener_, POLLIN, 0};
+      if (poll(&waiting, 1, 50) <= 0) continue;  // looks at `stop_` now and then
+      const int client = accept(listener_, nullptr, nullptr);
+      if (client < 0) continue;
+      Answer(client);
+      close(client);
+    }
+  }
+
+  void Answer(int client) {
+    // The request is read to its blank line (or for a second at most).
+    std::string request;
+    char buffer[1024];
+    while (request.find("\r\n\r\n") == std::string::npos) {
+      pollfd readable{client, POLLIN, 0};
+      if (poll(&readable, 1, 1000) <= 0) return;
+      const ssize_t n = read(client, buffer, sizeof buffer);
+      if (n <= 0) return;
+      request.append(buffer, static_cast<std::size_t>(n));
+    }
+    const std::time_t at = 1'704'067'200 + static_cast<std::time_t>(answered_++) * 25 * 3600;
+    std::tm utc{};
+    gmtime_r(&at, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%dT%H:%M:%S+00:00", &utc);
+    const std::string body =
+        std::string("{\"datetime\":\"") + stamp + "\",\"utc_datetime\":\"" + stamp + "\"}";
+    const std::string response = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: " +
+                                 std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+    const ssize_t written = write(client, response.data(), response.size());
+    (void)written;
+  }
+
+  int listener_ = -1;
+  int port_ = 0;
+  std::atomic<bool> stop_{false};
+  long answered_ = 0;
+  std::thread thread_;
+};
 
 }  // namespace terminal_play

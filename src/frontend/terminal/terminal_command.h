@@ -8,9 +8,10 @@
 //                        row, until it has passed over all of OVER, in S
 //                        seconds (10 by default); release
 //   pour [S]             at the cooking's pour step, pour the chosen
-//                        ingredient for S seconds (10 by default), the
-//                        finger moving to and fro over the pour area; at its
-//                        mixing step, stir the same way
+//                        ingredient, the finger moving to and fro over the
+//                        pour area until the step is over, for S seconds at
+//                        most (15 by default); at its mixing step, stir the
+//                        same way
 //   text WORDS           type WORDS into the focused input field
 //   back                 the back key
 //   wait S               let S seconds of game time pass
@@ -43,7 +44,7 @@ struct ScrubCommand {
   double seconds = 10.0;
 };
 struct PourCommand {
-  double seconds = 10.0;  // enough for any ingredient of the shipped tables
+  double seconds = 15.0;  // enough for any ingredient of the shipped tables
 };
 struct TextCommand {
   std::string text;

@@ -95,13 +95,29 @@ void TerminalFrontEnd::Run(const std::function<bool()>& shouldStop) {
 // [SECTION] Frames
 
 void TerminalFrontEnd::StepFrame(double dt) {
+  // A pour ends once its step is over: the area it pours over fades out.
+  if (!pourArea_.empty() && ++framesSincePourLook_ >= kLookEveryFrames) {
+    framesSincePourLook_ = 0;
+    if (!gestures_.Busy() || !ShownOnScreen(engine_.scenes, pourArea_)) {
+      if (gestures_.Busy()) gestures_.Cancel();
+      pourArea_.clear();
+    }
+  }
   gestures_.BeforeFrame(dt);
   if (options_.clock) options_.clock->Advance(std::chrono::duration<double>(dt));
   engine_.loop.Step(dt);
   sinceCommand_ += dt;
   waitLeft_ -= dt;
   sinceLook_ += dt;
-  if (++framesSinceLook_ < kLookEveryFrames && !gestures_.Busy()) return;
+  if (gestures_.Busy()) {
+    // A gesture in play is not a settled screen; the screen is looked at
+    // again once it is over.
+    stableFor_ = 0.0;
+    sinceLook_ = 0.0;
+    framesSinceLook_ = 0;
+    return;
+  }
+  if (++framesSinceLook_ < kLookEveryFrames) return;
   framesSinceLook_ = 0;
   std::string text = Redraw();
   if (text == seenText_) {
@@ -305,7 +321,10 @@ void TerminalFrontEnd::Execute(const TerminalCommand& command) {
                    for (const char* name : {"PourArea", "MixArea"}) {
                      if (!ShownOnScreen(engine_.scenes, name)) continue;
                      area = ScreenRectOf(engine_.scenes, name, error);
-                     if (area) break;
+                     if (!area) continue;
+                     pourArea_ = name;
+                     framesSincePourLook_ = 0;
+                     break;
                    }
                    if (!area) {
                      Say("cannot pour: nothing is being poured or mixed now\n");

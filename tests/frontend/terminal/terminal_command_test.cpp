@@ -60,7 +60,7 @@ TEST(TerminalCommandTest, LinesReadAsCommandsOrAsErrorsForThePlayer) {
       {"# a comment", "nothing"},
       {"dance", "error"},
       {"back now", "error"},
-      {"pour", "pour 10.000000"},
+      {"pour", "pour 15.000000"},
       {"pour 2", "pour 2.000000"},
       {"pour 0", "error"},
       {"pour 2 3", "error"},
