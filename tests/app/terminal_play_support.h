@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -72,11 +73,15 @@ inline RunResult PlayCommands(const std::string& args, const std::string& comman
   return PlayCommandFile(args, file, data.Path());
 }
 
-// Runs the game in the terminal with `commands` written to its input, which
-// stays open, until its standard output holds `marker`; then kills it
-// outright (as a crash or a phone's system would) and returns what it
-// printed.
+// The same with a marker: killed once the output holds `marker`.
 inline std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
+                                 const std::filesystem::path& dataFolder, const std::string& environment = "");
+
+// Runs the game in the terminal with `commands` written to its input, which
+// stays open, until what it printed is `reached`; then kills it outright
+// (as a crash or a phone's system would) and returns what it printed.
+inline std::string PlayAndKillAt(const std::string& args, const std::string& commands,
+                                 const std::function<bool(const std::string&)>& reached,
                                  const std::filesystem::path& dataFolder, const std::string& environment = "") {
   const auto out = dataFolder / "killed_run.txt";
   int input[2];
@@ -103,7 +108,7 @@ inline std::string PlayAndKillAt(const std::string& args, const std::string& com
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (written == static_cast<ssize_t>(commands.size()) && std::chrono::steady_clock::now() < deadline) {
     output = ReadWholeFile(out);
-    if (output.find(marker) != std::string::npos) break;
+    if (reached(output)) break;
     if (waitpid(child, nullptr, WNOHANG) == child) return output + "\n(the game ended by itself)";
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
@@ -111,6 +116,13 @@ inline std::string PlayAndKillAt(const std::string& args, const std::string& com
   waitpid(child, nullptr, 0);
   close(input[1]);
   return output;
+}
+
+inline std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
+                                 const std::filesystem::path& dataFolder, const std::string& environment) {
+  return PlayAndKillAt(
+      args, commands, [&marker](const std::string& output) { return output.find(marker) != std::string::npos; },
+      dataFolder, environment);
 }
 
 // The status lines printed, in order, each once where it repeats.

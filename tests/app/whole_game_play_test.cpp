@@ -409,4 +409,116 @@ TEST(WholeGamePlayTest, EveryLevelOfTheTableIsPlayedWithEachFeatureAndTheBalance
   EXPECT_EQ(terminal_play::StoredCoins(data.Path()), expected.coins) << "stored as shown";
 }
 
+// [SECTION] Killed right after a reward
+
+// Where the reference play first earned each kind of reward: the run, the
+// command after whose echo the reward shows, and the coins, level and age
+// the status line shows then.
+struct RewardPoint {
+  std::string kind;
+  std::size_t run = 0;
+  std::size_t command = 0;
+  std::map<std::string, std::string> shown;
+};
+
+// The index of the last command echoed before `at` in `output`.
+std::size_t CommandBefore(const std::string& output, std::size_t at) {
+  std::size_t echoes = 0;
+  for (std::size_t line = output.find("\n> "); line != std::string::npos && line < at;
+       line = output.find("\n> ", line + 1)) {
+    ++echoes;
+  }
+  return echoes - 1;
+}
+
+// The status line first printed after the echo of `command`.
+std::map<std::string, std::string> StatusAfterCommand(const std::string& output, std::size_t command) {
+  std::size_t at = 0;
+  for (std::size_t echo = 0; echo <= command; ++echo) at = output.find("\n> ", at) + 1;
+  const auto status = output.find("\nstatus: ", at);
+  return StatusFields(output.substr(status + 9, output.find('\n', status + 1) - status - 9));
+}
+
+std::vector<RewardPoint> RewardPoints(const WholePlay& play) {
+  std::vector<RewardPoint> points;
+  // The first level passed of each kind: the command before the next
+  // level's state.
+  const auto levelPassed = [&](const std::string& kind, const std::string& nextState) {
+    for (std::size_t run = 0; run < play.results.size(); ++run) {
+      const std::string& output = play.results[run].output;
+      if (const auto at = output.find(nextState); at != std::string::npos) {
+        const std::size_t command = CommandBefore(output, at);
+        points.push_back({kind, run, command, StatusAfterCommand(output, command)});
+        return;
+      }
+    }
+    ADD_FAILURE() << "no " << nextState;
+  };
+  levelPassed("a feeding level passed", "Game state: HomeState (level 3)");
+  levelPassed("a story's ending", "Game state: FeedTheCatState (level 4)");
+  levelPassed("a quiz answered", "Game state: HomeState (level 5)");
+  // The rewards the file names: the first of each.
+  for (const char* note : {"cooked", "daily reward", "piggy bank"}) {
+    bool found = false;
+    for (std::size_t run = 0; run < play.runs.size() && !found; ++run) {
+      for (std::size_t command = 0; command < play.runs[run].size() && !found; ++command) {
+        const auto& notes = play.runs[run][command].notes;
+        if (std::find(notes.begin(), notes.end(), note) == notes.end()) continue;
+        points.push_back({note, run, command, StatusAfterCommand(play.results[run].output, command)});
+        found = true;
+      }
+    }
+    EXPECT_TRUE(found) << note;
+  }
+  return points;
+}
+
+// Off until the game saves each reward as it pays it: today a kill right
+// after a reward loses it (and the levels passed since the last save).
+TEST(WholeGamePlayTest, DISABLED_AGameKilledRightAfterEachKindOfRewardKeepsItAfterARestart) {
+  const ShippedTables tables;
+  terminal_play::WorldTimeServer worldTime;
+  ASSERT_TRUE(worldTime.Running());
+  platform::TempDir reference;
+  const WholePlay play = PlayWholeGame(reference, worldTime);
+  for (const RunResult& result : play.results) ASSERT_EQ(result.exitCode, 0) << result.output;
+
+  for (const RewardPoint& point : RewardPoints(play)) {
+    SCOPED_TRACE(point.kind);
+    platform::TempDir data;
+    // The runs before it played whole, then its own up to the reward.
+    for (std::size_t run = 0; run < point.run; ++run) {
+      const auto file = data.Path() / "before.txt";
+      std::ofstream(file) << RunText(play.runs[run]);
+      ASSERT_EQ(PlayCommandFile(kArgs, file, data.Path(), worldTime.Environment()).exitCode, 0);
+    }
+    std::string commands;
+    for (std::size_t command = 0; command <= point.command; ++command) {
+      commands += play.runs[point.run][command].line + "\n";
+    }
+    // Killed once the status line shows the reward.
+    const std::string shown = "status: level " + point.shown.at("level") + " | coins " + point.shown.at("coins") + " |";
+    const std::string killed = terminal_play::PlayAndKillAt(
+        kArgs, commands,
+        [&](const std::string& output) {
+          const auto lastEcho = output.rfind("\n> ");
+          return lastEcho != std::string::npos && output.find(shown, lastEcho) != std::string::npos &&
+                 output.substr(lastEcho + 3).starts_with(play.runs[point.run][point.command].line);
+        },
+        data.Path(), worldTime.Environment());
+    ASSERT_NE(killed.find(shown), std::string::npos) << killed;
+
+    EXPECT_EQ(terminal_play::StoredCoins(data.Path()), std::stol(point.shown.at("coins"))) << killed;
+    const RunResult again = terminal_play::PlayCommands(kArgs, "quit\n", data);
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    const auto status = StatusFields(again.output.substr(again.output.rfind("status: ") + 8,
+                                                         again.output.find('\n', again.output.rfind("status: ")) -
+                                                             again.output.rfind("status: ") - 8));
+    for (const char* field : {"level", "coins", "age", "heaven", "hell"}) {
+      EXPECT_EQ(status.contains(field) ? status.at(field) : "", point.shown.contains(field) ? point.shown.at(field) : "")
+          << field << "\n" << again.output;
+    }
+  }
+}
+
 }  // namespace
