@@ -9,12 +9,23 @@
 
 namespace pellucor {
 
-PlayerInputSystem::PlayerInputSystem(std::shared_ptr<platform::SignalBus> signalBus)
-    : signalBus_(std::move(signalBus)) {}
+PlayerInputSystem::PlayerInputSystem(std::shared_ptr<platform::SignalBus> signalBus,
+                                     std::shared_ptr<corbelin::IScreenManager> screenManager)
+    : signalBus_(std::move(signalBus)), screenManager_(std::move(screenManager)) {}
 
 void PlayerInputSystem::Tick() {
   if (platform::Input::TouchCount() != 1) return;
   const platform::Touch touch = platform::Input::GetTouch(0);
+  if (touch.phase == platform::TouchPhase::Began) {
+    popupFinger_.reset();
+    if (screenManager_ && screenManager_->IsPopupOpen()) popupFinger_ = touch.fingerId;
+  }
+  if (popupFinger_ && *popupFinger_ == touch.fingerId) {
+    if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
+      popupFinger_.reset();
+    }
+    return;
+  }
   const glm::vec3 position(touch.position, 0.0F);
   switch (touch.phase) {
     case platform::TouchPhase::Began:
