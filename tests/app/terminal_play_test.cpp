@@ -63,12 +63,13 @@ const std::string kFirstLevels =
 // Levels 3 to 6 after those: the story with its first branch (the hybrid
 // one wants an ad, so it cannot be tapped offline) and the ending's Next,
 // feeding with the quiz answered right and its coins taken, the skin
-// shop's popup closed and the story again, then the rating popup's Rate.
+// shop's popup closed and the story again, then feeding and the rating
+// popup's Rate.
 const std::string kLevelsThreeToSix =
     "wait 20\n4\nwait 40\n2\n"
     "wait 20\ndrag Fish Bowl 3\nwait 20\n2\nwait 3\n3\nwait 3\n4\nwait 3\n2\n"
     "wait 20\n2\nwait 2\n4\nwait 25\n4\nwait 40\n2\n"
-    "wait 20\n6\nwait 20\n";
+    "wait 20\ndrag Fish Bowl 3\nwait 20\n6\nwait 20\n";
 
 TEST(TerminalPlayTest, APipedFilePlaysTheFirstSixLevelsWithTheirCoinsAndTheCatsAge) {
   platform::TempDir data;
