@@ -130,14 +130,17 @@ std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& sce
   const platform::EventSystem* events = platform::EventSystem::Current();
   for (const platform::Collider* collider : platform::Collider::ActiveColliders()) {
     if (collider->IsTrigger() || !collider->IsActiveAndEnabled()) continue;
-    if (const platform::Rigidbody* body = collider->AttachedRigidbody(); body && !body->IsKinematic()) continue;
+    const platform::Rigidbody* body = collider->AttachedRigidbody();
+    if (body && !body->IsKinematic()) continue;
     const platform::GameObject& object = collider->GetGameObject();
+    // A body held in place is there to be pressed, drawn or not.
+    const bool pressable = body && &body->GetGameObject() == &object;
     if (UnderCanvas(object)) continue;
     const std::string name = DisplayName(object.Name());
     if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
     std::string ignored;
     const std::optional<glm::vec2> point = ScreenPointOf(scenes, name, ignored);
-    if (!point || !ScreenRectOf(scenes, name, ignored)) continue;
+    if (!point || (!pressable && !ScreenRectOf(scenes, name, ignored))) continue;
     // A press there would reach the UI over it instead.
     if (events && events->Raycast(*point)) continue;
     names.push_back(name);

@@ -41,8 +41,9 @@ bool ShownOnScreen(const platform::SceneManager& scenes, const std::string& name
 
 // The names of the world objects a finger can press now, as `drag` and
 // `scrub` take them: each object with a solid collider that physics does not
-// move, that draws something and that the main camera shows; each name once,
-// in the order the colliders came into play.
+// move, that draws something or holds a kinematic body of its own (placed to
+// be pressed), that the main camera shows and that no UI covers at its
+// point; each name once, in the order the colliders came into play.
 std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& scenes);
 
 }  // namespace frontend

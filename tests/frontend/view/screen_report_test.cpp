@@ -207,6 +207,8 @@ TEST_F(ScreenReportTest, TheWorldListsWhatAFingerCanPressWhereTheCameraShowsIt) 
   thing("Fish", {-2, -1, 0}, true);                                       // listed once
   thing("Piece", {0, 1, 0}, true).AddComponent<platform::Rigidbody>();    // moved by physics
   thing("Floor", {0, -2, 0}, false);                                      // draws nothing
+  // Placed to be pressed, drawn or not.
+  thing("Poop", {1, 1, 0}, false).AddComponent<platform::Rigidbody>().SetIsKinematic(true);
   thing("FarAway", {500, 0, 0}, true);                                    // out of the view
   thing("Sensor", {0, 0, 0}, true).GetComponent<platform::BoxCollider>()->SetIsTrigger(true);
   platform::GameObject& hidden = thing("Hidden", {0, 0, 0}, true);
@@ -218,8 +220,8 @@ TEST_F(ScreenReportTest, TheWorldListsWhatAFingerCanPressWhereTheCameraShowsIt) 
   UiFixture::MakeImage("Popup", canvas.GetTransform(), under.x - 20, under.y - 20, 40, 40);
 
   const ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
-  EXPECT_EQ(report.world, (std::vector<std::string>{"Bowl", "Fish"}));
-  EXPECT_NE(report.Format().find("world: Bowl, Fish\n"), std::string::npos) << report.Format();
+  EXPECT_EQ(report.world, (std::vector<std::string>{"Bowl", "Fish", "Poop"}));
+  EXPECT_NE(report.Format().find("world: Bowl, Fish, Poop\n"), std::string::npos) << report.Format();
 }
 
 TEST(CaptionFromNameTest, ObjectNamesReadAsCaptions) {
