@@ -35,34 +35,16 @@ const platform::RectTransform* UiRectOf(const platform::GameObject& object) {
   return rect && UnderCanvas(object) ? rect : nullptr;
 }
 
-}  // namespace
-
-platform::GameObject* FindObjectByName(const platform::SceneManager& scenes, const std::string& name) {
-  const std::vector<platform::Transform*> all = scenes.FindObjectsOfType<platform::Transform>();
-  for (platform::Transform* t : all) {
-    if (t->GetGameObject().Name() == name) return &t->GetGameObject();
-  }
-  const std::string wanted = Lower(name);
-  for (platform::Transform* t : all) {
-    if (Lower(DisplayName(t->GetGameObject().Name())) == wanted) return &t->GetGameObject();
-  }
-  return nullptr;
-}
-
-std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, const std::string& name,
-                                       std::string& error) {
-  platform::GameObject* object = FindObjectByName(scenes, name);
-  if (!object) {
-    error = "nothing named '" + name + "' is on the screen";
-    return std::nullopt;
-  }
-  if (const platform::RectTransform* rect = UiRectOf(*object)) return rect->WorldRect().Center();
+// Where the camera shows `object` (named `name` in errors).
+std::optional<glm::vec2> ObjectScreenPoint(const platform::GameObject& object, const std::string& name,
+                                           std::string& error) {
+  if (const platform::RectTransform* rect = UiRectOf(object)) return rect->WorldRect().Center();
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) {
     error = "no camera shows '" + name + "'";
     return std::nullopt;
   }
-  const glm::vec3 at = camera->WorldToScreenPoint(object->GetTransform().Position());
+  const glm::vec3 at = camera->WorldToScreenPoint(object.GetTransform().Position());
   if (at.z <= 0.0F || !camera->PixelRect().Contains({at.x, at.y})) {
     error = "'" + name + "' is out of the camera's view";
     return std::nullopt;
@@ -70,14 +52,10 @@ std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, con
   return glm::vec2(at.x, at.y);
 }
 
-std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes, const std::string& name,
-                                           std::string& error) {
-  platform::GameObject* object = FindObjectByName(scenes, name);
-  if (!object) {
-    error = "nothing named '" + name + "' is on the screen";
-    return std::nullopt;
-  }
-  if (const platform::RectTransform* rect = UiRectOf(*object)) return rect->WorldRect();
+// The screen rectangle `object` covers (named `name` in errors).
+std::optional<platform::Rect> ObjectScreenRect(const platform::GameObject& object, const std::string& name,
+                                               std::string& error) {
+  if (const platform::RectTransform* rect = UiRectOf(object)) return rect->WorldRect();
   const platform::Camera* camera = platform::Camera::Main();
   if (!camera) {
     error = "no camera shows '" + name + "'";
@@ -85,9 +63,9 @@ std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes,
   }
   // What the object draws itself; what its children draw only when it draws
   // nothing (guides and effects around a drawn object are not part of it).
-  std::vector<platform::Renderer*> renderers = object->GetComponents<platform::Renderer>();
+  std::vector<platform::Renderer*> renderers = object.GetComponents<platform::Renderer>();
   std::erase_if(renderers, [](const platform::Renderer* r) { return !r->IsActiveAndEnabled(); });
-  if (renderers.empty()) renderers = object->GetComponentsInChildren<platform::Renderer>();
+  if (renderers.empty()) renderers = object.GetComponentsInChildren<platform::Renderer>();
   std::optional<platform::Bounds> extent;
   for (const platform::Renderer* renderer : renderers) {
     if (!renderer->IsActiveAndEnabled()) continue;
@@ -115,6 +93,40 @@ std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes,
   return platform::Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+}  // namespace
+
+platform::GameObject* FindObjectByName(const platform::SceneManager& scenes, const std::string& name) {
+  const std::vector<platform::Transform*> all = scenes.FindObjectsOfType<platform::Transform>();
+  for (platform::Transform* t : all) {
+    if (t->GetGameObject().Name() == name) return &t->GetGameObject();
+  }
+  const std::string wanted = Lower(name);
+  for (platform::Transform* t : all) {
+    if (Lower(DisplayName(t->GetGameObject().Name())) == wanted) return &t->GetGameObject();
+  }
+  return nullptr;
+}
+
+std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, const std::string& name,
+                                       std::string& error) {
+  platform::GameObject* object = FindObjectByName(scenes, name);
+  if (!object) {
+    error = "nothing named '" + name + "' is on the screen";
+    return std::nullopt;
+  }
+  return ObjectScreenPoint(*object, name, error);
+}
+
+std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes, const std::string& name,
+                                           std::string& error) {
+  platform::GameObject* object = FindObjectByName(scenes, name);
+  if (!object) {
+    error = "nothing named '" + name + "' is on the screen";
+    return std::nullopt;
+  }
+  return ObjectScreenRect(*object, name, error);
+}
+
 }  // namespace frontend
 
 namespace frontend {
@@ -139,8 +151,8 @@ std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& sce
     const std::string name = DisplayName(object.Name());
     if (name.empty() || std::find(names.begin(), names.end(), name) != names.end()) continue;
     std::string ignored;
-    const std::optional<glm::vec2> point = ScreenPointOf(scenes, name, ignored);
-    if (!point || (!pressable && !ScreenRectOf(scenes, name, ignored))) continue;
+    const std::optional<glm::vec2> point = ObjectScreenPoint(object, name, ignored);
+    if (!point || (!pressable && !ObjectScreenRect(object, name, ignored))) continue;
     // A press there would reach the UI over it instead.
     if (events && events->Raycast(*point)) continue;
     names.push_back(name);
