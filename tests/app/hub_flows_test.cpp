@@ -314,27 +314,28 @@ TEST_F(HubFlowsTest, TheHubsColoringButtonLeadsToTheColoringLevelsAndTheirEndBac
     player.PlayLevel();
     ASSERT_TRUE(player.LevelCompleteOpens()) << ConsoleText();
 
-    // Home leaves the coloring scene for the hub.
+    // Home leaves the coloring scene for the hub, keeping the level just
+    // finished.
     launch.Tap("BtnReplayLevel");
     home = launch.WaitForHub();
     ASSERT_TRUE(home) << "back on the hub, taking touches\n" << ConsoleText();
     EXPECT_FALSE(launch.engine.scenes.GetSceneByName(std::string(tintfold::kMirravelSceneName)));
     EXPECT_EQ(launch.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
     EXPECT_EQ(launch.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins);
-    EXPECT_EQ(coloringLevels->CurrentLevel(), 2) << "the level left by Home is not passed";
+    EXPECT_EQ(coloringLevels->CurrentLevel(), 3) << "the level finished before Home is passed";
     EXPECT_TRUE(home->View()->MirravelFeature()->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(UnhandledErrors(), "");
 
     // In again: the page is on the level the player is at.
     launch.Tap("MirravelFeature");
     ASSERT_TRUE(launch.RunUntil([&] { return player.IsWaitingForTheFirstTap(); }, 600)) << ConsoleText();
-    EXPECT_EQ(launch.InScene<tintfold::GameManager>()->CurrentLevel()->GetGameObject().Name().find("level_02"), 0U);
+    EXPECT_EQ(launch.InScene<tintfold::GameManager>()->CurrentLevel()->GetGameObject().Name().find("level_03"), 0U);
   }
   // The progress outlives the run.
   Launch again(dir.Path());
   // (The daily reward skipped on the first run may open over the hub.)
   ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
-  EXPECT_EQ(again.App<tintfold::MirravelLevelDataController>()->CurrentLevel(), 2);
+  EXPECT_EQ(again.App<tintfold::MirravelLevelDataController>()->CurrentLevel(), 3);
   EXPECT_EQ(again.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
   EXPECT_EQ(again.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins);
 }
