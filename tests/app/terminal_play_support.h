@@ -272,3 +272,31 @@ class WorldTimeServer {
 };
 
 }  // namespace terminal_play
+
+// The same helpers under the names the reward-durability tests use; there
+// `args` name the data folder themselves, and a kill marker may count only
+// after a given line.
+namespace app_test {
+
+using terminal_play::FindInOrder;
+using terminal_play::RunResult;
+using terminal_play::SeedPlayer;
+using terminal_play::Statuses;
+using terminal_play::StoredData;
+
+inline RunResult PlayCommands(const std::string& args, const std::string& commands, const platform::TempDir& scratch) {
+  return terminal_play::PlayCommands(args, commands, scratch);
+}
+
+inline std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
+                                 const platform::TempDir& scratch, const std::string& after = {}) {
+  return terminal_play::PlayAndKillAt(
+      args, commands,
+      [&](const std::string& output) {
+        const auto from = after.empty() ? 0 : output.find(after);
+        return from != std::string::npos && output.find(marker, from) != std::string::npos;
+      },
+      scratch.Path());
+}
+
+}  // namespace app_test

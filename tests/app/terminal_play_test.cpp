@@ -187,14 +187,14 @@ TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLe
   const auto stored = StoredData(data.Path());
   ASSERT_TRUE(stored.contains("LD-MirravelLevelLocalData")) << run.output;
   const auto levels = nlohmann::json::parse(stored.at("LD-MirravelLevelLocalData"));
-  EXPECT_EQ(levels.value("CurrentLevel", 0), 2) << "Next passed level 1; Home leaves level 2 as it is";
+  EXPECT_EQ(levels.value("CurrentLevel", 0), 3) << "Next passed level 1 and Home the finished level 2";
   EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0 | food Fish 5, Milk 3") << "the main game's progress is untouched";
 
   // Loaded and stored again by the next start.
   const RunResult again = PlayCommands(args, "wait 20\nquit\n", data);
   ASSERT_EQ(again.exitCode, 0) << again.output;
   EXPECT_NE(again.log.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.log;
-  EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 2);
+  EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 3);
 }
 
 // Buying from the terminal: on the hub a skin (the shop's next page, its

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -51,6 +52,9 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   EXPECT_LT(bar, main);
   EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("Saved all data"), std::string::npos) << first.output;
+  // Without the simulated SDKs no back end gets the events, and none are
+  // recorded in the data folder.
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "analytics_events.jsonl"));
   {
     // The same log is kept in the data folder.
     std::ifstream logFile(data.Path() / "zephly.log");

@@ -6,6 +6,7 @@
 #include "corbelin/utilities/errors.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/input/input.h"
+#include "platform/ui/event_system.h"
 
 namespace pellucor {
 
@@ -13,16 +14,22 @@ PlayerInputSystem::PlayerInputSystem(std::shared_ptr<platform::SignalBus> signal
                                      std::shared_ptr<corbelin::IScreenManager> screenManager)
     : signalBus_(std::move(signalBus)), screenManager_(std::move(screenManager)) {}
 
+bool PlayerInputSystem::BelongsToTheUi(const glm::vec2& position) const {
+  if (screenManager_ && screenManager_->IsPopupOpen()) return true;
+  const platform::EventSystem* events = platform::EventSystem::Current();
+  return events && events->IsActiveAndEnabled() && events->ClickTargetAt(position) != nullptr;
+}
+
 void PlayerInputSystem::Tick() {
   if (platform::Input::TouchCount() != 1) return;
   const platform::Touch touch = platform::Input::GetTouch(0);
   if (touch.phase == platform::TouchPhase::Began) {
-    popupFinger_.reset();
-    if (screenManager_ && screenManager_->IsPopupOpen()) popupFinger_ = touch.fingerId;
+    uiFinger_.reset();
+    if (BelongsToTheUi(touch.position)) uiFinger_ = touch.fingerId;
   }
-  if (popupFinger_ && *popupFinger_ == touch.fingerId) {
+  if (uiFinger_ && *uiFinger_ == touch.fingerId) {
     if (touch.phase == platform::TouchPhase::Ended || touch.phase == platform::TouchPhase::Canceled) {
-      popupFinger_.reset();
+      uiFinger_.reset();
     }
     return;
   }

@@ -7,15 +7,18 @@
 // ends while a second finger is down. Positions are screen pixels, z 0.
 //
 // A touch that begins while a popup is open (the screen manager's stack
-// holds one) belongs to the popup: the scene below gets none of its signals,
-// to its end, so a tap on a popup's button cannot also open a gift box or
-// pick a food behind it.
+// holds one), or on a button of the UI (what the event system would click
+// there), belongs to the UI: the scene below gets none of its signals, to
+// its end, so a tap on a button cannot also open a gift box or pick a food
+// behind it.
 //
 // Bound in the main scene to itself and its interfaces, so the container
 // ticks it.
 
 #include <memory>
 #include <optional>
+
+#include <glm/vec2.hpp>
 
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "platform/di/inject.h"
@@ -38,8 +41,10 @@ class PlayerInputSystem : public platform::ITickable {
  private:
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
-  // The finger of a touch that began over an open popup, until it ends.
-  std::optional<int> popupFinger_;
+  bool BelongsToTheUi(const glm::vec2& position) const;
+
+  // The finger of a touch that began on the UI, until it ends.
+  std::optional<int> uiFinger_;
 };
 
 }  // namespace pellucor

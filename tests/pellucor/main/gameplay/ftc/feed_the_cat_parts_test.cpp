@@ -16,6 +16,7 @@
 #include "pellucor/main/systems/question/questions_system.h"
 #include "pellucor/main/systems/question/yes_or_no_question_system.h"
 #include "pellucor/main/ui/popups/setting_popup_presenter.h"
+#include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 #include "pellucor/support/ftc_world.h"
 #include "platform/scene/game_object.h"
@@ -133,6 +134,25 @@ TEST_F(FeedTheCatPartsTest, ATouchBegunOverAnOpenPopupNeverReachesTheFoodBehindI
 
   Press(at);
   EXPECT_EQ(Drag().CurrentItemDrag(), fish.GetComponent<DragAbleItemView>()) << "with the popup gone";
+}
+
+// A tap on a button of the screen is the button's: a food lying behind it
+// is not picked as well.
+TEST_F(FeedTheCatPartsTest, ATouchBegunOnAButtonNeverReachesTheFoodBehindIt) {
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = WaitOpen<FeedTheCatScreenPresenter>();
+  ASSERT_NE(screen, nullptr);
+  const platform::Button& settings = *screen->View()->SettingButton();
+  const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(settings.GetTransform()).WorldRect();
+  const glm::vec2 at = rect.Center();
+  ASSERT_EQ(platform::EventSystem::Current()->ClickTargetAt(at), &settings.GetGameObject());
+  // The fish moved to lie right behind the button.
+  platform::GameObject& fish = Named("Fish");
+  const float depth = platform::Camera::Main()->WorldToScreenPoint(fish.GetTransform().Position()).z;
+  fish.GetTransform().SetPosition(platform::Camera::Main()->ScreenToWorldPoint({at.x, at.y, depth}));
+  ASSERT_NEAR(glm::distance(ScreenOf(fish), at), 0.0F, 1.0F);
+  Press(at);
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  Lift(at);
 }
 
 TEST_F(FeedTheCatPartsTest, TheBarsBackgroundTurnsHigherOnlyPastHalfItsMaximum) {
