@@ -473,9 +473,7 @@ std::vector<RewardPoint> RewardPoints(const WholePlay& play) {
   return points;
 }
 
-// Off until the game saves each reward as it pays it: today a kill right
-// after a reward loses it (and the levels passed since the last save).
-TEST(WholeGamePlayTest, DISABLED_AGameKilledRightAfterEachKindOfRewardKeepsItAfterARestart) {
+TEST(WholeGamePlayTest, AGameKilledRightAfterEachKindOfRewardKeepsItAfterARestart) {
   const ShippedTables tables;
   terminal_play::WorldTimeServer worldTime;
   ASSERT_TRUE(worldTime.Running());
