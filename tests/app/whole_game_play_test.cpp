@@ -325,13 +325,20 @@ struct WholePlay {
   std::vector<RunResult> results;
 };
 
-WholePlay PlayWholeGame(const platform::TempDir& data, const terminal_play::WorldTimeServer& worldTime) {
+// Plays every run over `data`; with `keepRuns`, the data folder as each run
+// left it is copied into keepRuns/run_N.
+WholePlay PlayWholeGame(const platform::TempDir& data, const terminal_play::WorldTimeServer& worldTime,
+                        const std::filesystem::path& keepRuns = {}) {
   WholePlay play;
   play.runs = ReadRuns(nullptr);
   for (std::size_t i = 0; i < play.runs.size(); ++i) {
     const auto file = data.Path() / ("run_" + std::to_string(i) + ".txt");
     std::ofstream(file) << RunText(play.runs[i]);
     play.results.push_back(PlayCommandFile(kArgs, file, data.Path(), worldTime.Environment()));
+    if (!keepRuns.empty()) {
+      std::filesystem::copy(data.Path(), keepRuns / ("run_" + std::to_string(i)),
+                            std::filesystem::copy_options::recursive);
+    }
   }
   return play;
 }
@@ -478,17 +485,19 @@ TEST(WholeGamePlayTest, AGameKilledRightAfterEachKindOfRewardKeepsItAfterARestar
   terminal_play::WorldTimeServer worldTime;
   ASSERT_TRUE(worldTime.Running());
   platform::TempDir reference;
-  const WholePlay play = PlayWholeGame(reference, worldTime);
+  platform::TempDir kept;
+  const WholePlay play = PlayWholeGame(reference, worldTime, kept.Path());
   for (const RunResult& result : play.results) ASSERT_EQ(result.exitCode, 0) << result.output;
 
   for (const RewardPoint& point : RewardPoints(play)) {
     SCOPED_TRACE(point.kind);
     platform::TempDir data;
-    // The runs before it played whole, then its own up to the reward.
-    for (std::size_t run = 0; run < point.run; ++run) {
-      const auto file = data.Path() / "before.txt";
-      std::ofstream(file) << RunText(play.runs[run]);
-      ASSERT_EQ(PlayCommandFile(kArgs, file, data.Path(), worldTime.Environment()).exitCode, 0);
+    // The data as the runs before it left it, then its own run up to the
+    // reward.
+    if (point.run > 0) {
+      std::filesystem::remove_all(data.Path());
+      std::filesystem::copy(kept.Path() / ("run_" + std::to_string(point.run - 1)), data.Path(),
+                            std::filesystem::copy_options::recursive);
     }
     std::string commands;
     for (std::size_t command = 0; command <= point.command; ++command) {
