@@ -41,15 +41,15 @@ std::string DurableDishStep(const std::string& pick) {
   return step + "wait 2\n";
 }
 
-nlohmann::json Stored(const std::map<std::string, std::string>& stored, const std::string& key) {
+nlohmann::json StoredRecord(const std::map<std::string, std::string>& stored, const std::string& key) {
   const auto found = stored.find(key);
   return found == stored.end() ? nlohmann::json::object() : nlohmann::json::parse(found->second);
 }
 int StoredCoins(const std::map<std::string, std::string>& stored) {
-  return Stored(stored, "LD-HalvaneInventoryData")["IDToCurrencyData"]["Coin"].value("Value", -1);
+  return StoredRecord(stored, "LD-HalvaneInventoryData")["IDToCurrencyData"]["Coin"].value("Value", -1);
 }
 nlohmann::json StoredCatStat(const std::map<std::string, std::string>& stored) {
-  return Stored(stored, "LD-CatLocalData")["CharacterIdToCatData"]["Tom"]["CatStat"];
+  return StoredRecord(stored, "LD-CatLocalData")["CharacterIdToCatData"]["Tom"]["CatStat"];
 }
 
 struct DurableReward {
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "status: level 13 | coins 1200",
                       [](const auto& stored) {
                         EXPECT_EQ(StoredCoins(stored), 1200);
-                        const auto skin = Stored(stored, "LD-HalvaneInventoryData")["IDToItemData"]["skin_siamese"];
+                        const auto skin = StoredRecord(stored, "LD-HalvaneInventoryData")["IDToItemData"]["skin_siamese"];
                         EXPECT_EQ(skin.value("CurrentStatus", -1), 0) << "owned";
                       },
                       "level 13 | coins 1200"},
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         DurableReward{"FoodPurchase", 14, 2000, "", "wait 25\n7\nwait 5\n4\nwait 3\n", "status: level 14 | coins 1990",
                       [](const auto& stored) {
                         EXPECT_EQ(StoredCoins(stored), 1990);
-                        const auto fish = Stored(stored, "LD-StackableItemLocalData")["IdToStackableItem"]["food_fish"];
+                        const auto fish = StoredRecord(stored, "LD-StackableItemLocalData")["IdToStackableItem"]["food_fish"];
                         EXPECT_EQ(fish.value("Amount", -1), 6);
                       },
                       "level 14 | coins 1990"},
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "status: level 13 | coins 2100",
                       [](const auto& stored) {
                         EXPECT_EQ(StoredCoins(stored), 2100);
-                        EXPECT_EQ(Stored(stored, "LD-HalvaneDailyRewardData")["RewardStatus"][0], 2) << "claimed";
+                        EXPECT_EQ(StoredRecord(stored, "LD-HalvaneDailyRewardData")["RewardStatus"][0], 2) << "claimed";
                       },
                       "level 13 | coins 2100"},
         // A coloring level finished and left with Home.
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "6\nwait 10\n2\nwait 20\n",
                       "Game state: HomeState (level 13)",
                       [](const auto& stored) {
-                        const auto coloring = Stored(stored, "LD-MirravelLevelLocalData");
+                        const auto coloring = StoredRecord(stored, "LD-MirravelLevelLocalData");
                         EXPECT_EQ(coloring.value("CurrentLevel", 0), 2);
                         EXPECT_EQ(coloring["LevelToStatus"].value("1", 0), 1) << "passed";
                       },
