@@ -279,14 +279,12 @@ class WorldTimeServer {
 namespace app_test {
 
 using terminal_play::FindInOrder;
+using terminal_play::PlayCommands;
 using terminal_play::RunResult;
 using terminal_play::SeedPlayer;
 using terminal_play::Statuses;
 using terminal_play::StoredData;
 
-inline RunResult PlayCommands(const std::string& args, const std::string& commands, const platform::TempDir& scratch) {
-  return terminal_play::PlayCommands(args, commands, scratch);
-}
 
 inline std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
                                  const platform::TempDir& scratch, const std::string& after = {}) {
