@@ -104,7 +104,7 @@ inline std::string PlayAndKillAt(const std::string& args, const std::string& com
   const ssize_t written = write(input[1], commands.data(), commands.size());
   std::string output;
   // Polls the output for the marker; the deadline only guards against a
-  // game that never gets there.
+  // game that never gets there (long enough for a sanitizer build's pace).
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(10);
   while (written == static_cast<ssize_t>(commands.size()) && std::chrono::steady_clock::now() < deadline) {
     output = ReadWholeFile(out);
