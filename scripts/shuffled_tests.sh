@@ -19,17 +19,34 @@ fi
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 start=$SECONDS
+# app_tests runs the real game in child processes, minutes per play under the
+# sanitizers: it runs as a few shards, each one process with its share of
+# the tests shuffled, so it does not set the whole pass's time alone.
+app_shards=4
 names=()
-for binary in "$dir"/*_tests; do
-  [ -x "$binary" ] || continue
-  name=$(basename "$binary")
+run_shuffled() {  # name binary [shard index]
+  local name=$1 binary=$2
   names+=("$name")
   # A binary that hangs fails too (a wait on wall-clock time is a defect).
-  ( if timeout 2700 "$binary" --gtest_shuffle >"$logs/$name.log" 2>&1; then
+  ( if [ $# -gt 2 ]; then
+      export GTEST_TOTAL_SHARDS=$app_shards GTEST_SHARD_INDEX=$3
+    fi
+    if timeout 2700 "$binary" --gtest_shuffle >"$logs/$name.log" 2>&1; then
       echo passed >"$logs/$name.status"
     else
       echo failed >"$logs/$name.status"
     fi ) &
+}
+for binary in "$dir"/*_tests; do
+  [ -x "$binary" ] || continue
+  name=$(basename "$binary")
+  if [ "$name" = app_tests ]; then
+    for ((shard = 0; shard < app_shards; shard++)); do
+      run_shuffled "$name.shard$shard" "$binary" "$shard"
+    done
+  else
+    run_shuffled "$name" "$binary"
+  fi
 done
 wait
 status=0
