@@ -43,7 +43,9 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   ASSERT_EQ(first.exitCode, 0) << first.output;
   // Each scene change and the loading bar are reported, in order.
   const auto loading = first.output.find("Scene: 0.LoadingScene");
-  const auto bar = first.output.find("Loading: 50%");
+  // The bar moves with the frames' real time, so a slow frame may step over
+  // any one tenth: some value in between is reported.
+  const auto bar = first.output.find("Loading: ", loading == std::string::npos ? 0 : loading);
   const auto main = first.output.find("Scene: 1.MainScene");
   ASSERT_NE(main, std::string::npos) << first.output;
   // The level loop routes a new player's first level to the adoption.
