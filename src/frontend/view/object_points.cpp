@@ -137,7 +137,8 @@ bool ShownOnScreen(const platform::SceneManager& scenes, const std::string& name
   return !UiRectOf(*object) || platform::CanvasGroup::EffectiveAlpha(*object) > 0.0F;
 }
 
-std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& scenes) {
+// Colliders in play are those of every loaded scene, so the scenes are not walked.
+std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& /*scenes*/) {
   std::vector<std::string> names;
   const platform::EventSystem* events = platform::EventSystem::Current();
   for (const platform::Collider* collider : platform::Collider::ActiveColliders()) {

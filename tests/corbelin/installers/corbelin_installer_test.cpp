@@ -104,7 +104,9 @@ TEST_F(CorbelinInstallerTest, RegistersInItsOrderWithEachScopeAndEagerOrOnFirstR
     EXPECT_EQ(found->concrete, e.concrete);
     EXPECT_EQ(found->scope, e.scope);
     EXPECT_EQ(found->nonLazy, e.eager);
-    if (e.eager) EXPECT_TRUE(found->made) << "created when installation finished";
+    if (e.eager) {
+      EXPECT_TRUE(found->made) << "created when installation finished";
+    }
   }
   // Nothing has asked for these yet, so they do not exist yet.
   for (const platform::TypeId lazy : {TypeIdOf<PlayerState>(), TypeIdOf<LoadImageHelper>()}) {
