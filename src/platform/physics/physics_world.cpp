@@ -11,15 +11,6 @@ namespace {
 
 bool TakesPart(const Collider* collider) { return collider && collider->IsActiveAndEnabled(); }
 
-bool CanTouch(const Collider& a, const Collider& b) {
-  if (!a.IsTrigger() && !b.IsTrigger()) return false;
-  const Rigidbody* bodyA = a.AttachedRigidbody();
-  const Rigidbody* bodyB = b.AttachedRigidbody();
-  if (!bodyA && !bodyB) return false;
-  if (bodyA == bodyB) return false;
-  return a.Overlaps(b);
-}
-
 bool SamePair(const ObjectRef<Collider>& a1, const ObjectRef<Collider>& b1, const ObjectRef<Collider>& a2,
               const ObjectRef<Collider>& b2) {
   return (a1 == a2 && b1 == b2) || (a1 == b2 && b1 == a2);
@@ -43,13 +34,22 @@ std::vector<ObjectRef<Component>> ReceiversOf(const Collider& collider) {
 
 }  // namespace
 
+bool PhysicsWorld::CanTouch(const PlacedShape& a, const PlacedShape& b) {
+  if (!a.collider->IsTrigger() && !b.collider->IsTrigger()) return false;
+  if (!a.body && !b.body) return false;
+  if (a.body == b.body) return false;
+  return a.collider->Overlaps(*b.collider);
+}
+
 PhysicsWorld::PhysicsWorld(FrameLoop& loop) : loop_(loop) {
   registration_ = loop_.Add(FramePhase::FixedUpdate, [this] { Simulate(static_cast<float>(loop_.Time().deltaTime)); });
 }
 
 void PhysicsWorld::Simulate(float seconds) {
+  TakeShapesCensus();
   MoveBodies(seconds);
   const std::vector<Contact> now = FindContacts();
+  shapes_.clear();
   std::vector<Pending> pending;
   for (const Contact& contact : now) {
     const bool before = std::any_of(contacts_.begin(), contacts_.end(), [&](const Contact& old) {
@@ -67,43 +67,53 @@ void PhysicsWorld::Simulate(float seconds) {
   for (const Pending& message : pending) Deliver(message);
 }
 
+void PhysicsWorld::TakeShapesCensus() {
+  // Finding a collider's body walks its ancestors' components; done once per
+  // step here rather than for every pair of colliders. Nothing in a step runs
+  // game code before the contacts are found, so the census stays true.
+  shapes_.clear();
+  for (Collider* collider : Collider::ActiveColliders()) {
+    if (TakesPart(collider)) shapes_.push_back({collider, collider->AttachedRigidbody()});
+  }
+}
+
 void PhysicsWorld::MoveBodies(float seconds) {
+  // The grounds: solids that no moving body carries. Kinematic bodies do not
+  // move here, so the list holds for the whole step.
+  std::vector<Collider*> grounds;
+  for (const PlacedShape& shape : shapes_) {
+    if (shape.collider->IsTrigger()) continue;
+    if (shape.body && !shape.body->IsKinematic()) continue;
+    grounds.push_back(shape.collider);
+  }
   const std::vector<Rigidbody*> bodies = Rigidbody::ActiveBodies();
   std::vector<ObjectRef<Rigidbody>> handles(bodies.begin(), bodies.end());
+  std::vector<Collider*> shapes;
+  std::vector<float> bottoms;
   for (const ObjectRef<Rigidbody>& handle : handles) {
     Rigidbody* body = handle.Get();
     if (!body || body->IsKinematic()) continue;
     if (body->UseGravity()) body->SetVelocity(body->Velocity() + Physics::Gravity() * seconds);
     Transform& transform = body->GetTransform();
-    const std::vector<Collider*> shapes = SolidShapesOf(*body);
-    std::vector<float> bottoms;
+    shapes.clear();
+    bottoms.clear();
+    for (const PlacedShape& shape : shapes_) {
+      if (shape.body == body && !shape.collider->IsTrigger()) shapes.push_back(shape.collider);
+    }
     for (const Collider* shape : shapes) bottoms.push_back(shape->WorldBottom());
     transform.SetPosition(transform.Position() + body->Velocity() * seconds);
-    if (body->Velocity().y < 0.0F) RestOnGround(*body, shapes, bottoms);
+    if (body->Velocity().y < 0.0F) RestOnGround(*body, shapes, bottoms, grounds);
   }
-}
-
-std::vector<Collider*> PhysicsWorld::SolidShapesOf(const Rigidbody& body) {
-  std::vector<Collider*> shapes;
-  for (Collider* collider : Collider::ActiveColliders()) {
-    if (TakesPart(collider) && !collider->IsTrigger() && collider->AttachedRigidbody() == &body) {
-      shapes.push_back(collider);
-    }
-  }
-  return shapes;
 }
 
 void PhysicsWorld::RestOnGround(Rigidbody& body, const std::vector<Collider*>& shapes,
-                                const std::vector<float>& bottomsBefore) {
+                                const std::vector<float>& bottomsBefore, const std::vector<Collider*>& grounds) {
   // A falling body stops on the top of a solid that no moving body carries,
   // when one of its solid shapes came down onto it in this step.
   constexpr float kTolerance = 1e-4F;
   float lift = 0.0F;
   for (std::size_t i = 0; i < shapes.size(); ++i) {
-    for (Collider* ground : Collider::ActiveColliders()) {
-      if (!TakesPart(ground) || ground->IsTrigger()) continue;
-      const Rigidbody* carrier = ground->AttachedRigidbody();
-      if (carrier && !carrier->IsKinematic()) continue;
+    for (Collider* ground : grounds) {
       const float top = ground->WorldTop();
       if (bottomsBefore[i] < top - kTolerance || !shapes[i]->Overlaps(*ground)) continue;
       lift = std::max(lift, top - shapes[i]->WorldBottom());
@@ -116,14 +126,12 @@ void PhysicsWorld::RestOnGround(Rigidbody& body, const std::vector<Collider*>& s
 }
 
 std::vector<PhysicsWorld::Contact> PhysicsWorld::FindContacts() const {
-  const std::vector<Collider*>& colliders = Collider::ActiveColliders();
   std::vector<Contact> found;
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    if (!TakesPart(colliders[i])) continue;
-    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-      if (TakesPart(colliders[j]) && CanTouch(*colliders[i], *colliders[j])) {
-        found.push_back({ObjectRef<Collider>(colliders[i]), ObjectRef<Collider>(colliders[j])});
-      }
+  for (std::size_t i = 0; i < shapes_.size(); ++i) {
+    const PlacedShape& a = shapes_[i];
+    for (std::size_t j = i + 1; j < shapes_.size(); ++j) {
+      const PlacedShape& b = shapes_[j];
+      if (CanTouch(a, b)) found.push_back({ObjectRef<Collider>(a.collider), ObjectRef<Collider>(b.collider)});
     }
   }
   return found;

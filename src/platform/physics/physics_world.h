@@ -52,16 +52,25 @@ class PhysicsWorld {
     ObjectRef<Collider> b;
   };
 
+  // A collider taking part in this step and the body it belongs to (or null).
+  struct PlacedShape {
+    Collider* collider;
+    Rigidbody* body;
+  };
+
+  void TakeShapesCensus();
   void MoveBodies(float seconds);
-  static std::vector<Collider*> SolidShapesOf(const Rigidbody& body);
   static void RestOnGround(Rigidbody& body, const std::vector<Collider*>& shapes,
-                           const std::vector<float>& bottomsBefore);
+                           const std::vector<float>& bottomsBefore, const std::vector<Collider*>& grounds);
+  static bool CanTouch(const PlacedShape& a, const PlacedShape& b);
   std::vector<Contact> FindContacts() const;
   static void Deliver(const Pending& pending);
 
   FrameLoop& loop_;
   FrameRegistration registration_;
   std::vector<Contact> contacts_;
+  // Filled at the start of each step and emptied before game code hears of contacts.
+  std::vector<PlacedShape> shapes_;
 };
 
 }  // namespace platform

@@ -125,6 +125,24 @@ TEST_F(PhysicsWorldTest, AContactEndsWithExitWhenOneSideStopsTakingPartAndSilent
   EXPECT_EQ(world.ContactCount(), 0);
 }
 
+TEST_F(PhysicsWorldTest, AColliderMovedUnderOrAwayFromABodyBetweenStepsIsSeenInTheNextStep) {
+  GameObject& zone = Zone();
+  auto& zoneLog = zone.AddComponent<TriggerLog>();
+  GameObject& holder = GameObject::Create("holder");
+  holder.AddComponent<Rigidbody>().SetIsKinematic(true);
+  GameObject& ball = GameObject::Create("ball");
+  ball.AddComponent<SphereCollider>().radius = 0.25F;
+  Step();
+  EXPECT_TRUE(zoneLog.heard.empty());
+
+  ball.GetTransform().SetParent(&holder.GetTransform());
+  Step();
+  ball.GetTransform().SetParent(nullptr);
+  Step();
+  EXPECT_EQ(zoneLog.heard, (std::vector<std::string>{"enter ball", "exit ball"}));
+  EXPECT_EQ(world.ContactCount(), 0);
+}
+
 TEST_F(PhysicsWorldTest, AReceiverMayDestroyWhatItHearsAbout) {
   struct Eater : Cloneable<Eater>, ITriggerReceiver {
     void OnTriggerEnter(Collider& other) override { Destroy(other.GetGameObject()); }
