@@ -125,6 +125,8 @@ void HalvaneDailyRewardController::UnlockDailyReward(int day) {
 
 void HalvaneDailyRewardController::ClaimAllAvailableReward(const std::map<int, RectRef>& dayToView,
                                                            const std::string& claimSoundKey) {
+  // The claims and every reward they pay in one write.
+  corbelin::SaveChangeScope claim("the daily reward's claim");
   std::vector<RewardStatus>& statuses = record_->RewardStatus;
   for (std::size_t i = 0; i < statuses.size(); ++i) {
     if (statuses[i] != RewardStatus::Unlocked) continue;
@@ -134,8 +136,6 @@ void HalvaneDailyRewardController::ClaimAllAvailableReward(const std::map<int, R
       logService_->Error("The day table has no day " + std::to_string(day) + "; that day stays unclaimed");
       continue;
     }
-    // Claimed before it is paid: the payment's own write takes the claim
-    // with it.
     statuses[i] = RewardStatus::Claimed;
     const auto view = dayToView.find(day);
     const RectRef start = view == dayToView.end() ? RectRef(nullptr) : view->second;

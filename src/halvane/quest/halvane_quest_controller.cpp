@@ -6,6 +6,7 @@
 
 #include "corbelin/utilities/errors.h"
 #include "corbelin/utilities/extension/iter_tools.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "platform/tasks/when_all.h"
 
@@ -98,8 +99,12 @@ platform::Task<> HalvaneQuestController::CollectReward(
   Progress->Status |= QuestStatus::Collected;
   std::vector<platform::Task<>> payments;
   payments.reserve(Record->Rewards.size());
-  for (const auto& reward : Record->Rewards) {
-    payments.push_back(inventory_->AddGenericReward(reward->Id(), reward->Value(), startAnimRectTransform, {}));
+  {
+    // The collected mark and every reward in one write, before the flights.
+    corbelin::SaveChangeScope collect("the collection of quest " + Record->Id);
+    for (const auto& reward : Record->Rewards) {
+      payments.push_back(inventory_->AddGenericReward(reward->Id(), reward->Value(), startAnimRectTransform, {}));
+    }
   }
   platform::Task<> paid = platform::WhenAll(std::move(payments));
   co_await paid;

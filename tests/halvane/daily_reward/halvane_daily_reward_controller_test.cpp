@@ -150,7 +150,9 @@ TEST_F(DailyRewardControllerTest, AClaimPaysEveryClaimableDayAtOnceAndIsStored) 
     auto inventory = world->Inventory();
     const int coins = inventory->GetCurrencyValue();
     calendar->Record()->RewardStatus = {S::Claimed, S::Unlocked, S::Unlocked, S::Locked};
+    const std::uint64_t commits = world->prefs->CommitCount();
     calendar->ClaimAllAvailableReward({}, "");
+    EXPECT_EQ(world->prefs->CommitCount() - commits, 1U) << "two days, their coins and a skin in one write";
     EXPECT_THAT(calendar->Record()->RewardStatus, ElementsAre(S::Claimed, S::Claimed, S::Claimed, S::Locked));
     EXPECT_EQ(inventory->GetCurrencyValue(), coins + 200 + 300) << "days 2 and 3, day 1 not again";
     EXPECT_EQ(inventory->GetItemData("skin_tabby")->CurrentStatus, Status::Owned);

@@ -8,6 +8,7 @@
 // game goes on.
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "corbelin/utilities/log/i_log_service.h"
@@ -17,5 +18,27 @@ namespace corbelin {
 
 void SaveChangeNow(const std::shared_ptr<IHandleUserDataServices>& store, const std::shared_ptr<ILogService>& log,
                    std::string_view what);
+
+// Groups the changes of one exchange (coins paid and the item granted) into
+// one write, so that a kill between them cannot keep one and lose the other.
+// While a scope is open on this thread, SaveChangeNow only notes the flush a
+// store owes; the end of the outermost scope flushes each such store once,
+// also when the scope ends by an exception. Hold it around the data changes
+// only, not across a wait for an animation or an ad: changes elsewhere in the
+// game wait for its end as well.
+class SaveChangeScope {
+ public:
+  // `what` names the exchange in the log should its write fail.
+  explicit SaveChangeScope(std::string what);
+  ~SaveChangeScope();
+  SaveChangeScope(const SaveChangeScope&) = delete;
+  SaveChangeScope& operator=(const SaveChangeScope&) = delete;
+
+  // Whether a scope is open on this thread.
+  static bool IsOpen();
+
+ private:
+  std::string what_;
+};
 
 }  // namespace corbelin

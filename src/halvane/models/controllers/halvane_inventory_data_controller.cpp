@@ -163,6 +163,8 @@ bool HalvaneInventoryDataController::PayCurrency(const std::map<std::string, int
     for (const std::string& id : shortIds) signalBus_->Fire(OnNotEnoughCurrencySignal(id));
     return false;
   }
+  // Every currency of the price in one write.
+  corbelin::SaveChangeScope payment("a payment in several currencies");
   for (const auto& [id, amount] : price) {
     AddCurrency(ClampToInt(-static_cast<std::int64_t>(time) * amount), id).Forget();
   }
@@ -370,7 +372,12 @@ platform::Task<> HalvaneInventoryDataController::AddGenericReward(const std::map
                                                                   RectRef startPosCurrency) {
   std::vector<platform::Task<>> tasks;
   tasks.reserve(reward.size());
-  for (const auto& [key, value] : reward) tasks.push_back(AddGenericReward(key, value, startPosCurrency));
+  {
+    // Every part of the reward in one write; what is left to wait for is
+    // the coins' flight.
+    corbelin::SaveChangeScope granting("a reward of several parts");
+    for (const auto& [key, value] : reward) tasks.push_back(AddGenericReward(key, value, startPosCurrency));
+  }
   return platform::WhenAll(std::move(tasks));
 }
 

@@ -4,6 +4,7 @@
 
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "halvane/blueprints/halvane_category_item_blueprint.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
@@ -226,6 +227,8 @@ void HalvaneNewCollectionScreenPresenter::BuyWithSoftCurrency(const ItemCollecti
   if (!shop) return;
   const int current = inventoryDataController_->GetCurrencyValue(shop->CurrencyID);
   if (current >= shop->Price) {
+    // Coins and item in one write.
+    corbelin::SaveChangeScope purchase("the purchase of item " + model->ItemData->Id);
     platform::Forget(inventoryDataController_->AddCurrency(-shop->Price, shop->CurrencyID));
     BuyItemCompleted(model);
     return;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "corbelin/utilities/user_data/save_change.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
 #include "tintfold/signals/coloring_signals.h"
@@ -107,8 +108,12 @@ void ShopItemPresenter::OnClick(const ShopItemModel& model) {
       const std::string currency = shop.CurrencyID.empty() ? std::string("Coin") : shop.CurrencyID;
       const int rest = model.InventoryDataController->GetCurrencyValue(currency) - shop.Price;
       if (rest < 0) return;
-      model.InventoryDataController->UpdateCurrency(rest, currency);
-      Select(model, *signalBus_);
+      {
+        // Coins, the owned item and the choice in one write.
+        corbelin::SaveChangeScope purchase("the purchase of " + model.ItemData->Id);
+        model.InventoryDataController->UpdateCurrency(rest, currency);
+        Select(model, *signalBus_);
+      }
       if (model.OnDataChanged) model.OnDataChanged();
       return;
     }

@@ -140,7 +140,10 @@ TEST_F(InventoryTest, PayCurrencyPaysEveryEntryOrNothing) {
     EXPECT_EQ(inventory_->IsAffordCurrency(price, c.time), c.paid);
     SignalRecorder<OnUpdateCurrencySignal> updates(*world_->Bus());
     SignalRecorder<OnNotEnoughCurrencySignal> shortOf(*world_->Bus());
+    const std::uint64_t commits = world_->prefs->CommitCount();
     EXPECT_EQ(inventory_->PayCurrency(price, c.time), c.paid);
+    // Both currencies in one write: a kill cannot keep one paid and not the other.
+    EXPECT_EQ(world_->prefs->CommitCount() - commits, c.paid ? 1U : 0U);
     EXPECT_EQ(inventory_->GetCurrencyValue("Coin"), c.coinsAfter);
     EXPECT_EQ(inventory_->GetCurrencyValue("Gem"), c.gemsAfter);
     std::vector<std::string> shortIds;

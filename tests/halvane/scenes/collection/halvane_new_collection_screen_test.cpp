@@ -99,7 +99,9 @@ TEST_F(NewCollectionScreenTest, CoinPriceIsPaidOnlyWhenTheBalanceCoversIt) {
   EXPECT_THAT(LogLines(), ::testing::Contains("Not Enough Coin\nCurrent: 99, Needed: 100"));
 
   inventory->UpdateCurrency(100, "Coin");
+  const std::uint64_t commits = prefs->CommitCount();
   screen->OnBuyItem(red);
+  EXPECT_EQ(prefs->CommitCount() - commits, 1U) << "the coins, the item and its use in one write";
   Frames(2);
   EXPECT_EQ(inventory->GetCurrencyValue("Coin"), 0);
   EXPECT_EQ(red->ItemData->CurrentStatus, Status::Owned);

@@ -203,7 +203,9 @@ TEST_F(ColoringScreensTest, TheShopSellsBrushesForCoinsOrAnAd) {
   EXPECT_EQ(Inventory()->GetCurrencyValue("Coin"), 149) << "one coin short: nothing";
   EXPECT_TRUE(brushes.fired.empty());
   Inventory()->UpdateCurrency(150, "Coin");
+  const std::uint64_t commits = prefs->CommitCount();
   cellOf("brush_crayon")->View()->button->OnClick().Invoke();
+  EXPECT_EQ(prefs->CommitCount() - commits, 1U) << "the coins, the brush and its choice in one write";
   EXPECT_EQ(Inventory()->GetCurrencyValue("Coin"), 0);
   ASSERT_EQ(brushes.fired.size(), 1U);
   EXPECT_EQ(*brushes.fired[0].BrushID, "brush_crayon");

@@ -7,6 +7,7 @@
 
 #include "corbelin/screenflow/current_scene.h"
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
@@ -270,6 +271,9 @@ platform::Task<> UpgradeHomeDecorationScreenPresenter::BuyWithCoinAsync(UpgradeD
   // Named first: a temporary holding a shared pointer inside a co_await
   // expression is released twice by this compiler.
   const SoftCurrencyPaymentOptions options{logService_, true};
+  // Coins and decoration in one write; the payment is done before it
+  // returns and the grant before its first wait, so the scope spans no wait.
+  corbelin::SaveChangeScope purchase("the purchase of a decoration");
   const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(), options);
   if (paid) OnBuyItemCompleted(model).Forget();
 }

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
 #include "pellucor/main/ui/shop/soft_currency_payment.h"
@@ -218,6 +219,9 @@ platform::Task<> SkinShopScreenPresenter::BuyWithSoftCurrencyAsync(ShopBuyButton
   // Named first: a temporary holding a shared pointer inside a co_await
   // expression is released twice by this compiler.
   const SoftCurrencyPaymentOptions options{logService_, true};
+  // Coins and skin in one write; the payment is done before it returns, so
+  // the scope spans no wait.
+  corbelin::SaveChangeScope purchase("the purchase of a skin");
   const bool paid = co_await PayWithSoftCurrency(*InventoryDataController(), *Provider(), *model.ShopRecord(), options);
   if (paid) OnBuyItem(model);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,7 @@
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/scenes/localization/localization_system.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/storage/preference_store.h"
 
 namespace pellucor::testing {
 namespace {
@@ -113,6 +115,24 @@ TEST_F(FoodShopTest, APieceCostsItsPriceAndTheFridgeLimitAndTheBalanceRefuseIt) 
   Tap(*row.buyButton);
   EXPECT_EQ(Notice(), Localized("FullFridge_Title"));
   EXPECT_EQ(milk->Amount, milk->StackableItemDataRecord->MaxAmount);
+}
+
+// Regression: the coins and the piece were two writes, so a kill between
+// them lost the coins. Both records change in the same one transaction.
+TEST_F(FoodShopTest, APurchaseStoresThePaymentAndThePieceInOneWrite) {
+  std::shared_ptr<FtcShopScreenPresenter> shop = OpenShop();
+  std::shared_ptr<StackableItemData> milk = Food("food_milk");
+  SetCoins(milk->ItemData->ShopBlueprintRecord->Price + 5);
+  const std::string coinsBefore = prefs->GetString("LD-HalvaneInventoryData");
+  const std::string foodBefore = prefs->GetString("LD-StackableItemLocalData");
+  const std::uint64_t commits = prefs->CommitCount();
+  Tap(*Row(*shop, "food_milk")->View()->buyButton);
+  EXPECT_EQ(Coins(), 5);
+  EXPECT_EQ(prefs->CommitCount() - commits, 1U);
+  // What a kill right after the purchase leaves on the device has both.
+  platform::PreferenceStore device(data.Path());
+  EXPECT_NE(device.GetString("LD-HalvaneInventoryData"), coinsBefore);
+  EXPECT_NE(device.GetString("LD-StackableItemLocalData"), foodBefore);
 }
 
 TEST_F(FoodShopTest, AFoodPricedInAnotherCurrencyIsGrantedOnlyWhenThatCurrencyPays) {

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "pellucor/extensions/static_value/static_value.h"
 
 namespace pellucor {
@@ -111,11 +112,18 @@ void PiggyBankPopupPresenter::OnClickClose() { CloseView(); }
 platform::Task<> PiggyBankPopupPresenter::OnClaim(int amount) {
   const std::shared_ptr<halvane::HalvaneInventoryDataController> inventory = inventoryDataController_;
   isClaiming_ = true;
-  piggyBankSystem_->ResetPiggyBank().Forget();
-  platform::RectTransform* flyFrom = nullptr;
-  if (PiggyBankPopupView* view = View()) flyFrom = view->CurrencyFlyRect();
-  co_await inventory->AddCurrency(amount, std::string(halvane::HalvaneInventoryDataController::DefaultSoftCurrencyID),
-                                  flyFrom, {}, 6, 10, 1.0F, 0.3F);
+  platform::Task<bool> adding;
+  {
+    // The emptied bank and its coins in one write when the time is known at
+    // once; the coins are stored before they fly.
+    corbelin::SaveChangeScope claim("the piggy bank's claim");
+    piggyBankSystem_->ResetPiggyBank().Forget();
+    platform::RectTransform* flyFrom = nullptr;
+    if (PiggyBankPopupView* view = View()) flyFrom = view->CurrencyFlyRect();
+    adding = inventory->AddCurrency(amount, std::string(halvane::HalvaneInventoryDataController::DefaultSoftCurrencyID),
+                                    flyFrom, {}, 6, 10, 1.0F, 0.3F);
+  }
+  co_await adding;
 }
 
 }  // namespace pellucor

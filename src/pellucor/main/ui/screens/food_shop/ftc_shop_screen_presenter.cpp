@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/screenflow/mvp/view_references.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "pellucor/extensions/extension_methods.h"
 #include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/cut_scene/content_references.h"
@@ -335,6 +336,8 @@ platform::Task<> FtcShopScreenPresenter::BuyWithCoinAsync(ShopItemModel model) {
   const std::shared_ptr<pellucor::ScreenProvider> screens = ScreenProvider;
   // Checked and paid in the currency the row is priced in.
   const SoftCurrencyPaymentOptions options{nullptr, false};  // named: see the skin shop's payment
+  // Coins and food in one write; the payment is done before it returns.
+  corbelin::SaveChangeScope purchase("the purchase of food");
   const bool paid =
       co_await PayWithSoftCurrency(*inventory, *screens, *model.StackableItemData->ItemData->ShopBlueprintRecord, options);
   // Only a payment that went through buys the piece.
