@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -27,12 +28,19 @@ using terminal_play::RunResult;
 
 const std::filesystem::path kShipped = ZEPHLY_SHIPPED_RESOURCES;
 const std::filesystem::path kCommandFile = std::filesystem::path(ZEPHLY_APP_TEST_DATA) / "whole_game.txt";
+// The first levels again over ad networks that serve every request: the ad
+// branch of a story and an ad claim.
+const std::filesystem::path kAdCommandFile = std::filesystem::path(ZEPHLY_APP_TEST_DATA) / "ad_offers.txt";
 const std::string kArgs = "--seed 1 --no-app-open-wait";
+const std::string kAdArgs = kArgs + " --simulated-sdks";
 
 // What the game pays that no table says: the story ending's coins taken
 // without an ad, and a quiz answered right.
 constexpr long kStoryEndingCoins = 50;
 constexpr long kQuizCoins = 50;
+// The story ending's slider: five zones of a fifth each, and their
+// multipliers.
+constexpr std::array<long, 5> kSliderMultipliers = {2, 3, 5, 3, 2};
 
 // [SECTION] The shipped tables
 
@@ -127,8 +135,8 @@ struct Command {
 };
 
 // The runs of the file, split at "#! restart".
-std::vector<std::vector<Command>> ReadRuns(std::string* text) {
-  std::ifstream in(kCommandFile);
+std::vector<std::vector<Command>> ReadRuns(std::string* text, const std::filesystem::path& file = kCommandFile) {
+  std::ifstream in(file);
   std::vector<std::vector<Command>> runs(1);
   std::vector<std::string> notes;
   std::string whole;
@@ -257,8 +265,8 @@ class PlayChecker {
     if (what == "branch") {
       expected_.branches.insert(argument);
       const long points = tables_.Misc("LifeStatToAdd");
-      if (argument == "Good") expected_.heaven += points;
-      if (argument == "Bad") expected_.hell += points;
+      if (argument == "Good" || argument == "Hybrid") expected_.heaven += points;
+      if (argument == "Bad" || argument == "Hybrid") expected_.hell += points;
     } else if (what == "bought") {
       ASSERT_TRUE(tables_.price.contains(argument)) << note;
       expected_.coins -= tables_.price.at(argument);
@@ -268,6 +276,20 @@ class PlayChecker {
       const auto& [id, value] = tables_.dailyRewards[static_cast<std::size_t>(expected_.dailyRewardsTaken++)];
       ASSERT_EQ(id, "Coin") << "the file takes the coin days";
       expected_.coins += value;
+    } else if (what == "fed") {
+      // A food card of the panel used: one of that food.
+      ASSERT_TRUE(tables_.foodStart.contains(argument)) << note;
+      --expected_.foods[argument];
+    } else if (what == "slider") {
+      // The story ending's coins taken with its ad, times the multiplier of
+      // the slider's zone where the marker stands (the tap freezes it), in
+      // place of the plain ending's coins.
+      const auto at = screenBefore.find("bar Currency Slider [");
+      ASSERT_NE(at, std::string::npos) << screenBefore;
+      const int percent = std::stoi(screenBefore.substr(screenBefore.find("] ", at) + 2));
+      ASSERT_NE(percent % 20, 0) << "not on a zone's edge\n" << screenBefore;
+      const long times = kSliderMultipliers[static_cast<std::size_t>(std::min(percent / 20, 4))];
+      expected_.coins += kStoryEndingCoins * (times - 1);
     } else if (what == "piggy") {
       expected_.coins += tables_.Misc("PiggyBankCapacity");
     } else if (what == "cooked") {
@@ -405,7 +427,7 @@ TEST(WholeGamePlayTest, EveryLevelOfTheTableIsPlayedWithEachFeatureAndTheBalance
   EXPECT_NE(terminal_play::FindInOrder(
                 all,
                 {"FtcShopScreenView", "FtcInventoryScreenView", "DIYOrderAndTotalScreenView", "] Continue",
-                 "\nHalvaneDailyRewardPopupView\n", "UpgradeDecorationScreenView", "UnlockItemPopupView",
+                 "\nHalvaneDailyRewardPopupView\n", "UnlockItemPopupView", "UpgradeDecorationScreenView",
                  "\nHalvaneDailyRewardPopupView\n", "PiggyBankPopupView", "== 2.MirravelScene ==",
                  "\"Level complete!\"", "Game state: HomeState (level " +
                      std::to_string(tables.featureLevel.at("Mirravel")) + ")"},
@@ -414,6 +436,33 @@ TEST(WholeGamePlayTest, EveryLevelOfTheTableIsPlayedWithEachFeatureAndTheBalance
       << "missing, in order: " << missing;
   EXPECT_EQ(expected.dailyRewardsTaken, 2) << "a second day's reward, through the clock";
   EXPECT_EQ(terminal_play::StoredCoins(data.Path()), expected.coins) << "stored as shown";
+}
+
+// [SECTION] The ad offers
+
+// Over networks that serve every request, each rewarded-ad offer of the
+// story is open, its ad branch plays and its ending pays the slider's
+// multiple.
+TEST(WholeGamePlayTest, OverServingAdNetworksTheStorysAdBranchAndItsEndingsAdClaimPay) {
+  const ShippedTables tables;
+  terminal_play::WorldTimeServer worldTime;
+  ASSERT_TRUE(worldTime.Running());
+  platform::TempDir data;
+  const std::vector<std::vector<Command>> runs = ReadRuns(nullptr, kAdCommandFile);
+  ASSERT_EQ(runs.size(), 1U);
+  const auto file = data.Path() / "ad_offers_run.txt";
+  std::ofstream(file) << RunText(runs[0]);
+  const RunResult run = PlayCommandFile(kAdArgs, file, data.Path(), worldTime.Environment());
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  Expected expected(tables);
+  PlayChecker checker(tables, expected);
+  checker.Walk(runs[0], run.output);
+  EXPECT_EQ(expected.branches, (std::set<std::string>{"Hybrid"}));
+  EXPECT_EQ(run.output.find("(disabled)"), std::string::npos) << "every ad offer is open\n" << run.output;
+  EXPECT_NE(run.output.find("Game state: FeedTheCatState (level 4)"), std::string::npos) << run.output;
+  EXPECT_GT(expected.coins, kStoryEndingCoins) << "the ad paid a multiple";
+  EXPECT_EQ(terminal_play::StoredCoins(data.Path()), expected.coins) << run.output;
 }
 
 // [SECTION] Killed right after a reward

@@ -57,7 +57,11 @@ class QuitToHomeScreenPresenter : public PellucorBaseScreenPresenter<TView> {
   platform::Task<> QuitAsync() {
     const std::shared_ptr<corbelin::IScreenPresenter> keep = this->shared_from_this();
     const std::shared_ptr<TransitionManager> transitions = transitionManager_;
-    if (std::shared_ptr<NotificationPopupPresenter> notice = std::exchange(quitNotice_, nullptr)) notice->CloseView();
+    // The notice is closed to the end first: the screen manager reopens a
+    // screen left under a popup whose close ends later than its own.
+    if (std::shared_ptr<NotificationPopupPresenter> notice = std::exchange(quitNotice_, nullptr)) {
+      co_await notice->CloseViewAsync();
+    }
     co_await CloseViewAsync();
     detail::RequestHomeState(this->SignalBus());
     co_await transitions->HideTransition();
