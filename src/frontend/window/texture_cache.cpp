@@ -3,6 +3,7 @@
 #include "frontend/window/window_libraries.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
@@ -12,6 +13,9 @@ namespace {
 
 // Frames a scaled copy may go undrawn before it is dropped.
 constexpr long kTextureKeepFrames = 120;
+// Stand-ins for pictures are small: a canvas that starts out blank and is
+// painted later is not one.
+constexpr int kLargestStandIn = 128 * 128;
 
 // The texture's pixels as an RGBA surface: uploaded pixels as they are, an
 // encoded image decoded.
@@ -30,8 +34,10 @@ SDL_Surface* PixelsOf(const platform::Texture& texture) {
     surface = Sdl().CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
       for (int y = 0; y < texture.Height(); ++y) {
+        // Surfaces hold their rows from the top.
+        const int row = texture.RowsFromBottom() ? texture.Height() - 1 - y : y;
         std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                   texture.Pixels().data() + static_cast<std::size_t>(y) * texture.Width() * 4,
+                   texture.Pixels().data() + static_cast<std::size_t>(row) * texture.Width() * 4,
                    static_cast<std::size_t>(texture.Width()) * 4);
       }
     }
@@ -88,6 +94,13 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
       }
     }
   }
+  if (texture->EncodedImage().empty() && texture->Width() * texture->Height() <= kLargestStandIn) {
+    const std::vector<std::uint8_t>& pixels = texture->Pixels();
+    entry.standIn = true;
+    for (std::size_t i = 4; i < pixels.size() && entry.standIn; i += 4) {
+      entry.standIn = std::memcmp(&pixels[i], &pixels[0], 4) == 0;
+    }
+  }
   entry.texture = Upload(renderer_, entry.pixels);
   if (!entry.texture) {
     Sdl().FreeSurface(entry.pixels);
@@ -124,6 +137,11 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Textu
 bool TextureCache::IsOpaque(const std::shared_ptr<const platform::Texture>& texture) {
   Entry* entry = Find(texture);
   return entry && entry->opaque;
+}
+
+bool TextureCache::IsStandIn(const std::shared_ptr<const platform::Texture>& texture) {
+  Entry* entry = Find(texture);
+  return !entry || entry->standIn;
 }
 
 void TextureCache::EndFrame() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
@@ -305,8 +306,13 @@ void RegisterColoringUiOnce(platform::AssetSystem& assets, const std::string& ke
   assets.RegisterObjectBuilder(key, std::move(build));
 }
 
+// The shipped picture of `key`, else a flat stand-in of that size.
 void RegisterSpriteOnce(platform::AssetSystem& assets, const std::string& key, int width, int height) {
   if (assets.IsKnownKey(key)) return;
+  if (auto picture = corbelin::view_template::ShippedPicture(key)) {
+    assets.RegisterAsset<platform::Sprite>(key, std::const_pointer_cast<platform::Sprite>(picture));
+    return;
+  }
   assets.RegisterAsset<platform::Sprite>(key, FlatSprite(key, width, height));
 }
 

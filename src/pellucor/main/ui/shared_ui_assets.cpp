@@ -31,9 +31,10 @@ void RegisterSharedUiOnce(platform::AssetSystem& assets, const std::string& key,
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
+// The shipped picture of `key`, or a named stand-in where there is none.
 void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
   if (key.empty() || assets.IsKnownKey(key)) return;
-  assets.RegisterAsset(key, std::make_shared<platform::Sprite>(key, std::make_shared<platform::Texture>(key, 1, 1)));
+  assets.RegisterAsset(key, std::const_pointer_cast<platform::Sprite>(vt::PlainSprite(key)));
 }
 
 // A small picture object.

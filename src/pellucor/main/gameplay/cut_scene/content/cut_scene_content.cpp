@@ -55,11 +55,8 @@ platform::GameObject& CutSceneChild(platform::GameObject& parent, const std::str
   return child;
 }
 
-// A named sprite for the front end to draw (a picture of that name when
-// the catalog has one, else a placeholder of that name).
-std::shared_ptr<const platform::Sprite> NamedSprite(const std::string& name) {
-  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
-}
+// The shipped picture of that name, else a placeholder of that name.
+std::shared_ptr<const platform::Sprite> NamedSprite(const std::string& name) { return vt::PlainSprite(name); }
 
 platform::GameObject& SpriteObject(platform::GameObject& parent, const std::string& name, const std::string& sprite) {
   platform::GameObject& object = CutSceneChild(parent, name);
