@@ -4,6 +4,7 @@
 #include <SDL2/SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -61,6 +62,16 @@ void WindowGame::Start(const std::function<void(platform::PreferenceStore&)>& ar
   window_ = std::make_unique<frontend::WindowFrontEnd>(*engine_, options);
   window_->RecordDrawList(true);
   game_->Start();
+}
+
+void WindowGame::Restart() {
+  platform::Application::Instance().ReportQuit();
+  engine_->loop.Step(0);
+  platform::WaitForBackgroundWork();
+  window_.reset();
+  game_.reset();
+  engine_.reset();
+  Start();
 }
 
 // [SECTION] Time
@@ -179,6 +190,39 @@ bool WindowGame::Drag(const std::string& from, const std::string& to, double hol
     return false;
   }
   DragBetween(*start, *end, holdSeconds);
+  return true;
+}
+
+void WindowGame::DragAlong(const std::vector<glm::vec2>& points) {
+  if (points.empty()) return;
+  PushMouse(SDL_MOUSEBUTTONDOWN, points.front());
+  Frame();
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    PushMouse(SDL_MOUSEMOTION, points[i]);
+    Frame();
+  }
+  PushMouse(SDL_MOUSEBUTTONUP, points.back());
+  Frame();
+}
+
+bool WindowGame::Scrub(const std::string& from, const std::string& over, double seconds) {
+  std::string error;
+  const std::optional<glm::vec2> start = frontend::ScreenPointOf(engine_->scenes, from, error);
+  const std::optional<platform::Rect> area =
+      start ? frontend::ScreenRectOf(engine_->scenes, over, error) : std::nullopt;
+  if (!start || !area) {
+    ADD_FAILURE() << "cannot scrub " << from << " over " << over << ": " << error << "\n" << ReportText();
+    return false;
+  }
+  std::vector<glm::vec2> path{*start};
+  const int frames = static_cast<int>(seconds / kFrameSeconds);
+  for (int i = 0; i < frames; ++i) {
+    // Across the area and back, about once a second, down and up it too.
+    const float across = 0.5F + 0.4F * std::sin(static_cast<float>(i) * 0.1F);
+    const float down = 0.5F + 0.4F * std::sin(static_cast<float>(i) * 0.037F);
+    path.emplace_back(area->x + area->width * across, area->y + area->height * down);
+  }
+  DragAlong(path);
   return true;
 }
 

@@ -52,6 +52,9 @@ class WindowGame {
   // Opens the window and starts the game over `prefs` (a new data folder
   // when null).
   void Start(const std::function<void(platform::PreferenceStore&)>& arrange = {});
+  // Quits the game as closing the window does (its data saved) and starts
+  // it again over the same data, in a new window.
+  void Restart();
 
   // [SECTION] Time
   void Frame();
@@ -82,6 +85,12 @@ class WindowGame {
   bool Drag(const std::string& from, const std::string& to, double holdSeconds);
   // The same between two screen points.
   void DragBetween(glm::vec2 from, glm::vec2 to, double holdSeconds);
+  // Pressed at the first point, moved to each next one a frame later,
+  // released at the last.
+  void DragAlong(const std::vector<glm::vec2>& points);
+  // Pressed on `from` and carried back and forth over `over` for `seconds`,
+  // moving every frame (as stirring or pouring wants).
+  bool Scrub(const std::string& from, const std::string& over, double seconds);
   void Type(const std::string& text);
   void Key(int sdlKey);
 
