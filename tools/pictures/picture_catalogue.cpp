@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "picture_canvas.h"
+#include "picture_entries.h"
 
 namespace pictures {
 namespace {
@@ -693,18 +694,15 @@ void Hanger(Canvas& c) {
 
 // [SECTION] The catalogue
 
-struct Entry {
-  int size;
-  std::function<void(Canvas&)> draw;
-};
+using Entry = PictureEntry;
 
 Entry Cat(const std::string& key) {
-  return {kLarge, [key](Canvas& c) { DrawCat(c, Skin(key)); }};
+  return {kLarge, kLarge, [key](Canvas& c) { DrawCat(c, Skin(key)); }};
 }
 
-Entry Large(std::function<void(Canvas&)> draw) { return {kLarge, std::move(draw)}; }
-Entry Icon(std::function<void(Canvas&)> draw) { return {kIcon, std::move(draw)}; }
-Entry Texture(std::function<void(Canvas&)> draw) { return {kIcon, std::move(draw)}; }
+Entry Large(std::function<void(Canvas&)> draw) { return {kLarge, kLarge, std::move(draw)}; }
+Entry Icon(std::function<void(Canvas&)> draw) { return {kIcon, kIcon, std::move(draw)}; }
+Entry Texture(std::function<void(Canvas&)> draw) { return {kIcon, kIcon, std::move(draw)}; }
 Entry Window(void (*view)(Canvas&)) {
   return Large([view](Canvas& c) { DrawWindow(c, view); });
 }
@@ -733,9 +731,9 @@ Entry Portrait(Rgba backdrop, std::function<void(Canvas&)> draw) {
   });
 }
 
-const std::map<std::string, Entry>& Catalogue() {
-  static const std::map<std::string, Entry> catalogue = [] {
-    std::map<std::string, Entry> m;
+const PictureEntries& Catalogue() {
+  static const PictureEntries catalogue = [] {
+    PictureEntries m;
     for (const char* skin : {"skin_default", "skin_tabby", "skin_black", "skin_calico", "skin_snow", "skin_siamese"}) {
       m.emplace(skin, Cat(skin));
     }
@@ -867,6 +865,8 @@ const std::map<std::string, Entry>& Catalogue() {
                 const Rgba bands[5] = {Hex(0xE84A4A), Hex(0xF2B134), Hex(0x7DBE6A), Hex(0x4AB3E0), Hex(0x9B6BC9)};
                 for (int i = 0; i < 5; ++i) c.Ring({110, 110}, 84.0F - static_cast<float>(i) * 8.0F, 7, bands[i]);
               }));
+    AddScenePictures(m);
+    AddInterfacePictures(m);
     return m;
   }();
   return catalogue;
@@ -883,7 +883,7 @@ std::vector<std::string> PictureKeys() {
 std::optional<Picture> DrawPicture(const std::string& key) {
   const auto it = Catalogue().find(key);
   if (it == Catalogue().end()) return std::nullopt;
-  Canvas canvas(it->second.size, it->second.size);
+  Canvas canvas(it->second.width, it->second.height);
   it->second.draw(canvas);
   return Picture{key, canvas.Width(), canvas.Height(), canvas.ToRgba8()};
 }

@@ -1,0 +1,201 @@
+// The interface's pictures: what the screens show besides the cats, foods
+// and room objects (bars, stars, the tutorial hand, the stat badges, the
+// daily reward's cards, the cooking's order bubble, the feeding bowl, and
+// the coloring's level icons and brushes).
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "picture_entries.h"
+
+namespace pictures {
+namespace {
+
+using V = glm::vec2;
+
+const Rgba kUiInk = Hex(0x3A2A20);
+const Rgba kUiWhite = Hex(0xFFFFFF);
+
+// The coloring's shipped levels ("level_01" ... ) and brushes.
+constexpr int kColoringLevels = 32;
+const char* const kBrushes[] = {"brush_pencil", "brush_crayon", "brush_marker", "brush_watercolor",
+                                "brush_glitter", "brush_neon", "brush_rainbow"};
+
+// [SECTION] Bars
+
+constexpr int kBarWidth = 256;
+constexpr int kBarHeight = 32;
+
+void BarFrame(Canvas& c) {
+  c.OutlinedRoundRect({2, 2}, {254, 30}, 13, Hex(0xE9E1D6), Hex(0x8A7A6A), 3);
+  c.RoundRect({8, 7}, {248, 13}, 3, Hex(0xFFFFFF, 0.5F));
+}
+
+// A bar's fill: the whole width in `colour`, lighter at the top.
+void BarFill(Canvas& c, Rgba colour) {
+  c.RoundRect({3, 3}, {253, 29}, 12, Shade(colour, 0.8F));
+  c.RoundRect({3, 3}, {253, 24}, 11, colour);
+  c.RoundRect({10, 7}, {246, 13}, 3, Shade(colour, 1.35F));
+}
+
+// [SECTION] Stars, hand and badges
+
+std::vector<V> StarPoints(V center, float outer, float inner) {
+  std::vector<V> points;
+  for (int k = 0; k < 10; ++k) {
+    const float a = glm::radians(-90.0F + 36.0F * static_cast<float>(k));
+    const float r = k % 2 == 0 ? outer : inner;
+    points.push_back(center + V(std::cos(a), std::sin(a)) * r);
+  }
+  return points;
+}
+
+void StarOn(Canvas& c) {
+  c.OutlinedPolygon(StarPoints({64, 68}, 56, 24), Hex(0xF6C445), Hex(0xB7831A), 5);
+  c.Polygon(StarPoints({58, 58}, 22, 10), Hex(0xFFE8A0));
+}
+
+void StarOff(Canvas& c) { c.OutlinedPolygon(StarPoints({64, 68}, 56, 24), Hex(0xE6E1DA), Hex(0x9A9088), 5); }
+
+// A hand pointing up and to the left, as the tutorial shows where to touch.
+void PointingHand(Canvas& c) {
+  const Rgba skin = Hex(0xFFE0C4);
+  const Rgba outline = Hex(0x6A4A3A);
+  c.OutlinedRoundRect({40, 60}, {104, 120}, 22, skin, outline, 4);
+  c.OutlinedRoundRect({40, 8}, {62, 78}, 11, skin, outline, 4);
+  for (float x : {62.0F, 78.0F, 94.0F}) c.OutlinedRoundRect({x - 2, 52}, {x + 14, 80}, 8, skin, outline, 3);
+  c.OutlinedRoundRect({24, 70}, {48, 98}, 10, skin, outline, 3);
+  c.RoundRect({44, 64}, {100, 84}, 8, skin);
+  c.Ring({51, 16}, 16, 3, Hex(0x4AB3E0, 0.7F));
+}
+
+void AgeBadge(Canvas& c) {
+  c.OutlinedCircle({64, 64}, 54, Hex(0xBFE3F7), Hex(0x3A6A9A), 5);
+  c.OutlinedRoundRect({36, 66}, {92, 96}, 6, Hex(0xF4A3B8), Hex(0x8A3A50), 3);
+  c.RoundRect({36, 66}, {92, 74}, 4, kUiWhite);
+  c.Line({64, 66}, {64, 46}, 5, Hex(0x4AB3E0));
+  c.Ellipse({64, 40}, {5, 8}, Hex(0xF2B134));
+}
+
+void HaloBadge(Canvas& c) {
+  c.OutlinedCircle({64, 64}, 54, Hex(0xFFF6D0), Hex(0xC9A040), 5);
+  c.Ring({64, 40}, 18, 5, Hex(0xF6C445));
+  for (float side : {-1.0F, 1.0F}) {
+    c.OutlinedEllipse({64 + side * 26, 78}, {20, 12}, kUiWhite, Hex(0x9AA6B8), 3, side * 30.0F);
+  }
+  c.OutlinedCircle({64, 76}, 12, Hex(0xF2B4A8), kUiInk, 3);
+}
+
+void HornsBadge(Canvas& c) {
+  c.OutlinedCircle({64, 64}, 54, Hex(0xF4C6C6), Hex(0x8A2A2A), 5);
+  c.OutlinedPolygon({{40, 60}, {30, 26}, {56, 48}}, Hex(0xD64545), Hex(0x5A1414), 3);
+  c.OutlinedPolygon({{88, 60}, {98, 26}, {72, 48}}, Hex(0xD64545), Hex(0x5A1414), 3);
+  c.OutlinedCircle({64, 74}, 22, Hex(0xE87A6A), Hex(0x5A1414), 3);
+  c.Curve({52, 80}, {58, 88}, {70, 88}, {76, 80}, 3, Hex(0x5A1414));
+}
+
+// [SECTION] Cards, bubbles and bowls
+
+void PackCard(Canvas& c, bool today) {
+  const Rgba card = today ? Hex(0xFFE8A0) : Hex(0xFFF4E0);
+  const Rgba edge = today ? Hex(0xE8903C) : Hex(0xC9A27A);
+  c.OutlinedRoundRect({4, 4}, {124, 192}, 16, card, edge, today ? 8.0F : 5.0F);
+  c.RoundRect({12, 12}, {116, 40}, 10, Shade(card, 0.94F));
+}
+
+void OrderBubble(Canvas& c) {
+  c.OutlinedPolygon({{60, 112}, {90, 112}, {52, 126}}, kUiWhite, Hex(0x8A7A6A), 4);
+  c.OutlinedRoundRect({6, 6}, {250, 114}, 30, kUiWhite, Hex(0x8A7A6A), 4);
+  c.RoundRect({48, 108}, {96, 116}, 0, kUiWhite);
+}
+
+void FeedingBowl(Canvas& c) {
+  const Rgba bowl = Hex(0xE87A9A);
+  const Rgba outline = Hex(0x7A2A44);
+  c.OutlinedEllipse({128, 208}, {104, 20}, Shade(bowl, 0.8F), outline, 4);
+  c.OutlinedPolygon({{24, 130}, {232, 130}, {206, 206}, {50, 206}}, bowl, outline, 5);
+  c.OutlinedEllipse({128, 130}, {104, 26}, Shade(bowl, 1.2F), outline, 5);
+  c.Ellipse({128, 132}, {88, 16}, Hex(0x8A5A3A));
+  const Rgba paw = Hex(0xFFFFFF, 0.85F);
+  c.Ellipse({128, 178}, {14, 11}, paw);
+  for (V toe : {V(108, 162), V(120, 154), V(136, 154), V(148, 162)}) c.Ellipse(toe, {5, 6}, paw);
+}
+
+// [SECTION] Coloring
+
+// A level's icon: a small framed page with a dab of paint and its number.
+void LevelIcon(Canvas& c, int level) {
+  const Rgba paints[6] = {Hex(0xE84A4A), Hex(0xF2B134), Hex(0x7DBE6A), Hex(0x4AB3E0), Hex(0x9B6BC9), Hex(0xE87A9A)};
+  const Rgba paint = paints[level % 6];
+  c.OutlinedRoundRect({8, 8}, {120, 120}, 14, Hex(0xFFFBF2), Hex(0xB98A5E), 6);
+  c.Ellipse({46, 44}, {22, 16}, paint, -20);
+  c.Ellipse({52, 40}, {8, 5}, Shade(paint, 1.4F), -20);
+  c.Line({70, 90}, {104, 36}, 7, Hex(0x6B4A22));
+  c.Line({66, 96}, {72, 86}, 9, paint);
+  const int tens = level / 10;
+  const int ones = level % 10;
+  c.OutlinedCircle({40, 88}, 22, kUiWhite, kUiInk, 3);
+  if (tens > 0) {
+    c.Digit(tens, {32, 88}, 22, 4, kUiInk);
+    c.Digit(ones, {48, 88}, 22, 4, kUiInk);
+  } else {
+    c.Digit(ones, {40, 88}, 22, 4, kUiInk);
+  }
+}
+
+// `draw` in greys, dimmer: the brush before it is unlocked.
+void InGreys(Canvas& c, const PictureEntry& original) {
+  Canvas coloured(original.width, original.height);
+  original.draw(coloured);
+  const std::vector<std::uint8_t> pixels = coloured.ToRgba8();
+  for (int y = 0; y < original.height; ++y) {
+    for (int x = 0; x < original.width; ++x) {
+      const std::size_t at = (static_cast<std::size_t>(y) * original.width + x) * 4;
+      if (pixels[at + 3] == 0) continue;
+      const float grey = (0.3F * pixels[at] + 0.59F * pixels[at + 1] + 0.11F * pixels[at + 2]) / 255.0F;
+      const float shown = 0.35F + 0.45F * grey;
+      c.Paint(x, y, {shown, shown, shown, static_cast<float>(pixels[at + 3]) / 255.0F});
+    }
+  }
+}
+
+}  // namespace
+
+void AddInterfacePictures(PictureEntries& entries) {
+  entries.emplace("bar_frame", PictureEntry{kBarWidth, kBarHeight, BarFrame});
+  const std::pair<const char*, std::uint32_t> fills[] = {
+      {"bar_fill_heaven", 0x6FB8F0}, {"bar_fill_hell", 0xE0584A}, {"bar_fill_progress", 0x7DBE6A},
+      {"bar_fill_coins", 0xF6C445}};
+  for (const auto& [key, colour] : fills) {
+    entries.emplace(key, PictureEntry{kBarWidth, kBarHeight, [colour = colour](Canvas& c) { BarFill(c, Hex(colour)); }});
+  }
+  entries.emplace("star_on", PictureEntry{128, 128, StarOn});
+  entries.emplace("star_off", PictureEntry{128, 128, StarOff});
+  entries.emplace("hand_tutorial", PictureEntry{128, 128, PointingHand});
+  entries.emplace("AgeTextItemVfx", PictureEntry{128, 128, AgeBadge});
+  entries.emplace("HeavenLifeStatItemVfx", PictureEntry{128, 128, HaloBadge});
+  entries.emplace("HellLifeStatItemVfx", PictureEntry{128, 128, HornsBadge});
+  entries.emplace("daily_pack_bg", PictureEntry{128, 196, [](Canvas& c) { PackCard(c, false); }});
+  entries.emplace("daily_pack_bg_today", PictureEntry{128, 196, [](Canvas& c) { PackCard(c, true); }});
+  entries.emplace("diy_order_bubble", PictureEntry{256, 128, OrderBubble});
+  entries.emplace("ftc_bowl", PictureEntry{256, 256, FeedingBowl});
+  for (int level = 1; level <= kColoringLevels; ++level) {
+    char key[32];
+    std::snprintf(key, sizeof key, "level_%02d.icon", level);
+    entries.emplace(key, PictureEntry{128, 128, [level](Canvas& c) { LevelIcon(c, level); }});
+  }
+  // Each brush's picture, coloured once unlocked and in greys before.
+  for (const char* brush : kBrushes) {
+    const PictureEntry& coloured = entries.at(brush);
+    entries.emplace(std::string(brush) + ".colored", coloured);
+    entries.emplace(std::string(brush) + ".base",
+                    PictureEntry{coloured.width, coloured.height, [coloured](Canvas& c) { InGreys(c, coloured); }});
+  }
+}
+
+}  // namespace pictures
