@@ -17,6 +17,7 @@
 #include "platform/core/random.h"
 #include "platform/storage/preference_store.h"
 #include "platform/tasks/thread_switch.h"
+#include "platform/ui/canvas_group.h"
 
 namespace window_play {
 namespace {
@@ -129,6 +130,12 @@ std::optional<frontend::ReportButton> WindowGame::Button(const std::string& labe
 }
 
 bool WindowGame::Shows(const std::string& text) const { return ReportText().find(text) != std::string::npos; }
+
+bool WindowGame::InUse(const std::string& name) const {
+  const platform::GameObject* object = frontend::FindObjectByName(engine_->scenes, name);
+  return object && object->ActiveInHierarchy() && platform::CanvasGroup::EffectiveAlpha(*object) > 0.5F &&
+         platform::CanvasGroup::EffectiveInteractable(*object);
+}
 
 // [SECTION] The mouse and the keys
 

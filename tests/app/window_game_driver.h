@@ -74,6 +74,9 @@ class WindowGame {
   std::optional<frontend::ReportButton> Button(const std::string& label) const;
   bool HasButton(const std::string& label) const { return Button(label).has_value(); }
   bool Shows(const std::string& text) const;
+  // True when the object named `name` is active and not faded out by the
+  // canvas groups above it (a touch area shows nothing of its own).
+  bool InUse(const std::string& name) const;
 
   // [SECTION] The mouse and the keys
   // A click on the button labelled `label`; false (with a failure naming

@@ -94,6 +94,9 @@ std::vector<std::string> ScreenProblems(const frontend::DrawList& drawn, const S
                          return text.text == expected.fieldText && field->rect.Contains(text.ink, kTouching);
                        });
     if (!shown) problems.push_back(fmt::format("\"{}\" is not drawn in {}", expected.fieldText, expected.fieldObject));
+    if (expected.caret && (field == drawn.buttons.end() || drawn.caret.Empty() || !field->rect.Contains(drawn.caret))) {
+      problems.push_back(fmt::format("no caret is drawn in {}", expected.fieldObject));
+    }
   }
   return problems;
 }

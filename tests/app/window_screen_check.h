@@ -18,9 +18,11 @@ struct ScreenExpectations {
   // World objects ("Parent/Name" or "Name", as the draw list names them)
   // a player must touch on this screen: each must be drawn, inside the window.
   std::vector<std::string> touchedObjects;
-  // A text that must be drawn inside the button (or field) of this name.
+  // A text that must be drawn inside the button (or field) of this name,
+  // and the caret with it when `caret`.
   std::string fieldObject;
   std::string fieldText;
+  bool caret = false;
 };
 
 // One line per problem; none for a screen a player would read as meant.

@@ -34,7 +34,9 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   game.ClickAt(fields.front().tapPoint);
   game.Type("Mochi");
   game.Settle();
-  game.CheckScreen("adoption_name_typed", {0, 0, {}, "CharacterInputField", "Mochi"});
+  // The caret blinks: it is looked at while it shows.
+  ASSERT_TRUE(game.RunUntil([&] { return !game.Window().LastDrawList().caret.Empty(); }, 2));
+  game.CheckScreen("adoption_name_typed", {0, 0, {}, "CharacterInputField", "Mochi", true});
   game.Key(SDLK_RETURN);
   game.Click("OK");
   ASSERT_TRUE(game.RunUntil([&] { return game.HasButton("Fridge"); }, 60)) << game.ReportText();
@@ -128,11 +130,11 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
       if (!std::exchange(pickedChecked, true)) game.CheckScreen("cooking_ingredients");
       game.Click("Ingredient");
       game.Seconds(1);
-    } else if (game.HasButton("Pour Area")) {
+    } else if (game.InUse("PourArea")) {
       game.Scrub("PourArea", "DIYBowl", 2);
       if (!std::exchange(pouringChecked, true)) game.CheckScreen("cooking_pouring");
       game.Scrub("PourArea", "DIYBowl", 3);
-    } else if (game.HasButton("Mix Area")) {
+    } else if (game.InUse("MixArea")) {
       game.Scrub("MixArea", "DIYBowl", 2);
       if (!std::exchange(stirringChecked, true)) game.CheckScreen("cooking_stirring");
       game.Scrub("MixArea", "DIYBowl", 3);

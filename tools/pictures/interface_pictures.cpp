@@ -126,6 +126,19 @@ void FeedingBowl(Canvas& c) {
   for (V toe : {V(108, 162), V(120, 154), V(136, 154), V(148, 162)}) c.Ellipse(toe, {5, 6}, paw);
 }
 
+// A frosted card over what is not revealed yet.
+void FrostedCard(Canvas& c) {
+  c.OutlinedRoundRect({4, 4}, {252, 124}, 18, Hex(0xDCE6F2), Hex(0x9AA6B8), 4);
+  for (int i = 0; i < 16; ++i) {
+    const V at(static_cast<float>(20 + (i * 53) % 216), static_cast<float>(20 + (i * 37) % 88));
+    c.Ellipse(at, {18, 6}, Hex(0xFFFFFF, 0.45F), static_cast<float>(i * 23));
+  }
+  c.OutlinedCircle({128, 64}, 26, Hex(0xFFFFFF), Hex(0x6A7A90), 4);
+  c.Curve({118, 56}, {118, 44}, {138, 44}, {138, 56}, 5, Hex(0x6A7A90));
+  c.Line({128, 56}, {128, 66}, 5, Hex(0x6A7A90));
+  c.Circle({128, 76}, 3.5F, Hex(0x6A7A90));
+}
+
 // [SECTION] Coloring
 
 // A level's icon: a small framed page with a dab of paint and its number.
@@ -183,6 +196,7 @@ void AddInterfacePictures(PictureEntries& entries) {
   entries.emplace("daily_pack_bg", PictureEntry{128, 196, [](Canvas& c) { PackCard(c, false); }});
   entries.emplace("daily_pack_bg_today", PictureEntry{128, 196, [](Canvas& c) { PackCard(c, true); }});
   entries.emplace("diy_order_bubble", PictureEntry{256, 128, OrderBubble});
+  entries.emplace("question_blur", PictureEntry{256, 128, FrostedCard});
   entries.emplace("ftc_bowl", PictureEntry{256, 256, FeedingBowl});
   for (int level = 1; level <= kColoringLevels; ++level) {
     char key[32];

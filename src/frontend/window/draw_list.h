@@ -69,7 +69,8 @@ struct DrawList {
   std::vector<DrawnText> texts;
   std::vector<DrawnImage> images;
   std::vector<DrawnButton> buttons;
-  int next = 0;  // the order of the next thing drawn
+  DrawnRect caret;  // the focused field's caret; empty while it is not shown
+  int next = 0;     // the order of the next thing drawn
 
   void Add(DrawnText text) {
     text.order = next++;
@@ -87,6 +88,7 @@ struct DrawList {
     texts.clear();
     images.clear();
     buttons.clear();
+    caret = {};
     next = 0;
   }
 };

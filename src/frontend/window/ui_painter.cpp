@@ -94,6 +94,11 @@ DrawnRect WindowBox(const std::array<glm::vec2, 4>& corners, const Viewport& vie
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// The rectangle a recorded thing takes: a text's lines, else its rectangle.
+DrawnRect Rect(const DrawnText& text) { return text.ink; }
+DrawnRect Rect(const DrawnImage& image) { return image.rect; }
+DrawnRect Rect(const DrawnButton& button) { return button.rect; }
+
 DrawnRect FromSdl(const SDL_Rect& r) {
   return {static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)};
 }
@@ -112,6 +117,22 @@ bool HasClickHandler(const platform::GameObject& object) {
 const platform::InputField* FieldOn(const platform::GameObject& object) {
   const auto* field = object.GetComponent<platform::InputField>();
   return field && field->IsActiveAndEnabled() ? field : nullptr;
+}
+
+// The button whose face `object`'s image is: its own, or its parent's when
+// the parent has a click handler but no image of its own.
+const platform::GameObject* ButtonOfFace(const platform::GameObject& object) {
+  if (HasClickHandler(object)) return &object;
+  const platform::Transform* parent = object.GetTransform().Parent();
+  if (!parent) return nullptr;
+  const platform::GameObject& up = parent->GetGameObject();
+  if (!HasClickHandler(up) || up.GetComponent<platform::Graphic>()) return nullptr;
+  const auto* own = dynamic_cast<const platform::RectTransform*>(&object.GetTransform());
+  const auto* theirs = dynamic_cast<const platform::RectTransform*>(parent);
+  if (!own || !theirs) return nullptr;
+  const platform::Rect a = own->WorldRect();
+  const platform::Rect b = theirs->WorldRect();
+  return a.width >= b.width * 0.9F && a.height >= b.height * 0.9F ? &up : nullptr;
 }
 
 bool ShowsText(const platform::GameObject& object) {
@@ -139,9 +160,15 @@ void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& vie
   FrameState frame;
   frame.viewport = &viewport;
   frame.record = record;
+  const int firstOrder = record ? record->next : 0;
   for (const UiElement& element : elements) {
     if (const platform::Text* text = element.AsText(); text && !text->GetText().empty()) {
       frame.textCorners.push_back(element.corners);
+    }
+    if (const platform::Image* image = element.AsImage(); image && image->GetSprite()) {
+      frame.pictures.push_back(element.object);
+    } else if (element.AsRawImage() && element.AsRawImage()->GetTexture()) {
+      frame.pictures.push_back(element.object);
     }
     for (const platform::Transform* up = element.object->GetTransform().Parent(); up; up = up->Parent()) {
       if (!frame.holdsElements.emplace(&up->GetGameObject(), true).second) break;
@@ -161,6 +188,17 @@ void UiPainter::Draw(const std::vector<UiElement>& elements, const Viewport& vie
     }
   }
   if (caret) DrawCaret(elements, frame);
+  // A plain shape that other things are drawn over is a panel, not a
+  // picture left out.
+  if (record) {
+    for (DrawnImage& image : record->images) {
+      if (!image.blank || image.order < firstOrder) continue;
+      const auto over = [&](const auto& drawn) { return drawn.order > image.order && image.rect.Contains(Rect(drawn), 1.0F); };
+      image.blank = std::none_of(record->texts.begin(), record->texts.end(), over) &&
+                    std::none_of(record->images.begin(), record->images.end(), over) &&
+                    std::none_of(record->buttons.begin(), record->buttons.end(), over);
+    }
+  }
 }
 
 void UiPainter::RecordButton(const UiElement& element, FrameState& frame, bool captioned) {
@@ -234,7 +272,8 @@ void UiPainter::DrawShape(const UiElement& element, FrameState& frame) {
   const Viewport& viewport = *frame.viewport;
   const auto* image = element.AsImage();
   const float fill = std::min(image ? image->FillAmount() : 1.0F, element.sliderFill ? element.sliderValue : 1.0F);
-  const bool button = HasClickHandler(*element.object);
+  const platform::GameObject* buttonObject = ButtonOfFace(*element.object);
+  const bool button = buttonObject != nullptr;
   const platform::InputField* field = FieldOn(*element.object);
   const glm::vec2 size = element.Size();
   const bool backdrop = size.x >= viewport.screen.x * 0.95F && size.y >= viewport.screen.y * 0.95F;
@@ -280,15 +319,20 @@ void UiPainter::DrawShape(const UiElement& element, FrameState& frame) {
   if (fill > 0.0F) drawRounded(corners, fillColor, edgeColor);
 
   bool captioned = false;
-  if (button && !field && !ShowsText(*element.object)) {
-    const bool covered = std::any_of(frame.textCorners.begin(), frame.textCorners.end(),
-                                     [&](const auto& text) { return CornersOverlap(text, element.corners); });
+  if (button && !field && !ShowsText(*buttonObject)) {
+    // A text over it, or a picture of its own, says what it is.
+    const bool covered =
+        std::any_of(frame.textCorners.begin(), frame.textCorners.end(),
+                    [&](const auto& text) { return CornersOverlap(text, element.corners); }) ||
+        std::any_of(frame.pictures.begin(), frame.pictures.end(), [&](const platform::GameObject* picture) {
+          return picture != buttonObject && picture->GetTransform().IsChildOf(buttonObject->GetTransform());
+        });
     if (!covered) {
-      DrawCaption(CaptionFromName(element.object->Name()), element, frame);
+      DrawCaption(CaptionFromName(buttonObject->Name()), element, frame);
       captioned = true;
     }
   }
-  if (frame.record) {
+  if (frame.record && fill > 0.0F) {
     // A plain white leaf that is no widget, bar or screen stands where a
     // picture belongs.
     const bool blank = white && !button && !field && !element.sliderFill && !backdrop &&
@@ -376,9 +420,10 @@ void UiPainter::DrawCaret(const std::vector<UiElement>& elements, FrameState& fr
       x = ink->second.Right() + 2.0F * viewport.scale;
       middle = ink->second.y + ink->second.height * 0.5F;
     }
-    quads_.FillRect({static_cast<int>(std::lround(x)), static_cast<int>(std::lround(middle - height * 0.5F)),
-                     static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))},
-                    kCaret);
+    const SDL_Rect caret{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(middle - height * 0.5F)),
+                         static_cast<int>(std::lround(width)), static_cast<int>(std::lround(height))};
+    quads_.FillRect(caret, kCaret);
+    if (frame.record) frame.record->caret = FromSdl(caret);
     return;
   }
 }

@@ -8,8 +8,9 @@
 //             default white it takes the front end's colours so that screens,
 //             popups, buttons and text fields stand apart: a full-screen
 //             backdrop, a panel, a field, a bar, or a button (a button that
-//             shows no text, and that no other text lies over, gets its
-//             object's name as caption).
+//             shows no text, and that no other text or picture lies over,
+//             gets its object's name as caption). The image of a button
+//             that has none of its own, covering it, is that button's face.
 //   RawImage  its texture as it is, tinted.
 //   Text      laid out inside its rectangle (wrapped at spaces, shrunk to
 //             fit, never breaking a word), centred, in its colour.
@@ -63,8 +64,10 @@ class UiPainter {
   struct FrameState {
     const Viewport* viewport = nullptr;
     DrawList* record = nullptr;
-    // Screen rectangles of the texts drawn this frame, for captions.
+    // Screen rectangles of the texts drawn this frame, and the objects of
+    // its pictures, for captions.
     std::vector<std::array<glm::vec2, 4>> textCorners;
+    std::vector<const platform::GameObject*> pictures;
     // Objects with elements of their descendants drawn this frame.
     std::unordered_map<const platform::GameObject*, bool> holdsElements;
     // Where each text element's lines were drawn (window pixels).

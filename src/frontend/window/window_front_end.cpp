@@ -241,7 +241,9 @@ WindowFrontEnd::Frame WindowFrontEnd::Gather() const {
   Frame frame;
   frame.ui = CollectUiElements();
   frame.labels = platform::ImmediateGui::TakeLabels();
-  frame.caret = platform::InputField::Focused() && (Sdl().GetTicks() / 500U) % 2U == 0U;
+  // Blinks on the game's clock, half a second on and off.
+  frame.caret = platform::InputField::Focused() &&
+                static_cast<long>(engine_.loop.Time().unscaledTime * 2.0) % 2 == 0;
   return frame;
 }
 

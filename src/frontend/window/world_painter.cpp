@@ -68,17 +68,16 @@ std::string WorldObjectName(const platform::Component& component) {
   return parent ? parent->GetGameObject().Name() + "/" + object.Name() : object.Name();
 }
 
-DrawnRect WindowBoxOf(const std::array<glm::vec2, 4>& corners, const Viewport& viewport, const SDL_Rect& clip) {
+// The whole window rectangle of a sprite, cut by the camera's part of the
+// window or not: what a player cannot see of it is still part of it.
+DrawnRect WindowBoxOf(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
   glm::vec2 lo = viewport.ToWindow(corners[0]);
   glm::vec2 hi = lo;
   for (const glm::vec2& corner : corners) {
     lo = glm::min(lo, viewport.ToWindow(corner));
     hi = glm::max(hi, viewport.ToWindow(corner));
   }
-  // What the camera's part of the window shows of it.
-  lo = glm::max(lo, glm::vec2(static_cast<float>(clip.x), static_cast<float>(clip.y)));
-  hi = glm::min(hi, glm::vec2(static_cast<float>(clip.x + clip.w), static_cast<float>(clip.y + clip.h)));
-  return {lo.x, lo.y, std::max(0.0F, hi.x - lo.x), std::max(0.0F, hi.y - lo.y)};
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 }  // namespace
@@ -91,7 +90,6 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
     if (!camera->IsActiveAndEnabled()) continue;
     const SDL_Rect clip = WindowRectOf(camera->PixelRect(), viewport);
     Sdl().RenderSetClipRect(renderer_, &clip);
-    clip_ = clip;
 
     std::vector<Drawn> drawn;
     for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -176,7 +174,7 @@ void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::Sp
   quads_.DrawPicture(texture, source, corners,
                      Multiply(renderer.GetColor(), MaterialColor(renderer, platform::Color::White())), viewport);
   if (record) {
-    record->Add(DrawnImage{skin ? skin->Name() : sprite->Name(), WindowBoxOf(corners, viewport, clip_),
+    record->Add(DrawnImage{skin ? skin->Name() : sprite->Name(), WindowBoxOf(corners, viewport),
                            textures_.IsStandIn(texture), WorldObjectName(renderer), DrawnLayer::World});
   }
 }

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <functional>
 
-#include <SDL2/SDL_rect.h>
-
 #include "frontend/window/draw_list.h"
 #include "frontend/window/viewport.h"
 
@@ -48,7 +46,6 @@ class WorldPainter {
   QuadDrawer& quads_;
   TextureCache& textures_;
   TextRenderer& texts_;
-  SDL_Rect clip_{0, 0, 0, 0};  // the window part of the camera being drawn
 };
 
 }  // namespace frontend

@@ -73,10 +73,10 @@ std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
 }
 
 platform::Image& PictureIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
-                           const std::string& picture) {
+                           const std::string& picture, bool keepShape) {
   platform::Image& image = ImageIn(parent, name, min, max);
   image.SetSprite(PlainSprite(picture));
-  image.SetPreserveAspect(true);
+  image.SetPreserveAspect(keepShape);
   image.SetRaycastTarget(false);
   return image;
 }

@@ -48,9 +48,10 @@ std::shared_ptr<const platform::Sprite> ShippedPicture(const std::string& name);
 // none, a stand-in of one pixel named `name`.
 std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name);
 
-// An image showing PlainSprite(`picture`) that takes no touches.
+// An image showing PlainSprite(`picture`) that takes no touches, keeping
+// the picture's shape (or stretched over the area, as a bar is).
 platform::Image& PictureIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
-                           const std::string& picture);
+                           const std::string& picture, bool keepShape = true);
 
 // A full-screen view root named `key`: a canvas group, a screen transition
 // of `seconds` intro and outro, and, for a popup, a backdrop image that

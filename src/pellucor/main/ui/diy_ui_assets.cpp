@@ -89,8 +89,8 @@ platform::GameObject& BuildDIYScreen() {
   view.stepProgressAdapter = &adapter;
 
   platform::GameObject& bar = vt::Area(root, "ProgressBar", {0.1F, 0.84F}, {0.9F, 0.87F});
-  vt::ImageIn(bar, "Background", {0, 0}, {1, 1});
-  platform::Image& fill = vt::ImageIn(bar, "Fill", {0, 0}, {1, 1});
+  vt::PictureIn(bar, "Background", {0, 0}, {1, 1}, "bar_frame", false);
+  platform::Image& fill = vt::PictureIn(bar, "Fill", {0, 0}, {1, 1}, "bar_fill_progress", false);
   fill.SetFillAmount(0.0F);
   view.fillSlider = &fill;
 
@@ -109,13 +109,16 @@ platform::GameObject& BuildDIYScreen() {
 
   CanvasGroupController& pour = HiddenPanel(root, "PourPanel", {0.0F, 0.25F}, {1.0F, 0.8F});
   view.pourIngredientCanvas = &pour;
+  // The areas only feel the finger: nothing of them is seen.
   platform::Image& pourArea = vt::ImageIn(pour.GetGameObject(), "PourArea", {0, 0}, {1, 1});
+  pourArea.SetColor({1.0F, 1.0F, 1.0F, 0.0F});
   view.pourEventTrigger = &pourArea.GetGameObject().AddComponent<platform::EventTrigger>();
   view.dragTutObj = &vt::TextIn(pour.GetGameObject(), "DragHint", {0.2F, 0.4F}, {0.8F, 0.6F}, "Drag to pour").GetGameObject();
 
   CanvasGroupController& mix = HiddenPanel(root, "MixPanel", {0.0F, 0.25F}, {1.0F, 0.8F});
   view.mixIngredientCanvas = &mix;
   platform::Image& mixArea = vt::ImageIn(mix.GetGameObject(), "MixArea", {0, 0}, {1, 1});
+  mixArea.SetColor({1.0F, 1.0F, 1.0F, 0.0F});
   view.mixEventTrigger = &mixArea.GetGameObject().AddComponent<platform::EventTrigger>();
   view.rotateTutObj = &vt::TextIn(mix.GetGameObject(), "StirHint", {0.2F, 0.4F}, {0.8F, 0.6F}, "Drag to stir").GetGameObject();
   return root;
@@ -127,7 +130,8 @@ platform::GameObject& Star(platform::GameObject& parent, int index) {
   const float left = 0.1F + 0.16F * static_cast<float>(index);
   platform::GameObject& object = vt::Area(parent, "Star" + std::to_string(index + 1), {left, 0.0F}, {left + 0.14F, 1.0F});
   auto& item = object.AddComponent<StarItem>();
-  item.star = &vt::TextIn(object, "Lit", {0, 0}, {1, 1}, "*").GetGameObject();
+  vt::PictureIn(object, "Unlit", {0, 0}, {1, 1}, "star_off");
+  item.star = &vt::PictureIn(object, "Lit", {0, 0}, {1, 1}, "star_on").GetGameObject();
   return object;
 }
 
@@ -139,7 +143,7 @@ platform::GameObject& BuildOrderAndTotalScreen() {
   platform::GameObject& bubble = vt::Area(root, "OrderBubble", {0.5F, 0.5F}, {0.5F, 0.5F});
   vt::RectOf(bubble).SetSizeDelta({360.0F, 180.0F});
   auto& bubbleGroup = bubble.AddComponent<platform::CanvasGroup>();
-  vt::ImageIn(bubble, "Background", {0, 0}, {1, 1}).SetRaycastTarget(false);
+  vt::PictureIn(bubble, "Background", {0, 0}, {1, 1}, "diy_order_bubble", false);
   platform::GameObject& pictures = vt::Area(bubble, "Pictures", {0.05F, 0.05F}, {0.95F, 0.95F});
   pictures.AddComponent<platform::HorizontalLayoutGroup>().SetSpacing(10.0F);
   platform::Image& pictureTemplate = vt::ImageIn(pictures, "Ingredient", {0, 0}, {0, 0});

@@ -37,11 +37,14 @@ void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
   assets.RegisterAsset(key, std::const_pointer_cast<platform::Sprite>(vt::PlainSprite(key)));
 }
 
-// A small picture object.
+// A small object showing the picture of its own key.
 platform::GameObject& SharedPicture(const std::string& key) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
   vt::RectOf(root).SetSizeDelta({96, 96});
-  root.AddComponent<platform::Image>().SetRaycastTarget(false);
+  auto& image = root.AddComponent<platform::Image>();
+  image.SetSprite(vt::PlainSprite(key));
+  image.SetPreserveAspect(true);
+  image.SetRaycastTarget(false);
   return root;
 }
 

@@ -23,9 +23,14 @@ namespace pellucor {
 
 namespace {
 
-// Half the height the camera sees, in world units.
+// Half the height the camera sees, in world units: on the 9:16 screen it
+// shows x from -2.8 to 2.8. The room's things lie within x -2.6 to 2.6 and,
+// to stay clear of the screens' bars and buttons, y -3 to 2.
 constexpr float kCameraSize = 5.0F;
 constexpr float kFtcCameraDistance = 10.0F;
+// The foods' and the bowl's pictures are drawn at this scale (256 pixels
+// at 100 a unit would be half the room wide).
+constexpr float kFtcPictureScale = 0.55F;
 
 // The picture of `key`, or none when it is not in the catalog.
 std::shared_ptr<const platform::Sprite> FtcPicture(const std::string& key) {
@@ -78,9 +83,11 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
 }
 
 platform::GameObject& BuildBowl(platform::GameObject& holder) {
-  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -2.2F, 0.0F));
+  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(-0.15F, -2.2F, 0.0F));
   bowl.SetActive(false);
-  AddFtcSprite(bowl, "icon_category_food");
+  platform::GameObject& picture = FtcChild(bowl, "Picture", glm::vec3(0.0F));
+  picture.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
+  AddFtcSprite(picture, "ftc_bowl");
   // The solid box lets a ray find the bowl; the larger trigger feels the
   // food held over it.
   auto& solid = bowl.AddComponent<platform::BoxCollider>();
@@ -113,6 +120,7 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
   body.SetUseGravity(false);
   food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
   platform::GameObject& visible = FtcChild(food, "Body", glm::vec3(0.0F));
+  visible.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
   AddFtcSprite(visible, pictureKey);
   platform::GameObject& hand = FtcChild(food, "Hand", glm::vec3(0.0F));
   auto& drag = food.AddComponent<FtcDragAbleItemView>();
@@ -145,8 +153,8 @@ FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {
 }
 
 void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room) {
-  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-2.4F, -3.0F, 0.0F));
-  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-3.2F, -1.4F, 0.0F));
+  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-1.9F, -2.2F, 0.0F));
+  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-1.9F, -0.6F, 0.0F));
 }
 
 namespace {
@@ -170,8 +178,9 @@ void BuildGiftBox(platform::GameObject& group, const std::string& name, const st
 }  // namespace
 
 void BuildGiftBoxes(platform::GameObject& skinGiftGroup, platform::GameObject& decorGiftGroup) {
-  BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", glm::vec3(-2.2F, -1.6F, 0.0F));
-  BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", glm::vec3(-2.2F, -1.6F, 0.0F));
+  // Beside the cat, clear of the hub's feature buttons on the left.
+  BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", glm::vec3(-0.6F, 0.3F, 0.0F));
+  BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", glm::vec3(-0.6F, 0.3F, 0.0F));
 }
 
 }  // namespace pellucor
