@@ -692,6 +692,21 @@ void Hanger(Canvas& c) {
   CatHead(c, {64, 94}, 0.32F, Skin("skin_default"));
 }
 
+// The outline of a rounded rectangle, as points of a closed stroke.
+std::vector<V> RoundedOutline(V min, V max, float radius) {
+  std::vector<V> points;
+  const V centres[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
+                        {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int k = 0; k <= 6; ++k) {
+      const float a = glm::radians(-90.0F + 90.0F * static_cast<float>(corner) + 15.0F * static_cast<float>(k));
+      points.push_back(centres[corner] + V(std::cos(a), std::sin(a)) * radius);
+    }
+  }
+  points.push_back(points.front());
+  return points;
+}
+
 // [SECTION] The catalogue
 
 using Entry = PictureEntry;
@@ -774,14 +789,15 @@ const PictureEntries& Catalogue() {
       m.emplace(std::string("Portrait_") + decoration, Portrait(Hex(0xDCEFE9), m.at(decoration).draw));
     }
 
-    // The frame around each decoration category's card on the upgrade screen.
+    // The frame around each decoration category's card on the upgrade screen
+    // (a card 440 x 300 at the game's size).
     const std::pair<const char*, std::uint32_t> decorationBorders[] = {
         {"Cat Bed", 0xE8903C}, {"Scratching Post", 0x9C6B3E}, {"Window", 0x4A8FD8}, {"Toy Box", 0xE04848}};
     for (const auto& [category, colour] : decorationBorders) {
-      m.emplace(std::string("border_") + category, Icon([colour = colour](Canvas& c) {
-                  c.Ring({64, 64}, 58, 10, Hex(colour));
-                  c.Ring({64, 64}, 46, 3, Shade(Hex(colour), 0.7F));
-                }));
+      m.emplace(std::string("border_") + category, Entry{256, 176, [colour = colour](Canvas& c) {
+                  c.Stroke(RoundedOutline({8, 8}, {248, 168}, 20), 9, Hex(colour));
+                  c.Stroke(RoundedOutline({17, 17}, {239, 159}, 12), 2, Shade(Hex(colour), 0.7F));
+                }});
     }
 
     m.emplace("icon_coin", Icon(DrawCoin));

@@ -253,6 +253,8 @@ void UiPainter::DrawImage(const UiElement& element, FrameState& frame) {
 
 void UiPainter::DrawRawImage(const UiElement& element, FrameState& frame) {
   const std::shared_ptr<const platform::Texture>& texture = element.AsRawImage()->GetTexture();
+  // A picture holder with no picture yet shows nothing.
+  if (!texture) return;
   if (!textures_.Get(texture)) {
     DrawShape(element, frame);
     return;

@@ -11,7 +11,7 @@
 //             shows no text, and that no other text or picture lies over,
 //             gets its object's name as caption). The image of a button
 //             that has none of its own, covering it, is that button's face.
-//   RawImage  its texture as it is, tinted.
+//   RawImage  its texture as it is, tinted; nothing while it has none.
 //   Text      laid out inside its rectangle (wrapped at spaces, shrunk to
 //             fit, never breaking a word), centred, in its colour.
 // Whatever lies at or below a widget that is switched off is drawn dimmed.

@@ -37,10 +37,15 @@ void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
   assets.RegisterAsset(key, std::const_pointer_cast<platform::Sprite>(vt::PlainSprite(key)));
 }
 
-// A small object showing the picture of its own key.
-platform::GameObject& SharedPicture(const std::string& key) {
+// A small object showing the picture of its own key; one that fills what it
+// is put in when `fill` (a popup's picture of a feature).
+platform::GameObject& SharedPicture(const std::string& key, bool fill = false) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
-  vt::RectOf(root).SetSizeDelta({96, 96});
+  if (fill) {
+    vt::RectOf(root).StretchToParent();
+  } else {
+    vt::RectOf(root).SetSizeDelta({96, 96});
+  }
   auto& image = root.AddComponent<platform::Image>();
   image.SetSprite(vt::PlainSprite(key));
   image.SetPreserveAspect(true);
@@ -129,7 +134,7 @@ void RegisterSharedUIAssets(platform::AssetSystem& assets) {
   if (std::optional<FeatureUnlockDataBlueprint> features = ReadShippedSharedTable<FeatureUnlockDataBlueprint>()) {
     for (const auto& [type, row] : *features) {
       const std::string key = row.AddressableId;
-      if (!key.empty()) RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key); });
+      if (!key.empty()) RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key, true); });
     }
   }
   if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedSharedTable<halvane::HalvaneItemBlueprint>()) {
