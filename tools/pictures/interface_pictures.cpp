@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -161,20 +162,46 @@ void LevelIcon(Canvas& c, int level) {
   }
 }
 
-// `draw` in greys, dimmer: the brush before it is unlocked.
-void InGreys(Canvas& c, const PictureEntry& original) {
-  Canvas coloured(original.width, original.height);
-  original.draw(coloured);
-  const std::vector<std::uint8_t> pixels = coloured.ToRgba8();
-  for (int y = 0; y < original.height; ++y) {
-    for (int x = 0; x < original.width; ++x) {
-      const std::size_t at = (static_cast<std::size_t>(y) * original.width + x) * 4;
-      if (pixels[at + 3] == 0) continue;
-      const float grey = (0.3F * pixels[at] + 0.59F * pixels[at + 1] + 0.11F * pixels[at + 2]) / 255.0F;
-      const float shown = 0.35F + 0.45F * grey;
-      c.Paint(x, y, {shown, shown, shown, static_cast<float>(pixels[at + 3]) / 255.0F});
-    }
+// A brush of the coloring standing upright, its tip at the top (where it
+// paints): light, so that the chosen colour tints it. 48 x 160.
+void BrushBody(Canvas& c, int kind) {
+  const Rgba outline = Hex(0x3A3A48);
+  const Rgba body = Hex(0xF4F4F8);
+  const Rgba shade = Hex(0xD8D8E0);
+  switch (kind) {
+    case 0:  // pencil: a sharpened point
+    case 1:  // crayon: a blunt point
+      c.OutlinedPolygon({{24, kind == 0 ? 4.0F : 14.0F}, {38, 40}, {10, 40}}, Hex(0xE9E4DA), outline, 3);
+      if (kind == 0) c.Polygon({{24, 4}, {28, 14}, {20, 14}}, outline);
+      c.OutlinedRoundRect({10, 38}, {38, 154}, 4, body, outline, 3);
+      c.Line({20, 44}, {20, 150}, 3, shade);
+      break;
+    case 2:  // marker: a felt tip and a cap ring
+      c.OutlinedRoundRect({18, 4}, {30, 30}, 5, body, outline, 3);
+      c.OutlinedRoundRect({8, 28}, {40, 154}, 10, body, outline, 3);
+      c.Line({8, 60}, {40, 60}, 4, outline);
+      break;
+    default:  // a paint brush: hairs, a ferrule, a handle
+      c.OutlinedEllipse({24, 26}, {12, 24}, body, outline, 3);
+      c.OutlinedRoundRect({14, 46}, {34, 70}, 3, Hex(0xB9C2CC), outline, 3);
+      c.OutlinedRoundRect({17, 68}, {31, 156}, 7, body, outline, 3);
+      break;
   }
+}
+
+// The brush's own colour, on the handle below its body's middle. 48 x 48.
+void BrushBand(Canvas& c, int kind) {
+  const std::uint32_t colours[] = {0xF2B134, 0xE84A4A, 0x4A78C8, 0x4AB3E0, 0x9B6BC9, 0x39D96A, 0xE84A4A};
+  const Rgba colour = Hex(colours[kind]);
+  c.OutlinedRoundRect({8, 10}, {40, 38}, 8, colour, Shade(colour, 0.55F), 3);
+  if (kind == 6) {  // rainbow
+    const Rgba bands[4] = {Hex(0xF2B134), Hex(0x7DBE6A), Hex(0x4AB3E0), Hex(0x9B6BC9)};
+    for (int i = 0; i < 4; ++i) c.RoundRect({11, 16.0F + 5.0F * i}, {37, 20.0F + 5.0F * i}, 1, bands[i]);
+  }
+  if (kind == 4) {  // glitter
+    for (V at : {V(16, 18), V(30, 24), V(22, 32)}) c.Circle(at, 2.5F, Hex(0xFFF2A8));
+  }
+  c.Line({12, 16}, {20, 16}, 3, Hex(0xFFFFFF, 0.6F));
 }
 
 }  // namespace
@@ -203,12 +230,12 @@ void AddInterfacePictures(PictureEntries& entries) {
     std::snprintf(key, sizeof key, "level_%02d.icon", level);
     entries.emplace(key, PictureEntry{128, 128, [level](Canvas& c) { LevelIcon(c, level); }});
   }
-  // Each brush's picture, coloured once unlocked and in greys before.
-  for (const char* brush : kBrushes) {
-    const PictureEntry& coloured = entries.at(brush);
-    entries.emplace(std::string(brush) + ".colored", coloured);
-    entries.emplace(std::string(brush) + ".base",
-                    PictureEntry{coloured.width, coloured.height, [coloured](Canvas& c) { InGreys(c, coloured); }});
+  // Each brush of the coloring: its body (tinted with the colour it paints)
+  // and its band of colour.
+  for (int kind = 0; kind < static_cast<int>(std::size(kBrushes)); ++kind) {
+    entries.emplace(std::string(kBrushes[kind]) + ".base", PictureEntry{48, 160, [kind](Canvas& c) { BrushBody(c, kind); }});
+    entries.emplace(std::string(kBrushes[kind]) + ".colored",
+                    PictureEntry{48, 48, [kind](Canvas& c) { BrushBand(c, kind); }});
   }
 }
 

@@ -327,7 +327,16 @@ void UiPainter::DrawShape(const UiElement& element, FrameState& frame) {
         std::any_of(frame.textCorners.begin(), frame.textCorners.end(),
                     [&](const auto& text) { return CornersOverlap(text, element.corners); }) ||
         std::any_of(frame.pictures.begin(), frame.pictures.end(), [&](const platform::GameObject* picture) {
-          return picture != buttonObject && picture->GetTransform().IsChildOf(buttonObject->GetTransform());
+          if (picture == buttonObject) return false;
+          if (picture->GetTransform().IsChildOf(buttonObject->GetTransform())) return true;
+          // A picture laid over it by its parent (a list cell's picture on its button).
+          const platform::Transform* parent = buttonObject->GetTransform().Parent();
+          const auto* rect = dynamic_cast<const platform::RectTransform*>(&picture->GetTransform());
+          if (!parent || !rect || !picture->GetTransform().IsChildOf(*parent)) return false;
+          const glm::vec2 center = rect->WorldRect().Center();
+          const glm::vec2 lo = glm::min(element.corners[0], element.corners[2]);
+          const glm::vec2 hi = glm::max(element.corners[0], element.corners[2]);
+          return center.x >= lo.x && center.x <= hi.x && center.y >= lo.y && center.y <= hi.y;
         });
     if (!covered) {
       DrawCaption(CaptionFromName(buttonObject->Name()), element, frame);

@@ -116,11 +116,12 @@ platform::GameObject& BuildPage() {
   auto& view = ViewRoot<MirravelPageScreenView>("MirravelPageScreenView", panel);
   platform::GameObject& root = view.GetGameObject();
   view.txtLevel = &MakeText(root, "TxtLevel", {0.0F, 860.0F}, "Level");
-  platform::GameObject& requirement = UiChild(root, "Requirement", {0.0F, 760.0F}, {800.0F, 100.0F});
+  // Between the Back and Gallery buttons: the row lays its picture and text out from its left.
+  platform::GameObject& requirement = UiChild(root, "Requirement", {0.0F, 760.0F}, {600.0F, 100.0F});
   view.requirementLayoutGroup = &requirement.AddComponent<platform::HorizontalLayoutGroup>();
   auto& icon = UiChild(requirement, "ImgDescription", {0.0F, 0.0F}, {90.0F, 90.0F}).AddComponent<platform::Image>();
   view.imgDescriptionLevel = &icon;
-  view.txtDescriptionLevel = &MakeText(requirement, "TxtDescription", {0.0F, 0.0F}, "", {600.0F, 90.0F});
+  view.txtDescriptionLevel = &MakeText(requirement, "TxtDescription", {0.0F, 0.0F}, "", {500.0F, 90.0F});
   view.btnTapToStart = &MakeButton(root, "BtnTapToStart", {0.0F, -300.0F}, "Tap to start", {600.0F, 140.0F});
   view.btnSetting = &MakeButton(root, "BtnSetting", {-420.0F, 860.0F}, "Settings", {180.0F, 100.0F});
   view.btnShop = &MakeButton(root, "BtnShop", {420.0F, 860.0F}, "Brushes", {180.0F, 100.0F});

@@ -80,7 +80,8 @@ platform::GameObject& BuildDIYScreen() {
   auto& view = root.AddComponent<DIYScreenView>();
   AddBackButton(root, view);
 
-  platform::GameObject& marks = vt::Area(root, "StepMarks", {0.25F, 0.9F}, {0.75F, 0.96F});
+  // Between the header and the bar.
+  platform::GameObject& marks = vt::Area(root, "StepMarks", {0.3F, 0.86F}, {0.75F, 0.91F});
   auto& row = marks.AddComponent<platform::HorizontalLayoutGroup>();
   row.SetSpacing(20.0F);
   auto& adapter = marks.AddComponent<StepProgressAdapter>();
@@ -88,7 +89,7 @@ platform::GameObject& BuildDIYScreen() {
   adapter.itemTemplate = StepMark(marks).GetComponent<StepProgressItemView>();
   view.stepProgressAdapter = &adapter;
 
-  platform::GameObject& bar = vt::Area(root, "ProgressBar", {0.1F, 0.84F}, {0.9F, 0.87F});
+  platform::GameObject& bar = vt::Area(root, "ProgressBar", {0.1F, 0.825F}, {0.9F, 0.85F});
   vt::PictureIn(bar, "Background", {0, 0}, {1, 1}, "bar_frame", false);
   platform::Image& fill = vt::PictureIn(bar, "Fill", {0, 0}, {1, 1}, "bar_fill_progress", false);
   fill.SetFillAmount(0.0F);
@@ -174,7 +175,8 @@ platform::GameObject& BuildOrderAndTotalScreen() {
   view.rewardBtn = &rewardButton;
   view.currencyAddPosition = &vt::RectOf(vt::Area(reward.GetGameObject(), "CoinStart", {0.2F, 0.5F}, {0.2F, 0.5F}));
 
-  CanvasGroupController& next = HiddenPanel(root, "ContinuePanel", {0.25F, 0.42F}, {0.75F, 0.5F});
+  // Where "Cook it" was: clear of the cat's bubble in the middle.
+  CanvasGroupController& next = HiddenPanel(root, "ContinuePanel", {0.25F, 0.08F}, {0.75F, 0.16F});
   view.continueCanvasGroupController = &next;
   view.continueBtn = &vt::ButtonIn(next.GetGameObject(), "ContinueButton", {0, 0}, {1, 1}, "Continue");
   return root;
