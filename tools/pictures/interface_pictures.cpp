@@ -127,6 +127,14 @@ void FeedingBowl(Canvas& c) {
   for (V toe : {V(108, 162), V(120, 154), V(136, 154), V(148, 162)}) c.Ellipse(toe, {5, 6}, paw);
 }
 
+// The question mark the cat's bubble shows before a question.
+void QuestionMark(Canvas& c) {
+  c.OutlinedCircle({64, 64}, 54, Hex(0xFFF4C2), Hex(0xC9A040), 5);
+  c.Curve({44, 48}, {44, 20}, {84, 20}, {84, 48}, 12, Hex(0x8A5E10));
+  c.Curve({84, 48}, {84, 62}, {64, 62}, {64, 78}, 12, Hex(0x8A5E10));
+  c.Circle({64, 98}, 8, Hex(0x8A5E10));
+}
+
 // A frosted card over what is not revealed yet.
 void FrostedCard(Canvas& c) {
   c.OutlinedRoundRect({4, 4}, {252, 124}, 18, Hex(0xDCE6F2), Hex(0x9AA6B8), 4);
@@ -224,6 +232,7 @@ void AddInterfacePictures(PictureEntries& entries) {
   entries.emplace("daily_pack_bg_today", PictureEntry{128, 196, [](Canvas& c) { PackCard(c, true); }});
   entries.emplace("diy_order_bubble", PictureEntry{256, 128, OrderBubble});
   entries.emplace("question_blur", PictureEntry{256, 128, FrostedCard});
+  entries.emplace("question_mark", PictureEntry{128, 128, QuestionMark});
   entries.emplace("ftc_bowl", PictureEntry{256, 256, FeedingBowl});
   for (int level = 1; level <= kColoringLevels; ++level) {
     char key[32];

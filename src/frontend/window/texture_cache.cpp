@@ -13,9 +13,11 @@ namespace {
 
 // Frames a scaled copy may go undrawn before it is dropped.
 constexpr long kTextureKeepFrames = 120;
-// Stand-ins for pictures are small: a canvas that starts out blank and is
-// painted later is not one.
+// A stand-in for a picture is a flat texture of a few pixels, or a wholly
+// clear small one: a canvas that starts out blank and is painted later is
+// larger, and a flat shape of a picture is more than a few pixels.
 constexpr int kLargestStandIn = 128 * 128;
+constexpr int kLargestFlatStandIn = 8 * 8;
 
 // The texture's pixels as an RGBA surface: uploaded pixels as they are, an
 // encoded image decoded.
@@ -96,10 +98,13 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
   }
   if (texture->EncodedImage().empty() && texture->Width() * texture->Height() <= kLargestStandIn) {
     const std::vector<std::uint8_t>& pixels = texture->Pixels();
-    entry.standIn = true;
-    for (std::size_t i = 4; i < pixels.size() && entry.standIn; i += 4) {
-      entry.standIn = std::memcmp(&pixels[i], &pixels[0], 4) == 0;
+    bool flat = true;
+    bool clear = true;
+    for (std::size_t i = 0; i + 3 < pixels.size() && (flat || clear); i += 4) {
+      flat = flat && std::memcmp(&pixels[i], &pixels[0], 4) == 0;
+      clear = clear && pixels[i + 3] == 0;
     }
+    entry.standIn = clear || (flat && texture->Width() * texture->Height() <= kLargestFlatStandIn);
   }
   entry.texture = Upload(renderer_, entry.pixels);
   if (!entry.texture) {
