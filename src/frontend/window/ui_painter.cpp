@@ -348,7 +348,7 @@ void UiPainter::DrawShape(const UiElement& element, FrameState& frame) {
     // picture belongs.
     const bool blank = white && !button && !field && !element.sliderFill && !backdrop &&
                        !frame.holdsElements.contains(element.object);
-    DrawnImage drawn{std::string(), WindowBox(element.corners, viewport), blank, element.object->Name()};
+    DrawnImage drawn{std::string(), WindowBox(corners, viewport), blank, element.object->Name()};
     drawn.opaque = fill >= 1.0F && fillColor.a >= 1.0F;
     frame.record->Add(std::move(drawn));
   }
