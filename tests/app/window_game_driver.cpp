@@ -44,6 +44,14 @@ WindowGame::~WindowGame() {
 }
 
 void WindowGame::Start(const std::function<void(platform::PreferenceStore&)>& arrange) {
+  // The screens of an earlier play in a window of this size go.
+  if (checked_.empty()) {
+    const std::string prefix = std::to_string(width_) + "x" + std::to_string(height_) + "_";
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(ScreensFolder(), error)) {
+      if (file.path().filename().string().rfind(prefix, 0) == 0) std::filesystem::remove(file.path(), error);
+    }
+  }
   platform::Application::Instance().ResetForTests();
   platform::LogConsole::Instance().Clear();
   platform::Random::Global().Seed(1);
