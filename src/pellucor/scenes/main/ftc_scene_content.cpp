@@ -24,7 +24,7 @@ namespace pellucor {
 namespace {
 
 // Half the height the camera sees, in world units: on the 9:16 screen it
-// shows x from -2.8 to 2.8. The room's things lie within x -2.6 to 2.6 and,
+// shows x from -2.8 to 2.8. The room's things lie within x -2.8 to 2.8 and,
 // to stay clear of the screens' bars and buttons, y -3 to 2.
 constexpr float kCameraSize = 5.0F;
 constexpr float kFtcCameraDistance = 10.0F;
@@ -56,7 +56,9 @@ void AddFtcSprite(platform::GameObject& object, const std::string& pictureKey) {
 
 platform::GameObject& BuildCat(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(2.2F, -1.2F, 0.0F));
+  // Its distance from the bowl grows with its size: at the largest (1.1) it
+  // still stands inside the room.
+  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(1.25F, -0.4F, 0.0F));
   cat.SetActive(false);
   AddFtcSprite(cat, "skin_default");
   auto& animator = cat.AddComponent<platform::Animator>();
@@ -83,7 +85,8 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
 }
 
 platform::GameObject& BuildBowl(platform::GameObject& holder) {
-  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(-0.15F, -2.2F, 0.0F));
+  // Above the foods: a food is only ever lifted towards it.
+  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -0.8F, 0.0F));
   bowl.SetActive(false);
   platform::GameObject& picture = FtcChild(bowl, "Picture", glm::vec3(0.0F));
   picture.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
@@ -153,8 +156,10 @@ FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {
 }
 
 void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room) {
-  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-1.9F, -2.2F, 0.0F));
-  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-1.9F, -0.6F, 0.0F));
+  // Below the bowl (a food is lifted to it, never lowered) and above the
+  // feed screen's food panel.
+  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-1.3F, -2.3F, 0.0F));
+  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(1.6F, -2.35F, 0.0F));
 }
 
 namespace {
