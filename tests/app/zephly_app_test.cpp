@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -50,6 +51,9 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   EXPECT_LT(bar, main);
   EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("Saved all data"), std::string::npos) << first.output;
+  // Without the simulated SDKs no back end gets the events, and none are
+  // recorded in the data folder.
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "analytics_events.jsonl"));
   {
     platform::PreferenceStore prefs(data.Path());
     EXPECT_NE(prefs.GetString("LD-SoundSetting").find("\"MusicValue\""), std::string::npos);

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -238,6 +239,35 @@ TEST_F(UserDataStoreTest, OneUnwritableRecordDoesNotBlockTheOthers) {
   EXPECT_FALSE(log_->Has("color", "Saved LD-Fragile"));
   EXPECT_EQ(log_->Texts("color"),
             (std::vector<std::string>{"Saved LD-Progress", "Saved all data"}));
+}
+
+// The flush after a change writes, in one transaction, just the records
+// whose text is not what the store last read or wrote.
+TEST_F(UserDataStoreTest, SaveChangedWritesOnlyWhatDiffersFromTheStoredText) {
+  auto progress = LoadNow<Progress>();
+  LoadNow<Fragile>();
+  const auto flush = [&] {
+    log_->lines.clear();
+    const auto commits = prefs_->CommitCount();
+    services_->SaveChanged().Result();
+    return std::make_pair(log_->Texts("color"), prefs_->CommitCount() - commits);
+  };
+  using Written = std::pair<std::vector<std::string>, decltype(prefs_->CommitCount())>;
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress", "Saved LD-Fragile"}, 1})) << "never stored: both";
+  EXPECT_EQ(flush(), (Written{{}, 0})) << "nothing changed";
+  progress->level = 5;
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress"}, 1}));
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":5,"note":"init"})");
+  progress->level = 6;
+  services_->SaveAll().Result();
+  EXPECT_EQ(flush(), (Written{{}, 0})) << "a full save is a baseline too";
+
+  // What a new start reads is the baseline of its store.
+  Reopen();
+  LoadNow<Progress>()->note = "changed";
+  LoadNow<Fragile>();
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress"}, 1}));
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":6,"note":"changed"})");
 }
 
 // Two classes sharing one short name share one key.

@@ -15,6 +15,8 @@
 #include "pellucor/main/systems/question/personal_question_system.h"
 #include "pellucor/main/systems/question/questions_system.h"
 #include "pellucor/main/systems/question/yes_or_no_question_system.h"
+#include "pellucor/main/ui/popups/setting_popup_presenter.h"
+#include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 #include "pellucor/support/ftc_world.h"
 #include "platform/tasks/task.h"
@@ -108,6 +110,48 @@ TEST_F(FeedTheCatPartsTest, TouchesPickNothingWhileTheDragIsOffAndABlockLetsTheH
   platform::Input::InjectTouchMoved(0, at + glm::vec2(300.0F, 300.0F));
   Frame();
   EXPECT_LE(glm::distance(fish.GetTransform().Position(), rest), glm::distance(released, rest) + 1e-4F);
+}
+
+// A touch that begins while a popup is open is the popup's, to its end:
+// the food behind it is not picked, neither then nor when the popup closes
+// under the finger.
+TEST_F(FeedTheCatPartsTest, ATouchBegunOverAnOpenPopupNeverReachesTheFoodBehindIt) {
+  platform::GameObject& fish = Named("Fish");
+  const glm::vec2 at = ScreenOf(fish);
+  std::shared_ptr<SettingPopupPresenter> settings;
+  Resolve<ScreenProvider>()->ShowPopup<SettingPopupPresenter>().Forget();
+  ASSERT_TRUE(RunUntil([&] { return (settings = Open<SettingPopupPresenter>()) != nullptr; }));
+  Press(at);
+  MoveTo(at + glm::vec2(50.0F, 50.0F));
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  settings->CloseView();
+  Frame(60);
+  MoveTo(at + glm::vec2(80.0F, 80.0F));
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  EXPECT_EQ(fish.GetComponent<DragAbleItemView>()->ItemState, DragItemState::Idle);
+  Lift(at);
+
+  Press(at);
+  EXPECT_EQ(Drag().CurrentItemDrag(), fish.GetComponent<DragAbleItemView>()) << "with the popup gone";
+}
+
+// A tap on a button of the screen is the button's: a food lying behind it
+// is not picked as well.
+TEST_F(FeedTheCatPartsTest, ATouchBegunOnAButtonNeverReachesTheFoodBehindIt) {
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = WaitOpen<FeedTheCatScreenPresenter>();
+  ASSERT_NE(screen, nullptr);
+  const platform::Button& settings = *screen->View()->SettingButton();
+  const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(settings.GetTransform()).WorldRect();
+  const glm::vec2 at = rect.Center();
+  ASSERT_EQ(platform::EventSystem::Current()->ClickTargetAt(at), &settings.GetGameObject());
+  // The fish moved to lie right behind the button.
+  platform::GameObject& fish = Named("Fish");
+  const float depth = platform::Camera::Main()->WorldToScreenPoint(fish.GetTransform().Position()).z;
+  fish.GetTransform().SetPosition(platform::Camera::Main()->ScreenToWorldPoint({at.x, at.y, depth}));
+  ASSERT_NEAR(glm::distance(ScreenOf(fish), at), 0.0F, 1.0F);
+  Press(at);
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  Lift(at);
 }
 
 TEST_F(FeedTheCatPartsTest, TheBarsBackgroundTurnsHigherOnlyPastHalfItsMaximum) {
