@@ -390,6 +390,9 @@ const std::vector<Place>& Places() {
       // The adoption: the street where the kitten is found, and its new home.
       {"place_street", Setting::Outdoor, 0xBFE3F7, 0x9ACD7A, {Clouds, Houses, Fence, Bench, Mailbox}},
       {"place_home", Setting::Indoor, 0xF6E7D2, 0xC9A27A, {Window, Sofa, Lamp, Rug}},
+      // The cat's own room, where it is fed and its home is decorated: the
+      // things the player touches stand in its middle.
+      {"place_room", Setting::Indoor, 0xEAF2F6, 0xD6B48C, {Frame, Plant, Clock}},
       // The levels' stories.
       {"place_kitchen", Setting::Indoor, 0xFCEBC8, 0xD9B48A, {Cupboard, Window, Table}},
       {"place_living_room", Setting::Indoor, 0xE8DDF2, 0xB98A6A, {Frame, Sofa, Lamp, Rug}},

@@ -72,7 +72,9 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
   view.animator = &animator;
   view.bubbleChatPosition = &FtcChild(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
   auto& ftcCat = cat.AddComponent<FtcCatView>();
-  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
+  // Behind the cat, away from the bowl: a tap there must find the poop, and
+  // nothing falling into the kitchen's bowl may land on it.
+  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(0.8F, -0.6F, 0.0F));
   // A tap on it cleans the cat: the click system picks it by its rigid body.
   auto& poopBody = poop.AddComponent<platform::Rigidbody>();
   poopBody.SetIsKinematic(true);
@@ -136,6 +138,19 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
 }
 
 }  // namespace
+
+void BuildRoomBackdrop(platform::GameObject& group, const std::string& backdrop) {
+  // Behind the room's things, scaled from the picture's height to the view's.
+  constexpr float kBackdropDepth = 5.0F;
+  constexpr int kBackdropSortingOrder = -100;
+  platform::GameObject& object = FtcChild(group, "Backdrop", glm::vec3(0.0F, 0.0F, kBackdropDepth));
+  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+  renderer.SetSprite(FtcPicture(backdrop));
+  renderer.SetSortingOrder(kBackdropSortingOrder);
+  const float height = renderer.GetSprite() ? renderer.GetSprite()->LocalBounds().size.y : 0.0F;
+  const float scale = height > 0.0F ? 2.0F * kCameraSize / height : 1.0F;
+  object.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0F));
+}
 
 void BuildMainCamera() {
   platform::GameObject& object = platform::GameObject::Create("Main Camera");
