@@ -34,10 +34,11 @@ const std::string kDurableFirstStory = "2\n3\nwait 5\nwait 20\n4\nwait 40\n2\nwa
 const std::string kDurableQuizLevel =
     "drag Fish Bowl 3\nwait 20\n2\nwait 3\n3\nwait 3\n4\nwait 3\n2\nwait 20\n";
 
-// One step of a dish: an ingredient picked, then poured until it is in.
-std::string DurableDishStep(const std::string& pick) {
+// One step of a dish: an ingredient picked, then poured (drags beyond the
+// full bar are ignored; the last step's pass on to the stirring).
+std::string DurableDishStep(const std::string& pick, int drags) {
   std::string step = pick + "\nwait 2\n";
-  for (int i = 0; i < 26; ++i) step += "drag PourArea DIYBowl\n";
+  for (int i = 0; i < drags; ++i) step += "drag PourArea DIYBowl\n";
   return step + "wait 2\n";
 }
 
@@ -88,7 +89,9 @@ TEST_P(RewardDurabilityTest, AKillRightAfterTheRewardShowsKeepsIt) {
   ASSERT_EQ(again.exitCode, 0) << again.output;
   const std::vector<std::string> statuses = Statuses(again.output);
   ASSERT_FALSE(statuses.empty()) << again.output;
-  EXPECT_EQ(statuses.front(), c.statusAfterRestart) << again.output;
+  // The status line goes on with the cat's life points and the foods.
+  EXPECT_TRUE((statuses.front() + " |").starts_with(c.statusAfterRestart + " |"))
+      << statuses.front() << "\n" << again.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,8 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "level 5 | coins 100 | cat Tom | age 6"},
         // A dish cooked and its coins taken with Continue.
         DurableReward{"DishCoins", 13, 2000, "",
-                      "wait 20\n6\nwait 10\n3\nwait 5\n" + DurableDishStep("4") + DurableDishStep("4") +
-                          DurableDishStep("4") + "3\nwait 10\n4\nwait 5\n",
+                      "wait 20\n6\nwait 10\n3\nwait 5\n" + DurableDishStep("4", 22) + DurableDishStep("4", 6) +
+                          DurableDishStep("4", 20) + "3\nwait 10\n4\nwait 5\n",
                       "status: level 13 | coins 2020",
                       [](const auto& stored) { EXPECT_EQ(StoredCoins(stored), 2020); }, "level 13 | coins 2020"},
         // A skin bought in the skin shop.

@@ -8,30 +8,47 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/temp_dir.h"
 #include "terminal_play_support.h"
 
 namespace {
 
-using app_test::FindInOrder;
-using app_test::PlayAndKillAt;
-using app_test::PlayCommands;
-using app_test::RunResult;
-using app_test::SeedPlayer;
-using app_test::Statuses;
-using app_test::StoredData;
+using terminal_play::FindInOrder;
+using terminal_play::PlayAndKillAt;
+using terminal_play::PlayCommands;
+using terminal_play::RunResult;
+using terminal_play::SeedPlayer;
+using terminal_play::Statuses;
+using terminal_play::StoredData;
 
 TEST(TerminalPlayTest, APipedCommandFilePlaysAndPrintsTheScreensWithTheStatus) {
   platform::TempDir data;
   const RunResult run =
-      PlayCommands("--no-app-open-wait --data-dir " + data.Path().string(), "wait 8\nhop\nquit\n", data);
+      PlayCommands("--no-app-open-wait", "wait 8\nhop\nquit\n", data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto main = run.output.find("== 1.MainScene ==");
   ASSERT_NE(main, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("status: level 1 | coins 0", main), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("> wait 8"), std::string::npos);
   EXPECT_NE(run.output.find("unknown command 'hop'"), std::string::npos);
-  EXPECT_NE(run.output.find("Saved all data"), std::string::npos);
+  // The log is kept in the data folder, off the screen; the game states a
+  // player follows are on both.
+  EXPECT_NE(run.log.find("Saved all data"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Enter CreateCharacterState State!!!"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Game state: CreateCharacterState (level 1)"), std::string::npos) << run.log;
+  EXPECT_NE(run.output.find("Game state: CreateCharacterState (level 1)"), std::string::npos);
+  for (const char* logOnly : {"Saved ", "Loaded ", "State!!!", "quirlog", "Scene: ", "No internet!"}) {
+    EXPECT_EQ(run.output.find(logOnly), std::string::npos) << logOnly << " on the screen:\n" << run.output;
+  }
+
+  // With --verbose the log comes on standard error as well.
+  platform::TempDir verbose;
+  const RunResult told = PlayCommands("--no-app-open-wait --verbose", "wait 8\nquit\n", verbose);
+  ASSERT_EQ(told.exitCode, 0) << told.output;
+  EXPECT_NE(told.output.find("Enter CreateCharacterState State!!!"), std::string::npos) << told.output;
+  // A second run keeps the first one's log beside its own.
+  const RunResult again = PlayCommands("--no-app-open-wait", "quit\n", verbose);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(terminal_play::ReadWholeFile(verbose.Path() / "zephly.log.1"), told.log);
 }
 
 // A new player's first two levels from the terminal: the adoption (a
@@ -56,7 +73,7 @@ const std::string kLevelsThreeToSix =
 
 TEST(TerminalPlayTest, APipedFilePlaysTheFirstSixLevelsWithTheirCoinsAndTheCatsAge) {
   platform::TempDir data;
-  const RunResult run = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + data.Path().string(),
+  const RunResult run = PlayCommands("--seed 42 --no-app-open-wait",
                                      kFirstLevels + kLevelsThreeToSix + "quit\n", data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // After each level: the adoption, feeding, the story's 50 coins, the
@@ -79,8 +96,8 @@ TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
   platform::TempDir first;
   platform::TempDir second;
   const std::string commands = kFirstLevels + "pause\nresume\nwait 1\nquit\n";
-  const RunResult a = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + first.Path().string(), commands, first);
-  const RunResult b = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + second.Path().string(), commands, second);
+  const RunResult a = PlayCommands("--seed 42 --no-app-open-wait", commands, first);
+  const RunResult b = PlayCommands("--seed 42 --no-app-open-wait", commands, second);
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
   ASSERT_NE(a.output.find("status: level 3 | coins 0 | cat Tom | age 3"), std::string::npos) << a.output;
@@ -91,9 +108,9 @@ TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
 
 TEST(TerminalPlayTest, AGameKilledInALevelResumesAtTheLastPassedLevelWithItsCoins) {
   platform::TempDir data;
-  const std::string args = "--seed 7 --no-app-open-wait --data-dir " + data.Path().string();
+  const std::string args = "--seed 7 --no-app-open-wait";
   // Killed while level 3's cut scene plays, long after level 2 was passed.
-  const std::string killed = PlayAndKillAt(args, kFirstLevels, "> wait 5", data);
+  const std::string killed = PlayAndKillAt(args, kFirstLevels, "> wait 5", data.Path());
   ASSERT_NE(killed.find("Game state: CutSceneState (level 3)"), std::string::npos) << killed;
 
   const RunResult again = PlayCommands(args, "wait 3\nquit\n", data);
@@ -112,17 +129,17 @@ TEST(TerminalPlayTest, TheStoryLevelsEndAsksForTheInterstitialAndTheLevelEventsA
   // Level 3: its cut scene, the good choice, its ending, then Next.
   const std::string commands = kFirstLevels + "wait 60\nwait 60\n4\nwait 60\nwait 60\n2\nwait 60\nquit\n";
   const RunResult run =
-      PlayCommands("--seed 7 --no-app-open-wait --simulated-sdks --data-dir " + data.Path().string(), commands, data);
+      PlayCommands("--seed 7 --no-app-open-wait --simulated-sdks", commands, data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  const auto ending = run.output.find("Enter GoodEndCutsceneState");
-  ASSERT_NE(ending, std::string::npos) << run.output;
-  const auto asked = run.output.find("quirlog: ShowInterstitialAd1 Remove_Ads", ending);
-  ASSERT_NE(asked, std::string::npos) << run.output;
-  const auto shown = run.output.find("InterstitialAd.Show(", asked);
+  const auto ending = run.log.find("Enter GoodEndCutsceneState");
+  ASSERT_NE(ending, std::string::npos) << run.log;
+  const auto asked = run.log.find("quirlog: ShowInterstitialAd1 Remove_Ads", ending);
+  ASSERT_NE(asked, std::string::npos) << run.log;
+  const auto shown = run.log.find("InterstitialAd.Show(", asked);
   EXPECT_NE(shown, std::string::npos) << "the simulated network serves it";
-  EXPECT_LT(shown, run.output.find("Game state: FeedTheCatState (level 4)", asked)) << "shown before level 4 starts";
-  EXPECT_EQ(Statuses(run.output).back(), "level 4 | coins 50 | cat Tom | age 3") << run.output;
+  EXPECT_LT(shown, run.log.find("Game state: FeedTheCatState (level 4)", asked)) << "shown before level 4 starts";
+  EXPECT_EQ(Statuses(run.output).back(), "level 4 | coins 50 | cat Tom | age 3 | heaven 1 | hell 0 | food Fish 5, Milk 3") << run.output;
 
   std::ifstream record(data.Path() / "analytics_events.jsonl");
   std::vector<int> completed;
@@ -154,7 +171,8 @@ const std::string kColoringLevelsOneAndTwo =
 TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLevelReachedIsKept) {
   platform::TempDir data;
   SeedPlayer(data, 13, 0);  // far enough into the game for the coloring feature
-  const std::string args = "--seed 42 --no-app-open-wait --data-dir " + data.Path().string();
+  // The log on standard error, in order with the screens.
+  const std::string args = "--seed 42 --no-app-open-wait --verbose";
   const RunResult run = PlayCommands(args, kColoringLevelsOneAndTwo, data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::string missing;
@@ -170,12 +188,12 @@ TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLe
   ASSERT_TRUE(stored.contains("LD-MirravelLevelLocalData")) << run.output;
   const auto levels = nlohmann::json::parse(stored.at("LD-MirravelLevelLocalData"));
   EXPECT_EQ(levels.value("CurrentLevel", 0), 3) << "Next passed level 1 and Home the finished level 2";
-  EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0") << "the main game's progress is untouched";
+  EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0 | food Fish 5, Milk 3") << "the main game's progress is untouched";
 
   // Loaded and stored again by the next start.
   const RunResult again = PlayCommands(args, "wait 20\nquit\n", data);
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_NE(again.output.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.output;
+  EXPECT_NE(again.log.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.log;
   EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 3);
 }
 
@@ -186,7 +204,7 @@ TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLe
 TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossARestart) {
   platform::TempDir hub;
   SeedPlayer(hub, 13, 2000);
-  const std::string hubArgs = "--seed 42 --no-app-open-wait --data-dir " + hub.Path().string();
+  const std::string hubArgs = "--seed 42 --no-app-open-wait";
   const RunResult shopping = PlayCommands(
       hubArgs, "wait 20\n5\nwait 10\n4\nwait 3\n5\nwait 3\n1\nwait 3\n2\nwait 3\n2\nwait 10\n4\nwait 10\n3\nwait 3\nquit\n",
       hub);
@@ -201,7 +219,7 @@ TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossAR
                         &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << shopping.output;
-  EXPECT_EQ(shopping.output.find("No asset is registered"), std::string::npos) << "every picture is shipped";
+  EXPECT_EQ(shopping.log.find("No asset is registered"), std::string::npos) << "every picture is shipped";
 
   // (A new day's daily reward may open over the hub.)
   const RunResult back = PlayCommands(hubArgs, "wait 20\nquit\n", hub);
@@ -216,17 +234,17 @@ TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossAR
 
   platform::TempDir feeding;
   SeedPlayer(feeding, 14, 2000);
-  const std::string feedingArgs = "--seed 42 --no-app-open-wait --data-dir " + feeding.Path().string();
+  const std::string feedingArgs = "--seed 42 --no-app-open-wait";
   const RunResult food = PlayCommands(feedingArgs, "wait 25\n7\nwait 5\n4\nwait 3\nquit\n", feeding);
   ASSERT_EQ(food.exitCode, 0) << food.output;
-  EXPECT_NE(FindInOrder(food.output, {"[9] food_fish", "\"5\"", "FtcShopScreenView", "\"Fish\"", "[4] Buy",
+  EXPECT_NE(FindInOrder(food.output, {"[9] Fish", "\"5\"", "FtcShopScreenView", "\"Fish\"", "[4] Buy",
                                       "status: level 14 | coins 1990"},
                         &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << food.output;
   const RunResult fed = PlayCommands(feedingArgs, "wait 25\nquit\n", feeding);
   ASSERT_EQ(fed.exitCode, 0) << fed.output;
-  EXPECT_NE(FindInOrder(fed.output, {"[9] food_fish", "\"6\"", "status: level 14 | coins 1990"}, &missing),
+  EXPECT_NE(FindInOrder(fed.output, {"[9] Fish", "\"6\"", "status: level 14 | coins 1990"}, &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << fed.output;
 }

@@ -179,6 +179,60 @@ TEST_F(ScreenFlowTest, PopupGuardsRepeatedOpensClosesAndHides) {
                                               "badge dispose"));
 }
 
+TEST_F(ScreenFlowTest, ASecondCloseDuringTheOutroDoesNothingAndTheViewIsHiddenWhenItReportsClosed) {
+  auto home = Open<HomeScreenPresenter>();
+  ASSERT_TRUE(home);
+  BaseView& view = ViewOf(*home);
+  float alphaWhenClosed = -1;
+  auto closed = view.ViewDidClose().Subscribe([&] { alphaWhenClosed = AlphaOf(*home); });
+  const std::size_t mark = Journal().size();
+  auto first = home->CloseViewAsync();
+  Frame(3);
+  ASSERT_TRUE(view.ScreenTransition()->OutroAnimation()->IsPlaying());
+  EXPECT_EQ(AlphaOf(*home), 1.0F) << "visible while the outro plays";
+  auto second = home->CloseViewAsync();
+  EXPECT_TRUE(second.IsCompletedSuccessfully()) << "already closing: nothing more to do";
+  Await(first);
+  EXPECT_THAT(JournalSince(mark), ElementsAre("ScreenClose HomeScreenPresenter", "home dispose"));
+  EXPECT_EQ(alphaWhenClosed, 0.0F) << "invisible by the time it reports closed";
+  EXPECT_FALSE(view.ViewRoot()->BlocksRaycasts());
+  EXPECT_EQ(home->ScreenStatus(), ScreenStatus::Closed);
+}
+
+TEST_F(ScreenFlowTest, ClosingAScreenBelowTheTopLeavesTheActiveScreenAlone) {
+  auto home = Open<HomeScreenPresenter>();
+  auto shop = Open<ShopScreenPresenter>();
+  ASSERT_EQ(manager->ActiveScreens(), Stack({home, shop}));
+  std::vector<std::shared_ptr<IScreenPresenter>> activeSeen;
+  auto watch = manager->CurrentActiveScreen().Subscribe(
+      [&](const std::shared_ptr<IScreenPresenter>& active) { activeSeen.push_back(active); });
+  activeSeen.clear();
+  const std::size_t mark = Journal().size();
+  Await(home->CloseViewAsync());
+  Settle();
+  EXPECT_EQ(manager->ActiveScreens(), Stack({shop}));
+  EXPECT_EQ(manager->CurrentActiveScreen().Value(), shop);
+  EXPECT_TRUE(activeSeen.empty()) << "the active screen did not change";
+  EXPECT_THAT(JournalSince(mark), Not(Contains("shop bind")));
+  EXPECT_EQ(home->GetViewParent(), hiddenRoot);
+  EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Opened);
+}
+
+TEST_F(ScreenFlowTest, ShowingTheActiveScreenAgainKeepsItOnceOnTopAndTouchesNoOther) {
+  auto home = Open<HomeScreenPresenter>();
+  auto shop = Open<ShopScreenPresenter>();
+  const std::size_t mark = Journal().size();
+  for (int i = 0; i < 2; ++i) bus->Fire(ScreenShowSignal{shop});
+  Settle();
+  EXPECT_EQ(manager->ActiveScreens(), Stack({home, shop}));
+  EXPECT_EQ(manager->CurrentActiveScreen().Value(), shop);
+  for (const std::string& entry : JournalSince(mark)) {
+    EXPECT_EQ(entry.rfind("home", 0), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("shop overlap"), std::string::npos);
+  }
+  EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Opened);
+}
+
 TEST_F(ScreenFlowTest, CloseDuringTheIntroPlaysNoOutro) {
   auto home = Await(manager->GetScreen<HomeScreenPresenter>());
   ASSERT_TRUE(home);

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <memory>
+#include <stdexcept>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -239,6 +240,40 @@ TEST_F(UserDataStoreTest, OneUnwritableRecordDoesNotBlockTheOthers) {
   EXPECT_FALSE(log_->Has("color", "Saved LD-Fragile"));
   EXPECT_EQ(log_->Texts("color"),
             (std::vector<std::string>{"Saved LD-Progress", "Saved all data"}));
+}
+
+// The local store whose writes fail while `failing` is set.
+class FailingWriteStore : public HandleLocalUserDataServices {
+ public:
+  using HandleLocalUserDataServices::HandleLocalUserDataServices;
+  bool failing = true;
+
+ protected:
+  platform::Task<> SaveJsons(std::vector<KeyText> pairs) override {
+    if (failing) return platform::Task<>::FromException(std::make_exception_ptr(std::runtime_error("disk full")));
+    return HandleLocalUserDataServices::SaveJsons(std::move(pairs));
+  }
+};
+
+// A write that fails ends SaveAll with the error, says so, and claims no
+// record as saved; the records stay as they are for the next save.
+TEST_F(UserDataStoreTest, AFailedWriteEndsSaveAllWithItsErrorAndClaimsNothingSaved) {
+  auto failing = std::make_shared<FailingWriteStore>(log_, prefs_);
+  auto progress = failing->Load<Progress>().Result();
+  progress->level = 4;
+  log_->lines.clear();
+  platform::Task<> save = failing->SaveAll();
+  ASSERT_TRUE(save.IsDone());
+  EXPECT_THROW(save.Result(), std::runtime_error);
+  EXPECT_TRUE(log_->Has("error", "Failed to save all data: "));
+  EXPECT_TRUE(log_->Has("error", "disk full"));
+  EXPECT_TRUE(log_->Texts("color").empty()) << "no Saved line for anything";
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), "");
+
+  failing->failing = false;
+  failing->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":4,"note":"init"})");
+  EXPECT_TRUE(log_->Has("color", "Saved LD-Progress"));
 }
 
 // The flush after a change writes, in one transaction, just the records

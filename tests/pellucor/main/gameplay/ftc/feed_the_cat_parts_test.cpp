@@ -19,6 +19,7 @@
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/game_object.h"
 #include "platform/tasks/task.h"
 #include "support/family_scan.h"
 
@@ -168,6 +169,30 @@ TEST_F(FeedTheCatPartsTest, TheBarsBackgroundTurnsHigherOnlyPastHalfItsMaximum) 
   EXPECT_EQ(background.GetSprite(), bar.bgLowerSprite);
   bar.SetValue(0.5001F);
   EXPECT_EQ(background.GetSprite(), bar.bgHigherSprite);
+}
+
+TEST_F(FeedTheCatPartsTest, ACopiedBarMovesItsOwnSliderAndBackgroundNotTheTemplates) {
+  // As a screen template builds it: the bar's slider and background below it.
+  platform::GameObject& bar = platform::GameObject::CreateTemplate("HungerBar");
+  auto& item = bar.AddComponent<UISliderItem>();
+  platform::GameObject& background = platform::GameObject::CreateTemplate("Background");
+  background.GetTransform().SetParent(&bar.GetTransform(), false);
+  item.bgImg = &background.AddComponent<platform::Image>();
+  platform::GameObject& sliderObject = platform::GameObject::CreateTemplate("Slider");
+  sliderObject.GetTransform().SetParent(&bar.GetTransform(), false);
+  item.slider = &sliderObject.AddComponent<platform::Slider>();
+  item.bgHigherSprite = std::make_shared<platform::Sprite>("high", std::make_shared<platform::Texture>("high", 1, 1));
+
+  platform::GameObject& copy = platform::Instantiate(bar);
+  auto* copied = copy.GetComponent<UISliderItem>();
+  copied->SetValue(0.8F);
+  EXPECT_FLOAT_EQ(copied->Value(), 0.8F);
+  ASSERT_NE(copied->slider.Get(), nullptr);
+  EXPECT_EQ(&copied->slider->GetTransform().Root(), &copy.GetTransform());
+  EXPECT_EQ(&copied->bgImg->GetTransform().Root(), &copy.GetTransform());
+  EXPECT_EQ(copied->bgImg->GetSprite(), item.bgHigherSprite);
+  EXPECT_FLOAT_EQ(item.slider->Value(), 0.0F) << "the template's bar stays as it was";
+  EXPECT_EQ(item.bgImg->GetSprite(), nullptr);
 }
 
 // [SECTION] Question back ends, over the shipped groups
