@@ -74,11 +74,12 @@ class Play {
     game_.Key(SDLK_RETURN);
     return Step("OK", "Fridge");
   }
-  // From the hub's Play: the story with its good choice, its ending's Next.
-  bool PlayStory(bool check) {
-    if (!Step("Play", "Good")) return false;
+  // From the hub's Play: the story with its good choice (`goodChoice`, the
+  // button's text), its ending's Next.
+  bool PlayStory(const std::string& goodChoice, bool check) {
+    if (!Step("Play", goodChoice)) return false;
     if (check) game_.CheckScreen("story_choice");
-    game_.Click("Good");
+    game_.Click(goodChoice);
     if (!Until("A good ending!")) return false;
     if (check) game_.CheckScreen("story_end");
     return Step("Next", "Fridge");
@@ -104,7 +105,7 @@ void PlayFirstLevels(WindowGame& game, Play& play) {
   ASSERT_TRUE(play.Step("Next", "Decor"));
   EXPECT_TRUE(game.Shows("\"Mochi\"")) << "the typed name is the cat's";
   game.CheckScreen("hub");
-  ASSERT_TRUE(play.PlayStory(true));
+  ASSERT_TRUE(play.PlayStory("Wait politely", true));
 }
 
 TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
@@ -136,7 +137,7 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   ASSERT_TRUE(play.Step("Skins", "SkinShopScreenView"));
   game.CheckScreen("skins");
   ASSERT_TRUE(play.GoHome());
-  ASSERT_TRUE(play.PlayStory(false));
+  ASSERT_TRUE(play.PlayStory("Play gently", false));
 
   // Level 6: feeding, then the rating popup's fifth star and Rate.
   ASSERT_TRUE(play.Feed());
@@ -159,9 +160,9 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   bool stirringChecked = false;
   for (int move = 0; move < 60 && !game.HasButton("Let the cat eat"); ++move) {
     // The stirring's hint shows while the pouring's area is still there.
-    if (game.HasButton("Ingredient")) {
+    if (game.HasButton("Ordered") || game.HasButton("icon_diy_")) {
       if (!std::exchange(pickedChecked, true)) game.CheckScreen("cooking_ingredients");
-      game.Click("Ingredient");
+      game.Click(game.HasButton("Ordered") ? "Ordered" : "icon_diy_");
       game.Seconds(1);
     } else if (game.Shows("Drag to stir") || game.InUse("MixArea")) {
       if (!std::exchange(stirringChecked, true)) game.CheckScreen("cooking_stirring");
@@ -180,7 +181,7 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   // Continue pays and orders the next dish; Back leaves for the hub.
   ASSERT_TRUE(play.Step("Continue", "Ordered"));
   ASSERT_TRUE(play.GoHome("Back"));
-  ASSERT_TRUE(play.PlayStory(false));
+  ASSERT_TRUE(play.PlayStory("Just watch", false));
 
   // Level 8: feeding and the yes-or-no questions, then their result.
   ASSERT_TRUE(play.Feed());
@@ -207,7 +208,7 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   ASSERT_TRUE(play.Until("Daily Reward", 120));
   game.CheckScreen("daily_reward");
   ASSERT_TRUE(play.Step("Claim", "Piggy bank"));
-  ASSERT_TRUE(play.PlayStory(false));
+  ASSERT_TRUE(play.PlayStory("Step in bravely", false));
 
   // Level 10: feeding; its quiz left with its X.
   ASSERT_TRUE(play.Feed());
