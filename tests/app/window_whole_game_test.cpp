@@ -201,9 +201,9 @@ TEST(WindowWholeGame, FromTheAdoptionToAColoringLevelEveryScreenReadsAsMeant) {
   ASSERT_TRUE(play.Step("Play", "PiggyBankPopupView"));
   game.CheckScreen("piggy_bank");
   ASSERT_TRUE(play.Step("X", "New mode unlocked!"));
-  // The new mode's Next leaves this hub without a button (a fault of the
-  // hub, mended elsewhere): the game is closed and started again, and the
-  // next start shows the daily reward.
+  ASSERT_TRUE(play.Step("Next", "Piggy bank"));
+  game.CheckScreen("hub_level_9");
+  // The player comes back later: the next start shows the daily reward.
   game.Restart();
   ASSERT_TRUE(play.Until("Daily Reward", 120));
   game.CheckScreen("daily_reward");
