@@ -296,7 +296,8 @@ class PlayChecker {
       // The dish's stars, as its result screen shows them.
       std::istringstream lines(screenBefore);
       int stars = 0;
-      for (std::string line; std::getline(lines, line);) stars += line == "  \"*\"" ? 1 : 0;
+      // A lit star is its picture shown over the unlit one.
+      for (std::string line; std::getline(lines, line);) stars += line.starts_with("  image star_on") ? 1 : 0;
       ASSERT_TRUE(tables_.coinsForStars.contains(stars)) << screenBefore;
       EXPECT_NE(screenBefore.find("\"" + std::to_string(tables_.coinsForStars.at(stars)) + "\""), std::string::npos)
           << "the result shows what it pays\n"
@@ -419,9 +420,15 @@ TEST(WholeGamePlayTest, EveryLevelOfTheTableIsPlayedWithEachFeatureAndTheBalance
 
   // Each feature as it unlocks: its new-mode popup names it, and it is used.
   for (const char* name : {"Decoration", "Skin shop", "Cooking", "Piggy bank", "Coloring"}) {
-    EXPECT_NE(all.find(std::string("NewModeUnlockPopupView\n  \"New mode unlocked!\"\n  image ") + name + "\n"),
-              std::string::npos)
-        << name;
+    // The popup's picture is the feature's, listed by its key and the feature's name.
+    const std::string popup = "NewModeUnlockPopupView\n  \"New mode unlocked!\"\n  image ";
+    bool named = false;
+    for (std::size_t at = all.find(popup); at != std::string::npos && !named; at = all.find(popup, at + 1)) {
+      const std::size_t start = at + popup.size();
+      const std::string picture = all.substr(start, all.find('\n', start) - start);
+      named = picture == name || picture.ends_with(std::string(" (") + name + ")");
+    }
+    EXPECT_TRUE(named) << name;
   }
   std::string missing;
   EXPECT_NE(terminal_play::FindInOrder(

@@ -24,6 +24,24 @@ HOLD = 1.0         # a bubble stays this long after its last letter
 GAP = 0.4          # between two lines
 LOOP_SECONDS = 4.0
 
+# Where the people stand (world units; the camera shows 5.6 x 10 around the
+# origin) and where their words show, from there: above their heads, clear
+# of the screens' buttons below and the header above. A cat's picture is
+# 2.56 units square, a person's 2.56 x 3.2.
+STORY_CAT = {"position": [-1.3, 0.8, 0], "bubble": [0, 1.45, 0]}
+STORY_OWNER = {"position": [1.35, 0.9, 0], "bubble": [0, 1.7, 0]}
+ADOPTION_KITTEN = {"position": [0, 0.6, 0], "bubble": [0, 1.45, 0]}
+ADOPTION_OWNER = {"position": [-1.35, 1.3, 0], "bubble": [0, 1.7, 0]}
+ADOPTION_FAMILY = {"position": [1.35, 1.3, 0], "bubble": [0, 1.7, 0]}
+# The adoption's places: the street the kitten is found in, its new home.
+ADOPTION_BACKDROPS = {"IntroGame": "place_street", "OutDoorScene": "place_street", "InDoorScene": "place_home"}
+
+
+def backdrop_of(place):
+    """The picture behind a place: "the hide-and-seek" -> "place_hide_and_seek"."""
+    name = place[4:] if place.startswith("the ") else place
+    return "place_" + "".join(c if c.isalnum() else "_" for c in name)
+
 # Each story: (place, start lines, good, bad, hybrid). A start line names its
 # speaker ("cat" or "owner"); "{}" is the cat's name. A branch is (button
 # text, line of the owner, line of the cat, needs an ad).
@@ -219,10 +237,9 @@ def level_file(number, story, texts):
     start = timeline(start_lines, texts, extra_end=1.0)
     # The choice comes as the opening's last line has been read.
     start["choiceAt"] = round(start["duration"] - 0.5, 2)
-    result = {"number": number, "place": place,
-              "characters": [{"name": "cat", "sprite": "skin_default", "position": [-1.5, 0, 0]},
-                             {"name": "owner", "family": ["owner_family_1", "owner_family_2"],
-                              "position": [1.5, 0, 0]}],
+    result = {"number": number, "place": place, "backdrop": backdrop_of(place),
+              "characters": [{"name": "cat", "sprite": "skin_default", **STORY_CAT},
+                             {"name": "owner", "family": ["owner_family_1", "owner_family_2"], **STORY_OWNER}],
               "start": start, "loop": {"duration": LOOP_SECONDS, "lines": []}, "branches": []}
     for option, (button, owner_line, cat_line, ads) in zip(("Good", "Bad", "Hybrid"), branches):
         key = f"{prefix}{option.lower()}"
@@ -240,11 +257,11 @@ def adoption_file(texts):
         entry = timeline(described, texts, extra_end=0.8)
         entry["loops"] = slot in ADOPTION_LOOPS
         directors[slot] = entry
-    return {"characters": [{"name": "kitten", "sprite": "skin_default", "position": [0, -1, 0]},
-                           {"name": "owner", "sprite": "adoption_owner", "position": [-2, 0, 0]},
+    return {"characters": [{"name": "kitten", "sprite": "skin_default", **ADOPTION_KITTEN},
+                           {"name": "owner", "sprite": "adoption_owner", **ADOPTION_OWNER},
                            {"name": "family", "family": ["owner_family_1", "owner_family_2"], "adoption": True,
-                            "position": [2, 0, 0]}],
-            "directors": directors}
+                            **ADOPTION_FAMILY}],
+            "directors": directors, "backdrops": ADOPTION_BACKDROPS}
 
 
 def write_strings(texts):

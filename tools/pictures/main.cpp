@@ -7,6 +7,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -39,9 +40,16 @@ int WriteSheet(const std::string& path) {
     const pictures::Picture picture = *pictures::DrawPicture(keys[k]);
     const int left = static_cast<int>(k % kColumns) * kCell;
     const int top = static_cast<int>(k / kColumns) * kCell;
-    for (int y = 0; y < picture.height; ++y) {
-      for (int x = 0; x < picture.width; ++x) {
-        const std::uint8_t* src = &picture.rgba[(static_cast<std::size_t>(y) * picture.width + x) * 4];
+    // A picture larger than a cell is shown shrunk to fit it.
+    const float scale = std::min({1.0F, static_cast<float>(kCell) / static_cast<float>(picture.width),
+                                  static_cast<float>(kCell) / static_cast<float>(picture.height)});
+    const int shownWidth = static_cast<int>(static_cast<float>(picture.width) * scale);
+    const int shownHeight = static_cast<int>(static_cast<float>(picture.height) * scale);
+    for (int y = 0; y < shownHeight; ++y) {
+      for (int x = 0; x < shownWidth; ++x) {
+        const int sx = std::min(picture.width - 1, static_cast<int>(static_cast<float>(x) / scale));
+        const int sy = std::min(picture.height - 1, static_cast<int>(static_cast<float>(y) / scale));
+        const std::uint8_t* src = &picture.rgba[(static_cast<std::size_t>(sy) * picture.width + sx) * 4];
         std::uint8_t* dst = &sheet[(static_cast<std::size_t>(top + y) * kCell * kColumns + left + x) * 4];
         const int a = src[3];
         for (int ch = 0; ch < 3; ++ch) dst[ch] = static_cast<std::uint8_t>((src[ch] * a + dst[ch] * (255 - a)) / 255);

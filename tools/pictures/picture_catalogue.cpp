@@ -9,6 +9,7 @@
 #include <glm/trigonometric.hpp>
 
 #include "picture_canvas.h"
+#include "picture_entries.h"
 
 namespace pictures {
 namespace {
@@ -691,20 +692,32 @@ void Hanger(Canvas& c) {
   CatHead(c, {64, 94}, 0.32F, Skin("skin_default"));
 }
 
-// [SECTION] The catalogue
-
-struct Entry {
-  int size;
-  std::function<void(Canvas&)> draw;
-};
-
-Entry Cat(const std::string& key) {
-  return {kLarge, [key](Canvas& c) { DrawCat(c, Skin(key)); }};
+// The outline of a rounded rectangle, as points of a closed stroke.
+std::vector<V> RoundedOutline(V min, V max, float radius) {
+  std::vector<V> points;
+  const V centres[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
+                        {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int k = 0; k <= 6; ++k) {
+      const float a = glm::radians(-90.0F + 90.0F * static_cast<float>(corner) + 15.0F * static_cast<float>(k));
+      points.push_back(centres[corner] + V(std::cos(a), std::sin(a)) * radius);
+    }
+  }
+  points.push_back(points.front());
+  return points;
 }
 
-Entry Large(std::function<void(Canvas&)> draw) { return {kLarge, std::move(draw)}; }
-Entry Icon(std::function<void(Canvas&)> draw) { return {kIcon, std::move(draw)}; }
-Entry Texture(std::function<void(Canvas&)> draw) { return {kIcon, std::move(draw)}; }
+// [SECTION] The catalogue
+
+using Entry = PictureEntry;
+
+Entry Cat(const std::string& key) {
+  return {kLarge, kLarge, [key](Canvas& c) { DrawCat(c, Skin(key)); }};
+}
+
+Entry Large(std::function<void(Canvas&)> draw) { return {kLarge, kLarge, std::move(draw)}; }
+Entry Icon(std::function<void(Canvas&)> draw) { return {kIcon, kIcon, std::move(draw)}; }
+Entry Texture(std::function<void(Canvas&)> draw) { return {kIcon, kIcon, std::move(draw)}; }
 Entry Window(void (*view)(Canvas&)) {
   return Large([view](Canvas& c) { DrawWindow(c, view); });
 }
@@ -733,9 +746,9 @@ Entry Portrait(Rgba backdrop, std::function<void(Canvas&)> draw) {
   });
 }
 
-const std::map<std::string, Entry>& Catalogue() {
-  static const std::map<std::string, Entry> catalogue = [] {
-    std::map<std::string, Entry> m;
+const PictureEntries& Catalogue() {
+  static const PictureEntries catalogue = [] {
+    PictureEntries m;
     for (const char* skin : {"skin_default", "skin_tabby", "skin_black", "skin_calico", "skin_snow", "skin_siamese"}) {
       m.emplace(skin, Cat(skin));
     }
@@ -776,14 +789,15 @@ const std::map<std::string, Entry>& Catalogue() {
       m.emplace(std::string("Portrait_") + decoration, Portrait(Hex(0xDCEFE9), m.at(decoration).draw));
     }
 
-    // The frame around each decoration category's card on the upgrade screen.
+    // The frame around each decoration category's card on the upgrade screen
+    // (a card 440 x 300 at the game's size).
     const std::pair<const char*, std::uint32_t> decorationBorders[] = {
         {"Cat Bed", 0xE8903C}, {"Scratching Post", 0x9C6B3E}, {"Window", 0x4A8FD8}, {"Toy Box", 0xE04848}};
     for (const auto& [category, colour] : decorationBorders) {
-      m.emplace(std::string("border_") + category, Icon([colour = colour](Canvas& c) {
-                  c.Ring({64, 64}, 58, 10, Hex(colour));
-                  c.Ring({64, 64}, 46, 3, Shade(Hex(colour), 0.7F));
-                }));
+      m.emplace(std::string("border_") + category, Entry{256, 176, [colour = colour](Canvas& c) {
+                  c.Stroke(RoundedOutline({8, 8}, {248, 168}, 20), 9, Hex(colour));
+                  c.Stroke(RoundedOutline({17, 17}, {239, 159}, 12), 2, Shade(Hex(colour), 0.7F));
+                }});
     }
 
     m.emplace("icon_coin", Icon(DrawCoin));
@@ -867,6 +881,8 @@ const std::map<std::string, Entry>& Catalogue() {
                 const Rgba bands[5] = {Hex(0xE84A4A), Hex(0xF2B134), Hex(0x7DBE6A), Hex(0x4AB3E0), Hex(0x9B6BC9)};
                 for (int i = 0; i < 5; ++i) c.Ring({110, 110}, 84.0F - static_cast<float>(i) * 8.0F, 7, bands[i]);
               }));
+    AddScenePictures(m);
+    AddInterfacePictures(m);
     return m;
   }();
   return catalogue;
@@ -883,7 +899,7 @@ std::vector<std::string> PictureKeys() {
 std::optional<Picture> DrawPicture(const std::string& key) {
   const auto it = Catalogue().find(key);
   if (it == Catalogue().end()) return std::nullopt;
-  Canvas canvas(it->second.size, it->second.size);
+  Canvas canvas(it->second.width, it->second.height);
   it->second.draw(canvas);
   return Picture{key, canvas.Width(), canvas.Height(), canvas.ToRgba8()};
 }

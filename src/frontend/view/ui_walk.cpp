@@ -13,6 +13,8 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 
 namespace frontend {
@@ -25,6 +27,8 @@ struct Kinds {
   bool text = false;
   bool group = false;
   bool canvas = false;
+  bool selectable = false;
+  bool slider = false;
 };
 
 const Kinds& KindsOf(const platform::Component& component) {
@@ -36,19 +40,28 @@ const Kinds& KindsOf(const platform::Component& component) {
                       dynamic_cast<const platform::RawImage*>(&component) != nullptr,
                       dynamic_cast<const platform::Text*>(&component) != nullptr,
                       dynamic_cast<const platform::CanvasGroup*>(&component) != nullptr,
-                      dynamic_cast<const platform::Canvas*>(&component) != nullptr};
+                      dynamic_cast<const platform::Canvas*>(&component) != nullptr,
+                      dynamic_cast<const platform::Selectable*>(&component) != nullptr,
+                      dynamic_cast<const platform::Slider*>(&component) != nullptr};
     it = cache.emplace(type, kinds).first;
   }
   return it->second;
 }
+
+// What a parent passes down to its children besides its placement.
+struct WalkInherited {
+  bool dimmed = false;
+  float sliderValue = -1.0F;  // the parent's slider value, when it is a slider
+};
 
 struct Walk {
   std::vector<UiElement>* out;
   int draw = 0;
 
   void Visit(const platform::GameObject& object, const glm::mat4& parentToWorld, int sortingOrder, float alpha,
-             int depth) {
+             int depth, WalkInherited from = WalkInherited()) {
     if (!object.ActiveSelf()) return;
+    WalkInherited passed{from.dimmed, -1.0F};
     const platform::Transform& t = object.GetTransform();
     const glm::mat4 toWorld = parentToWorld * glm::translate(glm::mat4(1.0F), t.LocalPosition()) *
                               glm::mat4_cast(t.LocalRotation()) * glm::scale(glm::mat4(1.0F), t.LocalScale());
@@ -63,7 +76,15 @@ struct Walk {
         auto* group = static_cast<platform::CanvasGroup*>(component);
         if (group->Enabled()) alpha = group->IgnoreParentGroups() ? group->Alpha() : alpha * group->Alpha();
       }
+      if (kinds.selectable) {
+        const auto* selectable = static_cast<const platform::Selectable*>(component);
+        if (selectable->Enabled() && !selectable->Interactable()) passed.dimmed = true;
+      }
+      if (kinds.slider && static_cast<const platform::Slider*>(component)->Enabled()) {
+        passed.sliderValue = static_cast<const platform::Slider*>(component)->NormalizedValue();
+      }
     }
+    const bool sliderFill = from.sliderValue >= 0.0F && object.Name() == "Fill";
     const int order = draw++;
     if (alpha > 0.0F) {
       const auto* rect = dynamic_cast<const platform::RectTransform*>(&t);
@@ -91,11 +112,16 @@ struct Walk {
         element.sortingOrder = sortingOrder;
         element.drawOrder = order;
         element.depth = depth;
+        element.dimmed = passed.dimmed;
+        if (sliderFill && kinds.image) {
+          element.sliderFill = true;
+          element.sliderValue = from.sliderValue;
+        }
         out->push_back(element);
       }
     }
     for (platform::Transform* child : t.Children()) {
-      Visit(child->GetGameObject(), toWorld, sortingOrder, alpha, depth + 1);
+      Visit(child->GetGameObject(), toWorld, sortingOrder, alpha, depth + 1, passed);
     }
   }
 };

@@ -8,7 +8,9 @@
 //
 // An element is an enabled Image, RawImage or Text on an active object under
 // an active canvas, whose alpha (its colour's times every enabled canvas
-// group's above it) is above zero.
+// group's above it) is above zero. An element at or below a widget switched
+// off (a selectable whose own interactable flag is off) is dimmed; the
+// "Fill" image right below a slider shows the slider's value.
 
 #include <array>
 #include <vector>
@@ -41,6 +43,11 @@ struct UiElement {
   int sortingOrder = 0;
   int drawOrder = 0;  // larger is drawn later (in front)
   int depth = 0;      // objects between the element and its root canvas
+  bool dimmed = false;
+  // The "Fill" image of a slider shows the slider's value as the part of
+  // its width it covers.
+  bool sliderFill = false;
+  float sliderValue = 1.0F;
 
   const platform::Image* AsImage() const;
   const platform::RawImage* AsRawImage() const;

@@ -27,8 +27,18 @@ std::size_t TextRenderer::KeyHash::operator()(const Key& key) const {
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, std::string fontPath)
     : renderer_(renderer), fontPath_(std::move(fontPath)) {
+  measure_.width = [this](std::string_view line, int pixels) {
+    TTF_Font* font = Font(pixels);
+    int w = 0;
+    int h = 0;
+    if (!font || line.empty() || Ttf().SizeUTF8(font, std::string(line).c_str(), &w, &h) != 0) return 0.0F;
+    return static_cast<float>(w);
+  };
+  measure_.lineHeight = [this](int pixels) {
+    TTF_Font* font = Font(pixels);
+    return font ? static_cast<float>(Ttf().FontLineSkip(font)) : static_cast<float>(pixels);
+  };
   if (TTF_Font* probe = Ttf().OpenFont(fontPath_.c_str(), 16)) {
-    Ttf().SetFontWrappedAlign(probe, TTF_WRAPPED_ALIGN_CENTER);
     fonts_[16] = probe;
     fontOk_ = true;
   } else {
@@ -48,7 +58,6 @@ TTF_Font* TextRenderer::Font(int pixels) {
   if (it != fonts_.end()) return it->second;
   TTF_Font* font = Ttf().OpenFont(fontPath_.c_str(), pixels);
   if (!font) return nullptr;
-  Ttf().SetFontWrappedAlign(font, TTF_WRAPPED_ALIGN_CENTER);
   fonts_[pixels] = font;
   return font;
 }
@@ -97,33 +106,34 @@ void TextRenderer::EndFrame() {
 }
 
 TextImage TextRenderer::Render(const std::string& text, const glm::vec2& box, int maxPixels) {
-  const SDL_Color white{255, 255, 255, 255};
-  int pixels = std::clamp(static_cast<int>(box.y * 0.62F), kMinPixels, std::max(kMinPixels, maxPixels));
-  SDL_Surface* surface = nullptr;
-  for (;; pixels = std::max(kMinPixels, static_cast<int>(pixels * 0.85F))) {
-    TTF_Font* font = Font(pixels);
-    if (!font) break;
-    int w = 0;
-    int h = 0;
-    const bool last = pixels == kMinPixels;
-    if (Ttf().SizeUTF8(font, text.c_str(), &w, &h) == 0 && w <= box.x && h <= box.y &&
-        text.find('\n') == std::string::npos) {
-      surface = Ttf().RenderUTF8_Blended(font, text.c_str(), white);
-      break;
-    }
-    SDL_Surface* wrapped = Ttf().RenderUTF8_Blended_Wrapped(font, text.c_str(), white, static_cast<Uint32>(box.x));
-    if (wrapped && (wrapped->h <= box.y || last)) {
-      surface = wrapped;
-      break;
-    }
-    Sdl().FreeSurface(wrapped);
-    if (last) break;
-  }
   TextImage image;
+  const int largest = std::clamp(static_cast<int>(box.y * 0.62F), kMinPixels, std::max(kMinPixels, maxPixels));
+  image.layout = LayOutText(text, box, largest, kMinPixels, measure_);
+  TTF_Font* font = Font(image.layout.pixels);
+  if (!font || image.layout.lines.empty()) return image;
+  const int lineSkip = Ttf().FontLineSkip(font);
+  const int width = std::max(1, static_cast<int>(std::ceil(image.layout.size.x)));
+  const int lines = static_cast<int>(image.layout.lines.size());
+  const int height = std::max(1, lineSkip * (lines - 1) + std::max(lineSkip, Ttf().FontHeight(font)));
+  SDL_Surface* surface = Sdl().CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return image;
+  // Clear white, so that the edges of the letters blend towards white.
+  Sdl().FillRect(surface, nullptr, 0x00FFFFFFU);
+  const SDL_Color white{255, 255, 255, 255};
+  for (std::size_t i = 0; i < image.layout.lines.size(); ++i) {
+    const std::string& line = image.layout.lines[i];
+    if (line.empty()) continue;
+    SDL_Surface* rendered = Ttf().RenderUTF8_Blended(font, line.c_str(), white);
+    if (!rendered) continue;
+    // Copied, not blended: the line's pixels replace the clear ones.
+    Sdl().SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+    SDL_Rect at{(width - rendered->w) / 2, static_cast<int>(i) * lineSkip, rendered->w, rendered->h};
+    Sdl().UpperBlit(rendered, nullptr, surface, &at);
+    Sdl().FreeSurface(rendered);
+  }
   image.texture = Sdl().CreateTextureFromSurface(renderer_, surface);
-  image.width = surface->w;
-  image.height = surface->h;
+  image.width = width;
+  image.height = height;
   Sdl().FreeSurface(surface);
   if (image.texture) Sdl().SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
   return image;

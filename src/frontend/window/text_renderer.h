@@ -1,16 +1,19 @@
 #pragma once
 // Texts turned into the renderer's textures: laid out to fit their box
-// (one line at the largest size that fits, else wrapped to the box's width,
-// shrinking until the lines fit), rendered in white to be tinted, and kept
-// until they have not been drawn for a while, so a frame only pays for
+// (text_layout.h: wrapped at spaces, at the largest size that fits, never
+// breaking a word), each line centred, rendered in white to be tinted, and
+// kept until they have not been drawn for a while, so a frame only pays for
 // texts that changed.
 
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include <glm/vec2.hpp>
+
+#include "frontend/text/text_layout.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,8 +23,11 @@ namespace frontend {
 
 struct TextImage {
   SDL_Texture* texture = nullptr;
-  int width = 0;   // window pixels
+  int width = 0;   // window pixels, at the layout's size
   int height = 0;
+  // How the text was laid out: its lines and the scale (at most 1) at
+  // which the image fits the box it was laid out for.
+  LaidOutText layout;
 };
 
 class TextRenderer {
@@ -67,6 +73,7 @@ class TextRenderer {
 
   TTF_Font* Font(int pixels);
   TextImage Render(const std::string& text, const glm::vec2& box, int maxPixels);
+  const TextMeasure& FontMeasure() const { return measure_; }
 
   SDL_Renderer* renderer_;
   std::string fontPath_;
@@ -74,6 +81,7 @@ class TextRenderer {
   std::map<int, TTF_Font*> fonts_;
   std::unordered_map<Key, Cached, KeyHash> cache_;
   long frame_ = 0;
+  TextMeasure measure_;
 };
 
 }  // namespace frontend

@@ -3,6 +3,7 @@
 #include "frontend/window/window_libraries.h"
 
 #include <cstring>
+#include <vector>
 
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
@@ -12,6 +13,11 @@ namespace {
 
 // Frames a scaled copy may go undrawn before it is dropped.
 constexpr long kTextureKeepFrames = 120;
+// A stand-in for a picture is a flat texture of a few pixels, or a wholly
+// clear small one: a canvas that starts out blank and is painted later is
+// larger, and a flat shape of a picture is more than a few pixels.
+constexpr int kLargestStandIn = 128 * 128;
+constexpr int kLargestFlatStandIn = 8 * 8;
 
 // The texture's pixels as an RGBA surface: uploaded pixels as they are, an
 // encoded image decoded.
@@ -30,8 +36,10 @@ SDL_Surface* PixelsOf(const platform::Texture& texture) {
     surface = Sdl().CreateRGBSurfaceWithFormat(0, texture.Width(), texture.Height(), 32, SDL_PIXELFORMAT_RGBA32);
     if (surface) {
       for (int y = 0; y < texture.Height(); ++y) {
+        // Surfaces hold their rows from the top.
+        const int row = texture.RowsFromBottom() ? texture.Height() - 1 - y : y;
         std::memcpy(static_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                   texture.Pixels().data() + static_cast<std::size_t>(y) * texture.Width() * 4,
+                   texture.Pixels().data() + static_cast<std::size_t>(row) * texture.Width() * 4,
                    static_cast<std::size_t>(texture.Width()) * 4);
       }
     }
@@ -88,6 +96,16 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
       }
     }
   }
+  if (texture->EncodedImage().empty() && texture->Width() * texture->Height() <= kLargestStandIn) {
+    const std::vector<std::uint8_t>& pixels = texture->Pixels();
+    bool flat = true;
+    bool clear = true;
+    for (std::size_t i = 0; i + 3 < pixels.size() && (flat || clear); i += 4) {
+      flat = flat && std::memcmp(&pixels[i], &pixels[0], 4) == 0;
+      clear = clear && pixels[i + 3] == 0;
+    }
+    entry.standIn = clear || (flat && texture->Width() * texture->Height() <= kLargestFlatStandIn);
+  }
   entry.texture = Upload(renderer_, entry.pixels);
   if (!entry.texture) {
     Sdl().FreeSurface(entry.pixels);
@@ -124,6 +142,11 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Textu
 bool TextureCache::IsOpaque(const std::shared_ptr<const platform::Texture>& texture) {
   Entry* entry = Find(texture);
   return entry && entry->opaque;
+}
+
+bool TextureCache::IsStandIn(const std::shared_ptr<const platform::Texture>& texture) {
+  Entry* entry = Find(texture);
+  return !entry || entry->standIn;
 }
 
 void TextureCache::EndFrame() {

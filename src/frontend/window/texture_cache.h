@@ -40,6 +40,11 @@ class TextureCache {
   // True when every pixel of `texture` is fully opaque (it may be copied
   // without blending).
   bool IsOpaque(const std::shared_ptr<const platform::Texture>& texture);
+  // True when `texture` is a stand-in for a picture: a small texture handed
+  // over by code (not an image file) that is wholly clear, or of one colour
+  // and a few pixels, such as the one-pixel placeholders named after a
+  // missing picture.
+  bool IsStandIn(const std::shared_ptr<const platform::Texture>& texture);
   // Ends a frame: copies of textures the engine no longer has, and scaled
   // copies not drawn for a while, are dropped.
   void EndFrame();
@@ -56,6 +61,7 @@ class TextureCache {
     SDL_Surface* pixels = nullptr;  // RGBA, what the scaled copies are made from
     SDL_Texture* texture = nullptr;
     bool opaque = false;
+    bool standIn = false;
     int version = 0;  // the texture's ApplyCount when it was uploaded
     std::map<ScaledKey, Scaled> scaled;
   };

@@ -121,7 +121,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   texts_ = std::make_unique<TextRenderer>(renderer_);
   quads_ = std::make_unique<QuadDrawer>(renderer_, *textures_, software);
   ui_ = std::make_unique<UiPainter>(renderer_, *quads_, *textures_, *texts_);
-  world_ = std::make_unique<WorldPainter>(renderer_, *quads_, *texts_);
+  world_ = std::make_unique<WorldPainter>(renderer_, *quads_, *textures_, *texts_);
   platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
     return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
   });
@@ -241,7 +241,9 @@ WindowFrontEnd::Frame WindowFrontEnd::Gather() const {
   Frame frame;
   frame.ui = CollectUiElements();
   frame.labels = platform::ImmediateGui::TakeLabels();
-  frame.caret = platform::InputField::Focused() && (Sdl().GetTicks() / 500U) % 2U == 0U;
+  // Blinks on the game's clock, half a second on and off.
+  frame.caret = platform::InputField::Focused() &&
+                static_cast<long>(engine_.loop.Time().unscaledTime * 2.0) % 2 == 0;
   return frame;
 }
 
@@ -324,8 +326,10 @@ void WindowFrontEnd::DrawFrame(const Frame& frame) {
                          static_cast<int>(std::lround(bar.y + bar.h)) - static_cast<int>(std::lround(bar.y))};
     quads_->FillRect(whole, ToColor(kBars));
   }
-  world_->Draw(engine_.scenes, viewport_);
-  ui_->Draw(frame.ui, viewport_, frame.caret);
+  DrawList* record = recording_ ? &drawList_ : nullptr;
+  if (record) record->Clear();
+  world_->Draw(engine_.scenes, viewport_, record);
+  ui_->Draw(frame.ui, viewport_, frame.caret, record);
   DrawOverlayLabels(frame.labels);
   texts_->EndFrame();
   textures_->EndFrame();
@@ -345,8 +349,15 @@ void WindowFrontEnd::DrawOverlayLabels(const std::vector<platform::GuiLabel>& la
                            static_cast<Uint8>(std::clamp(c.g, 0.0F, 1.0F) * 255),
                            static_cast<Uint8>(std::clamp(c.b, 0.0F, 1.0F) * 255));
     Sdl().SetTextureAlphaMod(image->texture, static_cast<Uint8>(std::clamp(c.a, 0.0F, 1.0F) * 255));
-    const SDL_FRect dst{at.x, at.y, static_cast<float>(image->width), static_cast<float>(image->height)};
+    const float shrink = std::min({1.0F, std::max(box.x, size) / static_cast<float>(image->width),
+                                   std::max(box.y, size) / static_cast<float>(image->height)});
+    const SDL_FRect dst{at.x, at.y, static_cast<float>(image->width) * shrink, static_cast<float>(image->height) * shrink};
     Sdl().RenderCopyF(renderer_, image->texture, nullptr, &dst);
+    if (recording_) {
+      drawList_.Add(DrawnText{label.text, image->layout.lines,
+                              {at.x, at.y, std::max(box.x, size), std::max(box.y, size)}, {dst.x, dst.y, dst.w, dst.h},
+                              "label", DrawnLayer::Overlay});
+    }
   }
 }
 

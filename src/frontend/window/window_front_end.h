@@ -26,6 +26,7 @@
 
 #include "frontend/input/pointer_input.h"
 #include "frontend/view/ui_walk.h"
+#include "frontend/window/draw_list.h"
 #include "frontend/window/viewport.h"
 #include "frontend/window/window_unavailable.h"
 #include "platform/ui/immediate_gui.h"
@@ -95,6 +96,12 @@ class WindowFrontEnd {
   Screenshot Capture() const;
   void Present();
 
+  // While on, each drawn frame records what it drew (draw_list.h); off
+  // until asked, as only tests need it.
+  void RecordDrawList(bool on) { recording_ = on; }
+  // What the frame drawn last recorded.
+  const DrawList& LastDrawList() const { return drawList_; }
+
   PointerInput& Pointer() { return pointer_; }
   // How the game's screen sits in the window now.
   const Viewport& GetViewport() const { return viewport_; }
@@ -137,6 +144,8 @@ class WindowFrontEnd {
   bool closed_ = false;
   bool repaint_ = true;  // the window must be painted whatever the frame shows
   std::uint64_t shown_ = 0;
+  bool recording_ = false;
+  DrawList drawList_;
 };
 
 }  // namespace frontend

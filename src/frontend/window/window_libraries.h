@@ -25,15 +25,14 @@ class WindowLibraryMissing : public WindowUnavailable {
   X(ConvertSurfaceFormat) X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(CreateRenderer) \
   X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer) X(DestroyTexture) X(DestroyWindow)        \
   X(FillRect) X(FreeSurface) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds) X(GetError)                \
-  X(GetRendererInfo) X(GetRendererOutputSize) X(GetTicks) X(GetWindowDisplayMode) X(InitSubSystem)         \
+  X(GetRendererInfo) X(GetRendererOutputSize) X(GetWindowDisplayMode) X(InitSubSystem)         \
   X(PollEvent) X(QueryTexture) X(QuitSubSystem) X(RWFromConstMem) X(RenderCopy) X(RenderCopyF)             \
   X(RenderFillRect) X(RenderGeometry) X(RenderPresent) X(RenderReadPixels) X(RenderSetClipRect) X(SetHint) \
   X(SetRenderDrawBlendMode) X(SetRenderDrawColor) X(SetTextureAlphaMod) X(SetTextureBlendMode)             \
-  X(SetTextureColorMod) X(SoftStretchLinear) X(StartTextInput) X(StopTextInput)
+  X(SetSurfaceBlendMode) X(SetTextureColorMod) X(SoftStretchLinear) X(StartTextInput) X(StopTextInput) X(UpperBlit)
 
 #define ZEPHLY_TTF_FUNCTIONS(X)                                                                        \
-  X(CloseFont) X(FontLineSkip) X(Init) X(OpenFont) X(Quit) X(RenderUTF8_Blended)                       \
-  X(RenderUTF8_Blended_Wrapped) X(SetFontWrappedAlign) X(SizeUTF8)
+  X(CloseFont) X(FontHeight) X(FontLineSkip) X(Init) X(OpenFont) X(Quit) X(RenderUTF8_Blended) X(SizeUTF8)
 
 #define ZEPHLY_IMG_FUNCTIONS(X) X(Load_RW) X(SavePNG)
 

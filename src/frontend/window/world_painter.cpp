@@ -13,6 +13,7 @@
 #include "frontend/text/rich_text.h"
 #include "frontend/window/quad_drawer.h"
 #include "frontend/window/text_renderer.h"
+#include "frontend/window/texture_cache.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
 #include "platform/rendering/mesh.h"
@@ -59,9 +60,29 @@ bool InFront(const platform::Camera& camera, float distance) {
   return distance > camera.NearClipPlane() && distance <= camera.FarClipPlane();
 }
 
+// "Parent/Name": a world object's name with its parent's, which names the
+// thing a player sees ("Fish/Body").
+std::string WorldObjectName(const platform::Component& component) {
+  const platform::GameObject& object = component.GetGameObject();
+  const platform::Transform* parent = object.GetTransform().Parent();
+  return parent ? parent->GetGameObject().Name() + "/" + object.Name() : object.Name();
+}
+
+// The whole window rectangle of a sprite, cut by the camera's part of the
+// window or not: what a player cannot see of it is still part of it.
+DrawnRect WindowBoxOf(const std::array<glm::vec2, 4>& corners, const Viewport& viewport) {
+  glm::vec2 lo = viewport.ToWindow(corners[0]);
+  glm::vec2 hi = lo;
+  for (const glm::vec2& corner : corners) {
+    lo = glm::min(lo, viewport.ToWindow(corner));
+    hi = glm::max(hi, viewport.ToWindow(corner));
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace
 
-void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& viewport) {
+void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& viewport, DrawList* record) {
   const std::vector<platform::Renderer*> renderers = scenes.FindObjectsOfType<platform::Renderer>();
   const std::vector<platform::WorldText*> texts = scenes.FindObjectsOfType<platform::WorldText>();
   if (renderers.empty() && texts.empty()) return;
@@ -89,7 +110,7 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
     });
     for (const Drawn& item : drawn) {
       if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(item.renderer)) {
-        DrawSprite(*camera, *sprite, viewport);
+        DrawSprite(*camera, *sprite, viewport, record);
       } else if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(item.renderer)) {
         DrawMesh(*camera, *mesh, viewport);
       }
@@ -108,13 +129,20 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
       const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
                          static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
       Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
+      if (record) {
+        const DrawnRect ink{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                            static_cast<float>(dst.h)};
+        record->Add(DrawnText{StripColorTags(text->GetText()), image->layout.lines,
+                              {center.x - line * 10.0F, center.y - line * 0.65F, line * 20.0F, line * 1.3F}, ink,
+                              WorldObjectName(*text), DrawnLayer::World});
+      }
     }
   }
   Sdl().RenderSetClipRect(renderer_, nullptr);
 }
 
 void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& renderer,
-                              const Viewport& viewport) {
+                              const Viewport& viewport, DrawList* record) {
   const auto& sprite = renderer.GetSprite();
   // A texture set on the renderer's material (a skin) is drawn whole in place
   // of the sprite's picture, over the sprite's rectangle; without a sprite,
@@ -145,6 +173,10 @@ void WorldPainter::DrawSprite(const platform::Camera& camera, const platform::Sp
   }
   quads_.DrawPicture(texture, source, corners,
                      Multiply(renderer.GetColor(), MaterialColor(renderer, platform::Color::White())), viewport);
+  if (record) {
+    record->Add(DrawnImage{skin ? skin->Name() : sprite->Name(), WindowBoxOf(corners, viewport),
+                           textures_.IsStandIn(texture), WorldObjectName(renderer), DrawnLayer::World});
+  }
 }
 
 void WorldPainter::DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& renderer,

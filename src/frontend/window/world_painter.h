@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "frontend/window/draw_list.h"
 #include "frontend/window/viewport.h"
 
 struct SDL_Renderer;
@@ -24,22 +25,26 @@ namespace frontend {
 
 class QuadDrawer;
 class TextRenderer;
+class TextureCache;
 
 class WorldPainter {
  public:
-  WorldPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextRenderer& texts)
-      : renderer_(renderer), quads_(quads), texts_(texts) {}
+  WorldPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextureCache& textures, TextRenderer& texts)
+      : renderer_(renderer), quads_(quads), textures_(textures), texts_(texts) {}
 
-  void Draw(const platform::SceneManager& scenes, const Viewport& viewport);
+  // `record` may be null; sprites and world texts drawn are recorded in it.
+  void Draw(const platform::SceneManager& scenes, const Viewport& viewport, DrawList* record = nullptr);
   // Feeds `mix` with everything Draw would show, so a change is seen.
   void AddToSignature(const platform::SceneManager& scenes, const std::function<void(std::uint64_t)>& mix) const;
 
  private:
-  void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite, const Viewport& viewport);
+  void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite, const Viewport& viewport,
+                  DrawList* record);
   void DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& mesh, const Viewport& viewport);
 
   SDL_Renderer* renderer_;
   QuadDrawer& quads_;
+  TextureCache& textures_;
   TextRenderer& texts_;
 };
 

@@ -65,6 +65,9 @@ platform::GameObject& BuildPackCell(const platform::GameObject& itemRow, const D
   view.txtDayLabel = &vt::TextIn(root, "DayLabel", {0.0F, 0.82F}, {1.0F, 1.0F});
   view.packImg = &vt::ImageIn(root, "PackImage", {0.1F, 0.2F}, {0.9F, 0.8F});
   view.packImg->SetRaycastTarget(false);
+  view.packImg->SetPreserveAspect(true);
+  // Out of sight until a day's pack picture is set on it.
+  view.packImg->GetGameObject().SetActive(false);
   platform::GameObject& list = vt::Area(root, "Rewards", {0.0F, 0.15F}, {1.0F, 0.8F});
   auto& items = RewardListIn<HalvaneDailyRewardItemAdapter>(list);
   items.Parameters().SetItemPrefab(&itemRow);

@@ -17,11 +17,13 @@ namespace {
 
 // The library keeps its sprites while their keys are loaded.
 // A day without a pack image lists its rewards instead: there is no picture
-// to load, and the view's own stays.
+// to load, and the view's own stays (shown only once it has a picture).
 void SetPackPicture(HalvaneDailyRewardPackView& view, corbelin::IGameAssets& assets, const std::string& packImage) {
   if (packImage.empty()) return;
-  if (platform::Image* picture = view.packImg.Get())
+  if (platform::Image* picture = view.packImg.Get()) {
     picture->SetSprite(platform::BorrowSprite(assets.ForceLoadAsset<platform::Sprite>(packImage)));
+    picture->GetGameObject().SetActive(true);
+  }
 }
 
 // The pack picture of a day not claimed comes a second after its bind, once

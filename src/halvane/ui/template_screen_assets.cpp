@@ -38,7 +38,7 @@ TButton& ButtonOf(platform::GameObject& parent, const std::string& name, glm::ve
 
 HalvaneCurrencyView& CoinLabel(platform::GameObject& parent, glm::vec2 min, glm::vec2 max) {
   platform::GameObject& area = vt::Area(parent, "Coin", min, max);
-  platform::Image& icon = vt::ImageIn(area, "Icon", {0.0F, 0.0F}, {0.3F, 1.0F});
+  platform::Image& icon = vt::PictureIn(area, "Icon", {0.0F, 0.0F}, {0.3F, 1.0F}, "icon_coin");
   auto& label = area.AddComponent<HalvaneCurrencyView>();
   label.CurrencyIcon = &icon.GetGameObject();
   label.currencyValueText = &vt::TextIn(area, "Value", {0.3F, 0.0F}, {1.0F, 1.0F});

@@ -1,5 +1,6 @@
 #include "platform/ui/input_field.h"
 
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/utf8.h"
@@ -36,6 +37,7 @@ InputField::InputField(const InputField& other)
       text_(other.text_),
       textComponent_(other.textComponent_),
       placeholder_(other.placeholder_),
+      copiedFrom_(&other.GetGameObject()),
       validation_(other.validation_),
       characterLimit_(other.characterLimit_) {}
 
@@ -44,6 +46,39 @@ InputField::~InputField() {
 }
 
 InputField* InputField::Focused() { return gFocused; }
+
+void InputField::Awake() {
+  // References to the elements below the object this field was copied
+  // from go to the same places below this one.
+  const GameObject* source = copiedFrom_.Get();
+  if (!source || source == &GetGameObject()) return;
+  const auto rebound = [&](auto& reference) {
+    auto* target = reference.Get();
+    if (!target || !target->GetTransform().IsChildOf(source->GetTransform())) return;
+    std::vector<int> path;
+    for (const Transform* at = &target->GetTransform(); at != &source->GetTransform(); at = at->Parent()) {
+      path.push_back(at->GetSiblingIndex());
+    }
+    Transform* place = &GetTransform();
+    for (auto index = path.rbegin(); index != path.rend(); ++index) {
+      if (*index >= place->ChildCount()) {
+        reference = nullptr;
+        return;
+      }
+      place = &place->GetChild(*index);
+    }
+    using Target = std::remove_pointer_t<decltype(target)>;
+    const std::vector<Target*> theirs = target->GetGameObject().template GetComponents<Target>();
+    const std::vector<Target*> mine = place->GetGameObject().template GetComponents<Target>();
+    reference = nullptr;
+    for (std::size_t i = 0; i < theirs.size() && i < mine.size(); ++i) {
+      if (theirs[i] == target) reference = mine[i];
+    }
+  };
+  rebound(textComponent_);
+  rebound(placeholder_);
+  Refresh();
+}
 
 void InputField::SetText(std::string text) {
   const std::string before = text_;

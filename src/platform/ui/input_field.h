@@ -83,6 +83,9 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
   void OnPointerClick(const PointerEventData& eventData) override;
 
  protected:
+  // A copy made from a template shows its text in its own text element and
+  // placeholder, not in the template's.
+  void Awake() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -95,6 +98,7 @@ class InputField : public Cloneable<InputField, Selectable>, public IPointerClic
   std::string text_;
   ObjectRef<Text> textComponent_;
   ObjectRef<Graphic> placeholder_;
+  ObjectRef<GameObject> copiedFrom_;
   CharacterValidation validation_ = CharacterValidation::None;
   int characterLimit_ = 0;
   Subject<std::string> valueChanged_;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "corbelin/screenflow/common_screen/view_template_builder.h"
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
@@ -115,11 +116,12 @@ platform::GameObject& BuildPage() {
   auto& view = ViewRoot<MirravelPageScreenView>("MirravelPageScreenView", panel);
   platform::GameObject& root = view.GetGameObject();
   view.txtLevel = &MakeText(root, "TxtLevel", {0.0F, 860.0F}, "Level");
-  platform::GameObject& requirement = UiChild(root, "Requirement", {0.0F, 760.0F}, {800.0F, 100.0F});
+  // Between the Back and Gallery buttons: the row lays its picture and text out from its left.
+  platform::GameObject& requirement = UiChild(root, "Requirement", {0.0F, 760.0F}, {600.0F, 100.0F});
   view.requirementLayoutGroup = &requirement.AddComponent<platform::HorizontalLayoutGroup>();
   auto& icon = UiChild(requirement, "ImgDescription", {0.0F, 0.0F}, {90.0F, 90.0F}).AddComponent<platform::Image>();
   view.imgDescriptionLevel = &icon;
-  view.txtDescriptionLevel = &MakeText(requirement, "TxtDescription", {0.0F, 0.0F}, "", {600.0F, 90.0F});
+  view.txtDescriptionLevel = &MakeText(requirement, "TxtDescription", {0.0F, 0.0F}, "", {500.0F, 90.0F});
   view.btnTapToStart = &MakeButton(root, "BtnTapToStart", {0.0F, -300.0F}, "Tap to start", {600.0F, 140.0F});
   view.btnSetting = &MakeButton(root, "BtnSetting", {-420.0F, 860.0F}, "Settings", {180.0F, 100.0F});
   view.btnShop = &MakeButton(root, "BtnShop", {420.0F, 860.0F}, "Brushes", {180.0F, 100.0F});
@@ -305,8 +307,13 @@ void RegisterColoringUiOnce(platform::AssetSystem& assets, const std::string& ke
   assets.RegisterObjectBuilder(key, std::move(build));
 }
 
+// The shipped picture of `key`, else a flat stand-in of that size.
 void RegisterSpriteOnce(platform::AssetSystem& assets, const std::string& key, int width, int height) {
   if (assets.IsKnownKey(key)) return;
+  if (auto picture = corbelin::view_template::ShippedPicture(key)) {
+    assets.RegisterAsset<platform::Sprite>(key, std::const_pointer_cast<platform::Sprite>(picture));
+    return;
+  }
   assets.RegisterAsset<platform::Sprite>(key, FlatSprite(key, width, height));
 }
 

@@ -107,5 +107,31 @@ TEST_F(InputFieldTest, ADisabledOrDestroyedFieldLetsTheFocusGo) {
   EXPECT_FALSE(TouchScreenKeyboard::Visible());
 }
 
+// A field copied from a template (as every screen's field is) shows what is
+// typed in its own text element, and its own placeholder goes while the
+// text is not empty; the template's stay as they were.
+TEST_F(InputFieldTest, AFieldCopiedFromATemplateShowsItsTextInItsOwnElements) {
+  GameObject& original = GameObject::CreateTemplate<RectTransform>("NameField");
+  auto& templateField = original.AddComponent<InputField>();
+  GameObject& shown = GameObject::CreateTemplate<RectTransform>("Text");
+  shown.GetTransform().SetParent(&original.GetTransform(), false);
+  GameObject& hint = GameObject::CreateTemplate<RectTransform>("Hint");
+  hint.GetTransform().SetParent(&original.GetTransform(), false);
+  templateField.SetTextComponent(&shown.AddComponent<Text>());
+  templateField.SetPlaceholder(&hint.AddComponent<Text>("Simba"));
+
+  GameObject& copy = Instantiate(original, &canvas.GetTransform());
+  auto& copied = *copy.GetComponent<InputField>();
+  ASSERT_NE(copied.TextComponent(), nullptr);
+  EXPECT_EQ(&copied.TextComponent()->GetGameObject(), &copy.GetTransform().GetChild(0).GetGameObject());
+  EXPECT_EQ(&copied.Placeholder()->GetGameObject(), &copy.GetTransform().GetChild(1).GetGameObject());
+  copied.ActivateInputField();
+  copied.Type("Mochi");
+  EXPECT_EQ(copied.TextComponent()->GetText(), "Mochi");
+  EXPECT_FALSE(copied.Placeholder()->Enabled());
+  EXPECT_EQ(templateField.TextComponent()->GetText(), "");
+  EXPECT_TRUE(templateField.Placeholder()->Enabled());
+}
+
 }  // namespace
 }  // namespace platform

@@ -45,6 +45,29 @@ TEST_F(LayoutTest, ColumnsAndRowsReportTheirPreferredSizeAndPlaceTheirChildren) 
   EXPECT_FLOAT_EQ(second.RectInParent().x, 30);
 }
 
+// Items added to a row, or shown in it, after it was laid out are placed
+// apart by the next frame without anyone asking for a rebuild.
+TEST_F(LayoutTest, ARowLaysOutAgainWhenItsChildrenComeOrGo) {
+  Canvas& canvas = MakeCanvas("Canvas");
+  RectTransform& row = MakeRect("Row", canvas.GetTransform(), 0, 0, 300, 100);
+  row.GetGameObject().AddComponent<HorizontalLayoutGroup>().SetSpacing(10);
+  RectTransform& first = Child(row, 20, 5);
+  Frame();
+  RectTransform& second = Child(row, 30, 5);
+  RectTransform& third = Child(row, 30, 5);
+  third.GetGameObject().SetActive(false);
+  EXPECT_FLOAT_EQ(second.RectInParent().x, first.RectInParent().x) << "not yet laid out";
+  Frame();
+  EXPECT_FLOAT_EQ(second.RectInParent().x, 30);
+  third.GetGameObject().SetActive(true);
+  Frame();
+  EXPECT_FLOAT_EQ(third.RectInParent().x, 70);
+  first.GetGameObject().SetActive(false);
+  Frame();
+  EXPECT_FLOAT_EQ(second.RectInParent().x, 0);
+  EXPECT_FLOAT_EQ(third.RectInParent().x, 40);
+}
+
 TEST_F(LayoutTest, GridsFillRowsOfFixedOrFittingColumns) {
   Canvas& canvas = MakeCanvas("Canvas");
   RectTransform& area = MakeRect("Grid", canvas.GetTransform(), 0, 0, 250, 500);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "corbelin/blueprint/csv/csv_reader.h"
 
 namespace pictures {
@@ -111,6 +113,35 @@ TEST(PictureCatalogueTest, EveryPortraitOfASkinOrADecorationAndEveryCategoryBord
     EXPECT_TRUE(drawn.contains(portrait)) << "the item " << row.at("Id") << " has no picture '" << portrait << "'";
   }
   EXPECT_GT(portraits, 0);
+}
+
+// The cut-scene files name the pictures of their places and of their people.
+TEST(PictureCatalogueTest, EveryPictureTheCutScenesNameIsDrawn) {
+  const std::vector<std::string> keys = PictureKeys();
+  const std::set<std::string> drawn(keys.begin(), keys.end());
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(ResourcesRoot() / "CutScenes")) {
+    if (entry.path().extension() != ".json") continue;
+    ++files;
+    std::ifstream in(entry.path());
+    const nlohmann::json scene = nlohmann::json::parse(in);
+    std::set<std::string> named;
+    if (scene.contains("backdrop")) named.insert(scene.at("backdrop").get<std::string>());
+    if (scene.contains("backdrops")) {
+      for (const auto& [group, backdrop] : scene.at("backdrops").items()) named.insert(backdrop.get<std::string>());
+    }
+    for (const auto& character : scene.at("characters")) {
+      if (character.contains("sprite")) named.insert(character.at("sprite").get<std::string>());
+      if (!character.contains("family")) continue;
+      for (const auto& version : character.at("family")) named.insert(version.get<std::string>());
+    }
+    EXPECT_FALSE(named.empty()) << entry.path();
+    for (const std::string& key : named) {
+      EXPECT_TRUE(drawn.contains(key)) << entry.path().filename() << " names the picture '" << key
+                                       << "', which the picture catalogue does not draw";
+    }
+  }
+  EXPECT_GT(files, 30);
 }
 
 // Run tools/pictures/zephly_pictures after changing a picture: the files

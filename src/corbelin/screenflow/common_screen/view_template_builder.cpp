@@ -1,10 +1,15 @@
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "corbelin/screenflow/mvp/ui_screen_transition.h"
+#include "platform/assets/image_decoder.h"
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
+#include "platform/resources/resources.h"
 #include "platform/timeline/playable_director.h"
 #include "platform/ui/canvas_group.h"
 
@@ -48,8 +53,32 @@ platform::Slider& SliderIn(platform::GameObject& parent, const std::string& name
   return slider;
 }
 
+std::shared_ptr<const platform::Sprite> ShippedPicture(const std::string& name) {
+  static std::unordered_map<std::string, std::weak_ptr<const platform::Sprite>> shared;
+  if (auto it = shared.find(name); it != shared.end()) {
+    if (std::shared_ptr<const platform::Sprite> kept = it->second.lock()) return kept;
+  }
+  const std::optional<std::string> file =
+      platform::Resources::ReadText(std::string(kPicturesFolder) + "/" + name + ".png");
+  std::shared_ptr<platform::Texture> texture = file ? platform::DecodeImage(name, *file) : nullptr;
+  if (!texture) return nullptr;
+  auto sprite = std::make_shared<const platform::Sprite>(name, std::move(texture));
+  shared[name] = sprite;
+  return sprite;
+}
+
 std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name) {
+  if (std::shared_ptr<const platform::Sprite> picture = ShippedPicture(name)) return picture;
   return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
+}
+
+platform::Image& PictureIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                           const std::string& picture, bool keepShape) {
+  platform::Image& image = ImageIn(parent, name, min, max);
+  image.SetSprite(PlainSprite(picture));
+  image.SetPreserveAspect(keepShape);
+  image.SetRaycastTarget(false);
+  return image;
 }
 
 platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,

@@ -35,8 +35,23 @@ platform::Button& ButtonIn(platform::GameObject& parent, const std::string& name
 // A slider from 0 to 1 over a "Fill" image that takes no touches.
 platform::Slider& SliderIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max);
 
-// A stand-in picture named `name`: one pixel, for a template's sprite field.
+// The folder of the shipped pictures under the resources: the file
+// "<name>.png" there is the picture `name`.
+inline constexpr const char* kPicturesFolder = "Pictures";
+
+// The shipped picture `name` as a sprite named `name` (whatever else the key
+// `name` stands for in the asset catalog); null when there is no such file.
+// Copies asked for while one is in use share it.
+std::shared_ptr<const platform::Sprite> ShippedPicture(const std::string& name);
+
+// The shipped picture `name` for a template's sprite field; where there is
+// none, a stand-in of one pixel named `name`.
 std::shared_ptr<const platform::Sprite> PlainSprite(const std::string& name);
+
+// An image showing PlainSprite(`picture`) that takes no touches, keeping
+// the picture's shape (or stretched over the area, as a bar is).
+platform::Image& PictureIn(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max,
+                           const std::string& picture, bool keepShape = true);
 
 // A full-screen view root named `key`: a canvas group, a screen transition
 // of `seconds` intro and outro, and, for a popup, a backdrop image that

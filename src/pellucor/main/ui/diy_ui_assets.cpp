@@ -80,7 +80,8 @@ platform::GameObject& BuildDIYScreen() {
   auto& view = root.AddComponent<DIYScreenView>();
   AddBackButton(root, view);
 
-  platform::GameObject& marks = vt::Area(root, "StepMarks", {0.25F, 0.9F}, {0.75F, 0.96F});
+  // Between the header and the bar.
+  platform::GameObject& marks = vt::Area(root, "StepMarks", {0.3F, 0.86F}, {0.75F, 0.91F});
   auto& row = marks.AddComponent<platform::HorizontalLayoutGroup>();
   row.SetSpacing(20.0F);
   auto& adapter = marks.AddComponent<StepProgressAdapter>();
@@ -88,9 +89,9 @@ platform::GameObject& BuildDIYScreen() {
   adapter.itemTemplate = StepMark(marks).GetComponent<StepProgressItemView>();
   view.stepProgressAdapter = &adapter;
 
-  platform::GameObject& bar = vt::Area(root, "ProgressBar", {0.1F, 0.84F}, {0.9F, 0.87F});
-  vt::ImageIn(bar, "Background", {0, 0}, {1, 1});
-  platform::Image& fill = vt::ImageIn(bar, "Fill", {0, 0}, {1, 1});
+  platform::GameObject& bar = vt::Area(root, "ProgressBar", {0.1F, 0.825F}, {0.9F, 0.85F});
+  vt::PictureIn(bar, "Background", {0, 0}, {1, 1}, "bar_frame", false);
+  platform::Image& fill = vt::PictureIn(bar, "Fill", {0, 0}, {1, 1}, "bar_fill_progress", false);
   fill.SetFillAmount(0.0F);
   view.fillSlider = &fill;
 
@@ -109,13 +110,16 @@ platform::GameObject& BuildDIYScreen() {
 
   CanvasGroupController& pour = HiddenPanel(root, "PourPanel", {0.0F, 0.25F}, {1.0F, 0.8F});
   view.pourIngredientCanvas = &pour;
+  // The areas only feel the finger: nothing of them is seen.
   platform::Image& pourArea = vt::ImageIn(pour.GetGameObject(), "PourArea", {0, 0}, {1, 1});
+  pourArea.SetColor({1.0F, 1.0F, 1.0F, 0.0F});
   view.pourEventTrigger = &pourArea.GetGameObject().AddComponent<platform::EventTrigger>();
   view.dragTutObj = &vt::TextIn(pour.GetGameObject(), "DragHint", {0.2F, 0.4F}, {0.8F, 0.6F}, "Drag to pour").GetGameObject();
 
   CanvasGroupController& mix = HiddenPanel(root, "MixPanel", {0.0F, 0.25F}, {1.0F, 0.8F});
   view.mixIngredientCanvas = &mix;
   platform::Image& mixArea = vt::ImageIn(mix.GetGameObject(), "MixArea", {0, 0}, {1, 1});
+  mixArea.SetColor({1.0F, 1.0F, 1.0F, 0.0F});
   view.mixEventTrigger = &mixArea.GetGameObject().AddComponent<platform::EventTrigger>();
   view.rotateTutObj = &vt::TextIn(mix.GetGameObject(), "StirHint", {0.2F, 0.4F}, {0.8F, 0.6F}, "Drag to stir").GetGameObject();
   return root;
@@ -127,7 +131,8 @@ platform::GameObject& Star(platform::GameObject& parent, int index) {
   const float left = 0.1F + 0.16F * static_cast<float>(index);
   platform::GameObject& object = vt::Area(parent, "Star" + std::to_string(index + 1), {left, 0.0F}, {left + 0.14F, 1.0F});
   auto& item = object.AddComponent<StarItem>();
-  item.star = &vt::TextIn(object, "Lit", {0, 0}, {1, 1}, "*").GetGameObject();
+  vt::PictureIn(object, "Unlit", {0, 0}, {1, 1}, "star_off");
+  item.star = &vt::PictureIn(object, "Lit", {0, 0}, {1, 1}, "star_on").GetGameObject();
   return object;
 }
 
@@ -139,7 +144,7 @@ platform::GameObject& BuildOrderAndTotalScreen() {
   platform::GameObject& bubble = vt::Area(root, "OrderBubble", {0.5F, 0.5F}, {0.5F, 0.5F});
   vt::RectOf(bubble).SetSizeDelta({360.0F, 180.0F});
   auto& bubbleGroup = bubble.AddComponent<platform::CanvasGroup>();
-  vt::ImageIn(bubble, "Background", {0, 0}, {1, 1}).SetRaycastTarget(false);
+  vt::PictureIn(bubble, "Background", {0, 0}, {1, 1}, "diy_order_bubble", false);
   platform::GameObject& pictures = vt::Area(bubble, "Pictures", {0.05F, 0.05F}, {0.95F, 0.95F});
   pictures.AddComponent<platform::HorizontalLayoutGroup>().SetSpacing(10.0F);
   platform::Image& pictureTemplate = vt::ImageIn(pictures, "Ingredient", {0, 0}, {0, 0});
@@ -170,7 +175,8 @@ platform::GameObject& BuildOrderAndTotalScreen() {
   view.rewardBtn = &rewardButton;
   view.currencyAddPosition = &vt::RectOf(vt::Area(reward.GetGameObject(), "CoinStart", {0.2F, 0.5F}, {0.2F, 0.5F}));
 
-  CanvasGroupController& next = HiddenPanel(root, "ContinuePanel", {0.25F, 0.42F}, {0.75F, 0.5F});
+  // Where "Cook it" was: clear of the cat's bubble in the middle.
+  CanvasGroupController& next = HiddenPanel(root, "ContinuePanel", {0.25F, 0.08F}, {0.75F, 0.16F});
   view.continueCanvasGroupController = &next;
   view.continueBtn = &vt::ButtonIn(next.GetGameObject(), "ContinueButton", {0, 0}, {1, 1}, "Continue");
   return root;

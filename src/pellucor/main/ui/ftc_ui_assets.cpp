@@ -61,8 +61,12 @@ platform::GameObject& Panel(platform::GameObject& root, glm::vec2 min, glm::vec2
 UISliderItem& StatBar(platform::GameObject& parent, const std::string& name, glm::vec2 min, glm::vec2 max) {
   platform::GameObject& object = vt::Area(parent, name, min, max);
   auto& bar = object.AddComponent<UISliderItem>();
-  bar.bgImg = &vt::ImageIn(object, "Background", {0, 0}, {1, 1});
-  auto& slider = vt::Area(object, "Slider", {0, 0}, {1, 1}).AddComponent<platform::Slider>();
+  bar.bgImg = &vt::PictureIn(object, "Background", {0, 0}, {1, 1}, "bar_frame", false);
+  bar.bgHigherSprite = vt::PlainSprite("bar_frame");
+  bar.bgLowerSprite = vt::PlainSprite("bar_frame");
+  platform::GameObject& sliderObject = vt::Area(object, "Slider", {0, 0}, {1, 1});
+  vt::PictureIn(sliderObject, "Fill", {0, 0}, {1, 1}, "bar_fill_progress", false);
+  auto& slider = sliderObject.AddComponent<platform::Slider>();
   slider.SetRange(0.0F, 1.0F);
   bar.slider = &slider;
   return bar;
@@ -273,8 +277,7 @@ platform::GameObject& BuildQuestionResultBlurPopup() {
   platform::GameObject& panel = Panel(root, {0.1F, 0.3F}, {0.9F, 0.7F});
   view.titleText = &vt::TextIn(panel, "Title", {0.05F, 0.75F}, {0.95F, 0.95F});
   view.contentText = &vt::TextIn(panel, "Content", {0.05F, 0.3F}, {0.95F, 0.72F});
-  platform::Image& blur = vt::ImageIn(panel, "Blur", {0.05F, 0.3F}, {0.95F, 0.72F});
-  blur.SetRaycastTarget(false);
+  platform::Image& blur = vt::PictureIn(panel, "Blur", {0.05F, 0.3F}, {0.95F, 0.72F}, "question_blur", false);
   view.blurObj = &blur.GetGameObject();
   view.adsButton = &FtcAdsButtonIn(panel, "RemoveBlurButton", {0.05F, 0.05F}, {0.45F, 0.25F}, "Reveal");
   view.okButton = &vt::ButtonIn(panel, "OkButton", {0.3F, 0.05F}, {0.7F, 0.25F}, "OK");
@@ -289,13 +292,14 @@ platform::GameObject& BuildStoreRatingPopup() {
   vt::TextIn(panel, "Title", {0.05F, 0.75F}, {0.95F, 0.95F}, "Do you like the game?");
   for (int i = 0; i < kFtcStars; ++i) {
     const float left = 0.05F + 0.18F * static_cast<float>(i);
-    platform::Button& button =
-        vt::ButtonIn(panel, "Star" + std::to_string(i + 1), {left, 0.4F}, {left + 0.16F, 0.65F}, "o");
+    // An unlit star, lit over it when chosen.
+    platform::Button& button = vt::ButtonIn(panel, "Star" + std::to_string(i + 1), {left, 0.4F}, {left + 0.16F, 0.65F});
+    auto& unlit = *button.GetGameObject().GetComponent<platform::Image>();
+    unlit.SetSprite(vt::PlainSprite("star_off"));
+    unlit.SetPreserveAspect(true);
     auto& star = button.GetGameObject().AddComponent<RatingStarButton>();
     star.button = &button;
-    platform::Text& lit = vt::TextIn(button.GetGameObject(), "Lit", {0, 0}, {1, 1}, "*");
-    lit.SetRaycastTarget(false);
-    star.activeStar = &lit.GetGameObject();
+    star.activeStar = &vt::PictureIn(button.GetGameObject(), "Lit", {0, 0}, {1, 1}, "star_on").GetGameObject();
     view.ratingStarButtons.emplace_back(&star);
   }
   view.rateButton = &vt::ButtonIn(panel, "RateButton", {0.3F, 0.05F}, {0.7F, 0.25F}, "Rate");

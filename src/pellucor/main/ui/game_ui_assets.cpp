@@ -68,6 +68,15 @@ TWidget& WidgetChild(platform::GameObject& parent, const std::string& name) {
   return StretchedUiChild(parent, name).AddComponent<TWidget>();
 }
 
+// A widget over the part [anchorMin, anchorMax] of its parent.
+template <class TWidget>
+TWidget& WidgetChildIn(platform::GameObject& parent, const std::string& name, glm::vec2 anchorMin, glm::vec2 anchorMax) {
+  platform::GameObject& object = StretchedUiChild(parent, name);
+  RectOf(object).SetAnchorMin(anchorMin);
+  RectOf(object).SetAnchorMax(anchorMax);
+  return object.AddComponent<TWidget>();
+}
+
 // A button over the part [anchorMin, anchorMax] of its parent (all of it by
 // default).
 platform::Button& ButtonChild(platform::GameObject& parent, const std::string& name,
@@ -99,8 +108,8 @@ platform::GameObject& BuildTitleTransition() {
 platform::GameObject& BuildTextTransition() {
   platform::GameObject& root = ViewRoot("TextTransitionView", kTransitionAnimationSeconds, false);
   auto& view = root.AddComponent<TextTransitionView>();
-  view.title = &WidgetChild<platform::Text>(root, "Title");
-  view.content = &WidgetChild<platform::Text>(root, "Content");
+  view.title = &WidgetChildIn<platform::Text>(root, "Title", {0.1F, 0.52F}, {0.9F, 0.62F});
+  view.content = &WidgetChildIn<platform::Text>(root, "Content", {0.1F, 0.38F}, {0.9F, 0.5F});
   view.title->SetRaycastTarget(false);
   view.content->SetRaycastTarget(false);
   return root;
@@ -109,8 +118,10 @@ platform::GameObject& BuildTextTransition() {
 platform::GameObject& BuildNotificationPopup() {
   platform::GameObject& root = ViewRoot("NotificationPopupView", kTransitionAnimationSeconds, true);
   auto& view = root.AddComponent<NotificationPopupView>();
-  view.txtTitle = &WidgetChild<platform::Text>(root, "Title");
-  view.txtContent = &WidgetChild<platform::Text>(root, "Content");
+  // The title above the message, on a panel that holds both answers.
+  WidgetChildIn<platform::Image>(root, "Panel", {0.05F, 0.06F}, {0.95F, 0.66F}).SetRaycastTarget(false);
+  view.txtTitle = &WidgetChildIn<platform::Text>(root, "Title", {0.1F, 0.54F}, {0.9F, 0.64F});
+  view.txtContent = &WidgetChildIn<platform::Text>(root, "Content", {0.1F, 0.24F}, {0.9F, 0.52F});
   // Side by side: a notice's two answers must both be reachable.
   view.btnCancel = &ButtonChild(root, "CancelButton", {0.1F, 0.1F}, {0.45F, 0.2F});
   view.btnOk = &ButtonChild(root, "OkButton", {0.55F, 0.1F}, {0.9F, 0.2F});
@@ -120,10 +131,12 @@ platform::GameObject& BuildNotificationPopup() {
 platform::GameObject& BuildUnlockItemPopup() {
   platform::GameObject& root = ViewRoot("UnlockItemPopupView", kTransitionAnimationSeconds, true);
   auto& view = root.AddComponent<UnlockItemPopupView>();
-  view.txtTitle = &WidgetChild<platform::Text>(root, "Title");
-  view.txtItemName = &WidgetChild<platform::Text>(root, "ItemName");
-  view.imgItem = &WidgetChild<platform::Image>(root, "ItemImage");
-  view.btnOk = &ButtonChild(root, "OkButton");
+  WidgetChildIn<platform::Image>(root, "Panel", {0.05F, 0.15F}, {0.95F, 0.85F}).SetRaycastTarget(false);
+  view.txtTitle = &WidgetChildIn<platform::Text>(root, "Title", {0.1F, 0.74F}, {0.9F, 0.83F});
+  view.imgItem = &WidgetChildIn<platform::Image>(root, "ItemImage", {0.25F, 0.4F}, {0.75F, 0.72F});
+  view.imgItem->SetPreserveAspect(true);
+  view.txtItemName = &WidgetChildIn<platform::Text>(root, "ItemName", {0.1F, 0.3F}, {0.9F, 0.38F});
+  view.btnOk = &ButtonChild(root, "OkButton", {0.3F, 0.18F}, {0.7F, 0.27F});
   return root;
 }
 

@@ -31,16 +31,25 @@ void RegisterSharedUiOnce(platform::AssetSystem& assets, const std::string& key,
   if (!assets.IsKnownKey(key)) assets.RegisterObjectBuilder(key, std::move(builder));
 }
 
+// The shipped picture of `key`, or a named stand-in where there is none.
 void RegisterSprite(platform::AssetSystem& assets, const std::string& key) {
   if (key.empty() || assets.IsKnownKey(key)) return;
-  assets.RegisterAsset(key, std::make_shared<platform::Sprite>(key, std::make_shared<platform::Texture>(key, 1, 1)));
+  assets.RegisterAsset(key, std::const_pointer_cast<platform::Sprite>(vt::PlainSprite(key)));
 }
 
-// A small picture object.
-platform::GameObject& SharedPicture(const std::string& key) {
+// A small object showing the picture of its own key; one that fills what it
+// is put in when `fill` (a popup's picture of a feature).
+platform::GameObject& SharedPicture(const std::string& key, bool fill = false) {
   platform::GameObject& root = platform::GameObject::CreateTemplate<platform::RectTransform>(key);
-  vt::RectOf(root).SetSizeDelta({96, 96});
-  root.AddComponent<platform::Image>().SetRaycastTarget(false);
+  if (fill) {
+    vt::RectOf(root).StretchToParent();
+  } else {
+    vt::RectOf(root).SetSizeDelta({96, 96});
+  }
+  auto& image = root.AddComponent<platform::Image>();
+  image.SetSprite(vt::PlainSprite(key));
+  image.SetPreserveAspect(true);
+  image.SetRaycastTarget(false);
   return root;
 }
 
@@ -125,7 +134,7 @@ void RegisterSharedUIAssets(platform::AssetSystem& assets) {
   if (std::optional<FeatureUnlockDataBlueprint> features = ReadShippedSharedTable<FeatureUnlockDataBlueprint>()) {
     for (const auto& [type, row] : *features) {
       const std::string key = row.AddressableId;
-      if (!key.empty()) RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key); });
+      if (!key.empty()) RegisterSharedUiOnce(assets, key, [key]() -> platform::GameObject& { return SharedPicture(key, true); });
     }
   }
   if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedSharedTable<halvane::HalvaneItemBlueprint>()) {

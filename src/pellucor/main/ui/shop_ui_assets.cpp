@@ -75,13 +75,17 @@ platform::GameObject& UpgradeEffect() {
 
 // A cell of the decoration grid: the category's icon in its border, its
 // title and rung, the price, and the marker of an item the player can buy.
+constexpr float kDecorationCellHeight = 300.0F;
+constexpr float kDecorationCellSpacing = 20.0F;
+
 platform::GameObject& UpgradeDecorationCell() {
   platform::GameObject& cell = platform::GameObject::CreateTemplate<platform::RectTransform>("UpgradeDecorationItemView");
-  vt::RectOf(cell).SetSizeDelta({440, 300});
+  vt::RectOf(cell).SetSizeDelta({440, kDecorationCellHeight});
   auto& view = cell.AddComponent<UpgradeDecorationItemView>();
   view.imgBorderItem = &vt::ImageIn(cell, "Border", {0.0F, 0.0F}, {1.0F, 1.0F});
   view.imgItem = &vt::ImageIn(cell, "Icon", {0.05F, 0.4F}, {0.4F, 0.95F});
-  view.titleText = &vt::TextIn(cell, "Title", {0.42F, 0.75F}, {1.0F, 0.95F});
+  view.imgItem->SetPreserveAspect(true);
+  view.titleText = &vt::TextIn(cell, "Title", {0.42F, 0.75F}, {0.84F, 0.95F});
   view.levelText = &vt::TextIn(cell, "Level", {0.42F, 0.55F}, {1.0F, 0.75F});
   view.dailyRewardObj = &vt::TextIn(cell, "DailyReward", {0.42F, 0.4F}, {1.0F, 0.55F}, "Daily reward").GetGameObject();
   view.btnBuyCoin = &vt::ButtonIn(cell, "BuyCoinButton", {0.05F, 0.05F}, {0.55F, 0.35F});
@@ -106,6 +110,9 @@ platform::GameObject& BuildUpgradeDecorationScreen() {
   auto& grid = list.AddComponent<UpgradeDecorationItemGridAdapter>();
   grid.Parameters().SetCellPrefab(&UpgradeDecorationCell());
   grid.Parameters().SetCellsPerLine(2);
+  // Rows as tall as a cell, so that the cells keep their shape.
+  grid.Parameters().SetDefaultItemSize(kDecorationCellHeight);
+  grid.Parameters().SetSpacing(kDecorationCellSpacing);
   view.upgradeItemGridAdapter = &grid;
   return root;
 }
@@ -214,10 +221,12 @@ std::optional<TTable> ReadShipped() {
   }
 }
 
-// A decoration item in the room: its picture.
-platform::GameObject& DecorationObject(const std::string& itemId) {
+// A decoration item in the room: its picture, at the room's scale.
+platform::GameObject& DecorationObject(const std::string& itemId, const std::string& picture) {
+  constexpr float kDecorationScale = 0.55F;
   platform::GameObject& root = platform::GameObject::CreateTemplate(itemId);
-  root.AddComponent<platform::SpriteRenderer>();
+  root.AddComponent<platform::SpriteRenderer>().SetSprite(vt::PlainSprite(picture));
+  root.GetTransform().SetLocalScale({kDecorationScale, kDecorationScale, 1.0F});
   return root;
 }
 
@@ -237,7 +246,9 @@ void RegisterShopUIAssets(platform::AssetSystem& assets) {
     for (const auto& [id, row] : *items) {
       if (std::find(categories.begin(), categories.end(), row.Category) == categories.end()) continue;
       if (!assets.IsKnownKey(id)) {
-        assets.RegisterObjectBuilder(id, [id = id]() -> platform::GameObject& { return DecorationObject(id); });
+        assets.RegisterObjectBuilder(id, [id = id, picture = row.ImageAddress]() -> platform::GameObject& {
+          return DecorationObject(id, picture);
+        });
       }
     }
   }

@@ -23,9 +23,14 @@ namespace pellucor {
 
 namespace {
 
-// Half the height the camera sees, in world units.
+// Half the height the camera sees, in world units: on the 9:16 screen it
+// shows x from -2.8 to 2.8. The room's things lie within x -2.8 to 2.8 and,
+// to stay clear of the screens' bars and buttons, y -3 to 2.
 constexpr float kCameraSize = 5.0F;
 constexpr float kFtcCameraDistance = 10.0F;
+// The foods' and the bowl's pictures are drawn at this scale (256 pixels
+// at 100 a unit would be half the room wide).
+constexpr float kFtcPictureScale = 0.55F;
 
 // The picture of `key`, or none when it is not in the catalog.
 std::shared_ptr<const platform::Sprite> FtcPicture(const std::string& key) {
@@ -51,7 +56,9 @@ void AddFtcSprite(platform::GameObject& object, const std::string& pictureKey) {
 
 platform::GameObject& BuildCat(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(2.2F, -1.2F, 0.0F));
+  // Its distance from the bowl grows with its size: at the largest (1.1) it
+  // still stands inside the room.
+  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(1.25F, -0.4F, 0.0F));
   cat.SetActive(false);
   AddFtcSprite(cat, "skin_default");
   auto& animator = cat.AddComponent<platform::Animator>();
@@ -65,7 +72,9 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
   view.animator = &animator;
   view.bubbleChatPosition = &FtcChild(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
   auto& ftcCat = cat.AddComponent<FtcCatView>();
-  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(-0.8F, -0.6F, 0.0F));
+  // Behind the cat, away from the bowl: a tap there must find the poop, and
+  // nothing falling into the kitchen's bowl may land on it.
+  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(0.8F, -0.6F, 0.0F));
   // A tap on it cleans the cat: the click system picks it by its rigid body.
   auto& poopBody = poop.AddComponent<platform::Rigidbody>();
   poopBody.SetIsKinematic(true);
@@ -78,9 +87,12 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
 }
 
 platform::GameObject& BuildBowl(platform::GameObject& holder) {
-  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -2.2F, 0.0F));
+  // Above the foods: a food is only ever lifted towards it.
+  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -0.8F, 0.0F));
   bowl.SetActive(false);
-  AddFtcSprite(bowl, "icon_category_food");
+  platform::GameObject& picture = FtcChild(bowl, "Picture", glm::vec3(0.0F));
+  picture.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
+  AddFtcSprite(picture, "ftc_bowl");
   // The solid box lets a ray find the bowl; the larger trigger feels the
   // food held over it.
   auto& solid = bowl.AddComponent<platform::BoxCollider>();
@@ -113,6 +125,7 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
   body.SetUseGravity(false);
   food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
   platform::GameObject& visible = FtcChild(food, "Body", glm::vec3(0.0F));
+  visible.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
   AddFtcSprite(visible, pictureKey);
   platform::GameObject& hand = FtcChild(food, "Hand", glm::vec3(0.0F));
   auto& drag = food.AddComponent<FtcDragAbleItemView>();
@@ -125,6 +138,19 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
 }
 
 }  // namespace
+
+void BuildRoomBackdrop(platform::GameObject& group, const std::string& backdrop) {
+  // Behind the room's things, scaled from the picture's height to the view's.
+  constexpr float kBackdropDepth = 5.0F;
+  constexpr int kBackdropSortingOrder = -100;
+  platform::GameObject& object = FtcChild(group, "Backdrop", glm::vec3(0.0F, 0.0F, kBackdropDepth));
+  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
+  renderer.SetSprite(FtcPicture(backdrop));
+  renderer.SetSortingOrder(kBackdropSortingOrder);
+  const float height = renderer.GetSprite() ? renderer.GetSprite()->LocalBounds().size.y : 0.0F;
+  const float scale = height > 0.0F ? 2.0F * kCameraSize / height : 1.0F;
+  object.GetTransform().SetLocalScale(glm::vec3(scale, scale, 1.0F));
+}
 
 void BuildMainCamera() {
   platform::GameObject& object = platform::GameObject::Create("Main Camera");
@@ -145,8 +171,10 @@ FtcSceneObjects BuildFtcRoom(platform::GameObject& holder) {
 }
 
 void BuildFtcFoods(platform::GameObject& holder, const FtcSceneObjects& room) {
-  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-2.4F, -3.0F, 0.0F));
-  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(-3.2F, -1.4F, 0.0F));
+  // Below the bowl (a food is lifted to it, never lowered) and above the
+  // feed screen's food panel.
+  BuildFood(holder, room, "Fish", "food_fish", glm::vec3(-1.3F, -2.3F, 0.0F));
+  BuildFood(holder, room, "Milk", "food_milk", glm::vec3(1.6F, -2.35F, 0.0F));
 }
 
 namespace {
@@ -172,7 +200,7 @@ void BuildGiftBox(platform::GameObject& group, const std::string& name, const st
 void BuildGiftBoxes(platform::GameObject& skinGiftGroup, platform::GameObject& decorGiftGroup) {
   // Where the bowl stands on feeding levels (it is away while a box is
   // shown), clear of the hub's buttons, which would take the tap.
-  const glm::vec3 place(0.0F, -2.0F, 0.0F);
+  const glm::vec3 place(0.0F, -0.8F, 0.0F);
   BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", place);
   BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", place);
 }

@@ -6,6 +6,8 @@
 // player can carry to the bowl. Each is a named scene object with a
 // transform and, where there is something to see, a sprite.
 
+#include <string>
+
 #include "platform/scene/game_object.h"
 
 namespace pellucor {
@@ -16,6 +18,9 @@ struct FtcSceneObjects {
 };
 
 void BuildMainCamera();
+// The picture `backdrop` behind a room's group, filling the main camera's
+// view.
+void BuildRoomBackdrop(platform::GameObject& group, const std::string& backdrop);
 // The cat and the bowl, which the feed-the-cat installer is given.
 FtcSceneObjects BuildFtcRoom(platform::GameObject& holder);
 // The draggable foods, which find their services in the scene's container:

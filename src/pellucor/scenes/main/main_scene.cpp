@@ -70,6 +70,10 @@ void BuildMainScene(const MainSceneExtraInstall& extraInstall) {
   BuildDIYKitchen(*groups.diyHolder);
   BuildSkinShopRoom(*groups.skinShopView.Get());
   BuildDecorationRoom(*groups.decorationView.Get());
+  // The rooms' walls and floors.
+  BuildRoomBackdrop(*groups.homeView, "place_room");
+  BuildRoomBackdrop(*groups.decorationView.Get(), "place_room");
+  BuildRoomBackdrop(*groups.diyHolder, "place_kitchen");
 
   // The preview cat's template stays loaded while the installer copies it.
   platform::AssetSystem& assets = platform::AssetSystem::Require();

@@ -1,5 +1,6 @@
 #include "pellucor/scenes/main/shop_scene_content.h"
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -38,12 +39,20 @@ void BuildDecorationRoom(platform::GameObject& decorationGroup) {
   platform::GameObject& room = ShopChild(decorationGroup, "Room", glm::vec3(0.0F));
   auto& view = room.AddComponent<HomeDecorationView>();
   view.vfxHolder = &ShopChild(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
-  float x = -3.0F;
+  // Where each category's item stands in the room: in view above the
+  // upgrade screen's cards (the camera shows x -2.8 to 2.8).
+  const std::map<std::string, glm::vec3> places = {{"Window", {0.0F, 2.1F, 0.0F}},
+                                                   {"Cat Bed", {-1.5F, 0.5F, 0.0F}},
+                                                   {"Scratching Post", {1.6F, 0.9F, 0.0F}},
+                                                   {"Toy Box", {0.1F, 0.3F, 0.0F}}};
+  float x = -1.8F;
   for (const std::string& category : ShippedDecorationCategories()) {
-    platform::GameObject& slot = ShopChild(room, category, glm::vec3(x, 0.5F, 0.0F));
+    const auto place = places.find(category);
+    platform::GameObject& slot =
+        ShopChild(room, category, place != places.end() ? place->second : glm::vec3(x, -0.2F, 0.0F));
     slot.AddComponent<DecorationHolderView>().category = category;
     view.decorationHolderViews.emplace_back(slot.GetComponent<DecorationHolderView>());
-    x += 2.0F;
+    x += 1.2F;
   }
 }
 

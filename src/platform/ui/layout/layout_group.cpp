@@ -4,11 +4,24 @@
 #include <cmath>
 
 #include "platform/ui/layout/layout_element_component.h"
+#include "platform/ui/layout/layout_rebuilder.h"
 #include "platform/ui/rect_transform.h"
 
 namespace platform {
 
 RectTransform* LayoutGroup::GetRectTransform() const { return dynamic_cast<RectTransform*>(&GetTransform()); }
+
+void LayoutGroup::LateUpdate() {
+  const auto placed = [this] {
+    std::vector<std::pair<const RectTransform*, glm::vec2>> children;
+    for (RectTransform* child : Children()) children.emplace_back(child, glm::vec2(ChildSize(*child, 0), ChildSize(*child, 1)));
+    return children;
+  };
+  RectTransform* rect = GetRectTransform();
+  if (!rect || placed() == laidOut_) return;
+  LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  laidOut_ = placed();
+}
 
 std::vector<RectTransform*> LayoutGroup::Children() const {
   std::vector<RectTransform*> children;

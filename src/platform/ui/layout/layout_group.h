@@ -4,6 +4,13 @@
 // (padding and spacing included). A child's size is its preferred size when
 // it is a layout element and the group controls that axis, else its own
 // rectangle's size. Children that are inactive are left out.
+//
+// A group lays its children out again by itself, in the late update of a
+// frame in which the children it places changed since it last did (one came,
+// went, or changed its size), as the engine's groups follow their children.
+
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -40,6 +47,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   LayoutGroup() = default;
   LayoutGroup(const LayoutGroup&) = default;
 
+  void LateUpdate() override;
+
   // The active children's rect transforms, in sibling order.
   std::vector<RectTransform*> Children() const;
   // A child's size on one axis (0 horizontal, 1 vertical).
@@ -53,6 +62,8 @@ class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutGroup
   float spacing_ = 0.0F;
   bool controlWidth_ = false;
   bool controlHeight_ = false;
+  // The children placed at the last layout, with their sizes.
+  std::vector<std::pair<const RectTransform*, glm::vec2>> laidOut_;
 };
 
 // Children top down.

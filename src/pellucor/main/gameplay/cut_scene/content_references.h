@@ -18,7 +18,13 @@
 namespace pellucor {
 
 // Marks the root object of a cut-scene template and of each of its copies.
-class CutSceneContentRoot : public platform::Cloneable<CutSceneContentRoot> {};
+// A copy's root wakes as it is made, while its template is still loaded: it
+// re-aims then the places the dialog lines show at, for the timelines that
+// wake later (their template may be gone by then).
+class CutSceneContentRoot : public platform::Cloneable<CutSceneContentRoot> {
+ protected:
+  void Awake() override;
+};
 
 template <class T>
 platform::ObjectRef<T> RebindInContent(const platform::ObjectRef<T>& ref, const platform::Component& self) {

@@ -74,7 +74,7 @@ platform::GameObject& BuildHomeScreen() {
   view.mirraVelFeature = &FeatureIn(features, "MirravelFeature", FeatureType::Mirravel, {0, 0}, {1, 0.18F}, "Coloring");
   platform::GameObject& piggy = vt::Area(root, "PiggyBankWidget", {0.78F, 0.6F}, {0.98F, 0.7F});
   auto& piggyView = piggy.AddComponent<PiggyBankView>();
-  piggyView.maskFill = &vt::ImageIn(piggy, "Fill", {0, 0}, {1, 1});
+  piggyView.maskFill = &vt::PictureIn(piggy, "Fill", {0, 0}, {1, 1}, "feature_piggy_bank");
   // Plays while the bank is full.
   auto& full = piggy.AddComponent<platform::Animator>();
   full.AddState("Full", 1.0F);
@@ -157,7 +157,7 @@ platform::GameObject& BuildEndCutSceneScreen() {
   auto& view = root.AddComponent<EndCutSceneScreenView>();
   platform::GameObject& coins = vt::Area(root, "CoinCounter", {0.6F, 0.92F}, {0.98F, 1.0F});
   auto& currency = coins.AddComponent<halvane::HalvaneCurrencyView>();
-  currency.CurrencyIcon = &vt::ImageIn(coins, "CoinIcon", {0.0F, 0.0F}, {0.3F, 1.0F}).GetGameObject();
+  currency.CurrencyIcon = &vt::PictureIn(coins, "CoinIcon", {0.0F, 0.0F}, {0.3F, 1.0F}, "icon_coin").GetGameObject();
   currency.currencyValueText = &vt::TextIn(coins, "CoinValue", {0.32F, 0.0F}, {1.0F, 1.0F}, "0");
   currency.targetFlyingAnimation = &currency.CurrencyIcon->GetTransform();
   view.currencyView = &currency;
@@ -188,7 +188,8 @@ platform::GameObject& BuildConnectErrorPopup() {
 platform::GameObject& BuildSelectFamilyScreen() {
   platform::GameObject& root = vt::ViewRoot("SelectFamilyScreenView", kTransitionAnimationSeconds, false);
   auto& view = root.AddComponent<SelectFamilyScreenView>();
-  vt::TextIn(root, "Title", {0.1F, 0.75F}, {0.9F, 0.85F}, "Choose a family");
+  // Low on the screen: the story's people and their words are above.
+  vt::TextIn(root, "Title", {0.1F, 0.36F}, {0.9F, 0.42F}, "Choose a family");
   view.family1Button = &TextButtonIn(root, "Family1Button", {0.1F, 0.2F}, {0.45F, 0.35F});
   view.family2Button = &TextButtonIn(root, "Family2Button", {0.55F, 0.2F}, {0.9F, 0.35F});
   return root;
@@ -206,7 +207,8 @@ platform::GameObject& BuildInputCharacterPopup() {
   platform::GameObject& root = vt::ViewRoot("InputCharacterPopupView", kTransitionAnimationSeconds, true);
   auto& view = root.AddComponent<InputCharacterPopupView>();
   view.keyboardClosePos = &vt::Area(root, "KeyboardClosePos", {0.5F, 0.5F}, {0.5F, 0.5F}).GetTransform();
-  view.keyboardOpenPos = &vt::Area(root, "KeyboardOpenPos", {0.5F, 0.75F}, {0.5F, 0.75F}).GetTransform();
+  // Raised over the keyboard, still below the story's words at the top.
+  view.keyboardOpenPos = &vt::Area(root, "KeyboardOpenPos", {0.5F, 0.6F}, {0.5F, 0.6F}).GetTransform();
   platform::GameObject& panel = vt::Area(root, "PopupHolder", {0.1F, 0.35F}, {0.9F, 0.65F});
   panel.AddComponent<platform::Image>();
   view.popupHolder = &panel.GetTransform();
@@ -237,7 +239,7 @@ platform::GameObject& BuildSelectionItem() {
 platform::GameObject& BuildSelectionPopup() {
   platform::GameObject& root = vt::ViewRoot("SelectionPopupView", kTransitionAnimationSeconds, true);
   auto& view = root.AddComponent<SelectionPopupView>();
-  platform::GameObject& panel = vt::Area(root, "Panel", {0.05F, 0.2F}, {0.95F, 0.8F});
+  platform::GameObject& panel = vt::Area(root, "Panel", {0.05F, 0.06F}, {0.95F, 0.56F});
   panel.AddComponent<platform::Image>();
   auto& option = panel.AddComponent<SelectionViewOption>();
   option.titleText = &vt::TextIn(panel, "Title", {0.05F, 0.85F}, {0.95F, 0.98F});
@@ -262,8 +264,11 @@ platform::GameObject& BuildPiggyBankPopup() {
   panel.AddComponent<platform::Image>();
   vt::TextIn(panel, "Title", {0.05F, 0.75F}, {0.95F, 0.95F}, "Piggy bank");
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.85F, 0.85F}, {0.98F, 0.98F}, "X");
-  view.progressPiggyFill = &vt::ImageIn(panel, "PiggyFill", {0.3F, 0.45F}, {0.7F, 0.73F});
-  view.progressBarFill = &vt::ImageIn(panel, "ProgressBar", {0.1F, 0.36F}, {0.9F, 0.43F});
+  // The piggy fills with colour from the left as the coins come in.
+  vt::PictureIn(panel, "PiggyEmpty", {0.3F, 0.45F}, {0.7F, 0.73F}, "feature_piggy_bank").SetColor({0.5F, 0.5F, 0.5F, 0.35F});
+  view.progressPiggyFill = &vt::PictureIn(panel, "PiggyFill", {0.3F, 0.45F}, {0.7F, 0.73F}, "feature_piggy_bank");
+  vt::PictureIn(panel, "ProgressFrame", {0.1F, 0.36F}, {0.9F, 0.43F}, "bar_frame", false);
+  view.progressBarFill = &vt::PictureIn(panel, "ProgressBar", {0.1F, 0.36F}, {0.9F, 0.43F}, "bar_fill_coins", false);
   view.amountText = &vt::TextIn(panel, "Amount", {0.3F, 0.36F}, {0.7F, 0.43F});
   view.currencyFlyRect = &vt::RectOf(vt::Area(panel, "CoinsFrom", {0.45F, 0.5F}, {0.55F, 0.6F}));
   // Both groups offer the claim; the full one says so.

@@ -38,9 +38,19 @@ void AdoptCutSceneCharacter::Awake() {
 }
 
 void AdoptCutSceneCharacter::OnEnable() {
+  shownFamily_ = 0;
+  ShowChosenFamily();
+}
+
+void AdoptCutSceneCharacter::Update() { ShowChosenFamily(); }
+
+void AdoptCutSceneCharacter::ShowChosenFamily() {
   Character* target = character.Get();
   if (!target || !runTimeData_) return;
-  if (const auto& family = runTimeData_->FamilyData) target->SetActiveCharacter(family->Id);
+  const auto& family = runTimeData_->FamilyData;
+  if (!family || family->Id == shownFamily_) return;
+  target->SetActiveCharacter(family->Id);
+  shownFamily_ = family->Id;
 }
 
 }  // namespace pellucor

@@ -51,9 +51,14 @@ class AdoptCutSceneCharacter : public platform::Cloneable<AdoptCutSceneCharacter
  protected:
   void Awake() override;
   void OnEnable() override;
+  // The family is chosen while the scene shows: it appears as it is.
+  void Update() override;
 
  private:
+  void ShowChosenFamily();
+
   std::shared_ptr<RunTimeData> runTimeData_;
+  int shownFamily_ = 0;
 };
 
 }  // namespace pellucor

@@ -37,6 +37,13 @@ namespace vt = corbelin::view_template;
 
 using Speakers = std::map<std::string, platform::Transform*>;
 
+// The height of the world the main camera shows (twice its orthographic
+// size): a backdrop is scaled to it.
+constexpr float kViewHeight = 10.0F;
+// Backdrops lie behind everything of a scene.
+constexpr float kBackdropDepth = 1.0F;
+constexpr int kBackdropSortingOrder = -100;
+
 // The text of a string-table key in the selected language; the key itself
 // without a table or an entry.
 std::string LineText(const std::string& key) {
@@ -55,11 +62,8 @@ platform::GameObject& CutSceneChild(platform::GameObject& parent, const std::str
   return child;
 }
 
-// A named sprite for the front end to draw (a picture of that name when
-// the catalog has one, else a placeholder of that name).
-std::shared_ptr<const platform::Sprite> NamedSprite(const std::string& name) {
-  return std::make_shared<platform::Sprite>(name, std::make_shared<platform::Texture>(name, 1, 1));
-}
+// The shipped picture of that name, else a placeholder of that name.
+std::shared_ptr<const platform::Sprite> NamedSprite(const std::string& name) { return vt::PlainSprite(name); }
 
 platform::GameObject& SpriteObject(platform::GameObject& parent, const std::string& name, const std::string& sprite) {
   platform::GameObject& object = CutSceneChild(parent, name);
@@ -67,7 +71,20 @@ platform::GameObject& SpriteObject(platform::GameObject& parent, const std::stri
   return object;
 }
 
-// The characters of a scene under `parent`, by name.
+// The picture `backdrop` behind what `parent` shows, filling the view.
+void BuildBackdrop(platform::GameObject& parent, const std::string& backdrop) {
+  if (backdrop.empty()) return;
+  platform::GameObject& object = SpriteObject(parent, "Backdrop", backdrop);
+  auto* renderer = object.GetComponent<platform::SpriteRenderer>();
+  renderer->SetSortingOrder(kBackdropSortingOrder);
+  const float height = renderer->GetSprite() ? renderer->GetSprite()->LocalBounds().size.y : 0.0F;
+  const float scale = height > 0.0F ? kViewHeight / height : 1.0F;
+  object.GetTransform().SetLocalScale({scale, scale, 1.0F});
+  object.GetTransform().SetLocalPosition({0.0F, 0.0F, kBackdropDepth});
+}
+
+// The characters of a scene under `parent`, by name: each speaker's words
+// show at its bubble point.
 Speakers BuildCharacters(platform::GameObject& parent, const std::vector<CharacterDescription>& characters) {
   Speakers speakers;
   platform::GameObject& group = CutSceneChild(parent, "Characters");
@@ -90,7 +107,9 @@ Speakers BuildCharacters(platform::GameObject& parent, const std::vector<Charact
       }
     }
     object->GetTransform().SetLocalPosition(described.position);
-    speakers[described.name] = &object->GetTransform();
+    platform::GameObject& bubble = CutSceneChild(*object, "BubblePoint");
+    bubble.GetTransform().SetLocalPosition(described.bubble);
+    speakers[described.name] = &bubble.GetTransform();
   }
   return speakers;
 }
@@ -160,6 +179,7 @@ void RegisterCutSceneOnce(platform::AssetSystem& assets, const std::string& key,
 platform::GameObject& BuildCutScene(const CutSceneDescription& scene) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(LevelCutsceneManager::LevelKey(scene.number));
   root.AddComponent<CutSceneContentRoot>();
+  BuildBackdrop(root, scene.backdrop);
   const Speakers speakers = BuildCharacters(root, scene.characters);
   platform::GameObject& timelines = CutSceneChild(root, "Timelines");
   auto& view = root.AddComponent<LevelCutsceneView>();
@@ -180,6 +200,9 @@ platform::GameObject& BuildAdoption(const AdoptionDescription& adoption) {
   const auto group = [&](const char* name) -> platform::GameObject& {
     platform::GameObject& object = CutSceneChild(root, name);
     object.SetActive(false);
+    if (const auto backdrop = adoption.backdrops.find(name); backdrop != adoption.backdrops.end()) {
+      BuildBackdrop(object, backdrop->second);
+    }
     return object;
   };
   platform::GameObject& intro = group("IntroGame");

@@ -67,6 +67,7 @@ std::vector<CharacterDescription> ReadCharacters(const nlohmann::json& json) {
     character.family = entry.value("family", std::vector<std::string>{});
     character.adoption = entry.value("adoption", false);
     if (auto position = entry.find("position"); position != entry.end()) character.position = ReadVec3(*position);
+    if (auto bubble = entry.find("bubble"); bubble != entry.end()) character.bubble = ReadVec3(*bubble);
     characters.push_back(std::move(character));
   }
   return characters;
@@ -94,6 +95,7 @@ CutSceneDescription ReadCutScene(const std::string& file, const nlohmann::json& 
     CutSceneDescription scene;
     scene.number = json.at("number").get<int>();
     scene.place = json.value("place", std::string());
+    scene.backdrop = json.value("backdrop", std::string());
     scene.characters = ReadCharacters(json);
     scene.start = ReadTimeline(json.at("start"));
     scene.loop = ReadTimeline(json.at("loop"));
@@ -110,6 +112,8 @@ AdoptionDescription ReadAdoption(const std::string& file, const nlohmann::json& 
     AdoptionDescription adoption;
     adoption.characters = ReadCharacters(json);
     for (const auto& [slot, timeline] : json.at("directors").items()) adoption.directors[slot] = ReadTimeline(timeline);
+    const nlohmann::json backdrops = json.value("backdrops", nlohmann::json::object());
+    for (const auto& [group, picture] : backdrops.items()) adoption.backdrops[group] = picture.get<std::string>();
     return adoption;
   });
 }

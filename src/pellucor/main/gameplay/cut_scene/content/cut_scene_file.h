@@ -3,8 +3,9 @@
 // that the asset builders turn into cut-scene objects.
 //
 // A level file ("CutScenes/Level_<number>.json"):
-//   {"number": 3, "place": "the kitchen",
-//    "characters": [{"name": "cat", "sprite": "skin_default", "position": [x, y, z]},
+//   {"number": 3, "place": "the kitchen", "backdrop": "<picture behind the scene>",
+//    "characters": [{"name": "cat", "sprite": "skin_default", "position": [x, y, z],
+//                    "bubble": [x, y, z]},
 //                   {"name": "owner", "family": ["<sprite of family 1>", "<of family 2>"],
 //                    "adoption": false, "position": [...]}],
 //    "start": <timeline> (with "choiceAt": seconds, where the choice opens),
@@ -18,10 +19,14 @@
 //                 "loop": <timeline> (optional, with sub-branches), "branches": [<branch>...]}
 // A line's "key" is an entry of the string table "Data"; its text is the
 // line shown (a key without an entry shows the key itself). "speaker" is
-// the character the bubble is placed over.
+// the character the bubble is placed over: at its "bubble" point (from the
+// character's position; the position itself without one). "backdrop" and
+// "bubble" are optional.
 //
-// The adoption's file ("CutScenes/Adoption.json"): the same characters
-// and {"directors": {"<slot of AdoptCatManager>": <timeline>, ...}}.
+// The adoption's file ("CutScenes/Adoption.json"): the same characters,
+// {"directors": {"<slot of AdoptCatManager>": <timeline>, ...}} and,
+// optionally, {"backdrops": {"IntroGame" | "OutDoorScene" | "InDoorScene":
+// "<picture>"}}.
 
 #include <map>
 #include <optional>
@@ -64,11 +69,13 @@ struct CharacterDescription {
   std::vector<std::string> family;     // or one sprite per family (1, 2)
   bool adoption = false;               // the family chosen during adoption
   glm::vec3 position{0.0F};
+  glm::vec3 bubble{0.0F};              // where its words show, from its position
 };
 
 struct CutSceneDescription {
   int number = 0;
   std::string place;
+  std::string backdrop;  // none when empty
   std::vector<CharacterDescription> characters;
   TimelineDescription start;
   TimelineDescription loop;
@@ -78,6 +85,7 @@ struct CutSceneDescription {
 struct AdoptionDescription {
   std::vector<CharacterDescription> characters;
   std::map<std::string, TimelineDescription> directors;
+  std::map<std::string, std::string> backdrops;  // by the group of the adoption they are behind
 };
 
 // Each throws std::runtime_error naming the file and the problem when the
