@@ -252,6 +252,29 @@ TEST_F(LayoutUtilitiesTest, TheLaterOfTwoBaseCamerasWinsAndOverlaysAreOrdered) {
   EXPECT_TRUE(CameraStacker::CameraStackers().empty());
 }
 
+TEST_F(LayoutUtilitiesTest, ADestroyedOverlayLeavesTheCameraStack) {
+  auto makeStacker = [](const std::string& name, bool base, int order) -> CameraStacker& {
+    GameObject& object = GameObject::Create(name);
+    object.SetActive(false);
+    object.AddComponent<platform::Camera>();
+    auto& stacker = object.AddComponent<CameraStacker>();
+    stacker.isBaseCameraStack = base;
+    stacker.orderInCameraStack = order;
+    object.SetActive(true);
+    return stacker;
+  };
+  CameraStacker& base = makeStacker("Base", true, 0);
+  CameraStacker& doomed = makeStacker("Doomed", false, 2);
+  CameraStacker& kept = makeStacker("Kept", false, 3);
+  ASSERT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&doomed, &kept}));
+
+  // Gone with its scene: the next overlay is ordered among the live ones only.
+  platform::DestroyImmediate(doomed.GetGameObject());
+  CameraStacker& late = makeStacker("Late", false, 1);
+  EXPECT_EQ(CameraStacker::BaseCamera(), &base);
+  EXPECT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&late, &kept}));
+}
+
 TEST_F(LayoutUtilitiesTest, AnInvisibleTouchAreaIsHitButNotDrawn) {
   auto& events = GameObject::Create("EventSystem").AddComponent<platform::EventSystem>();
   GameObject& canvasObject = GameObject::Create<RectTransform>("Canvas");
