@@ -6,7 +6,9 @@
 namespace pellucor {
 
 platform::Task<> HomeDecorationState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   co_await transitionManager_->ShowTransition<TitleTransitionPresenter>();
+  platform::ThrowIfEnded(alive, "HomeDecorationState");
   nextGameStateHandler_->SetActiveSubContext(false, false, false, false, false, true, false, false);
   co_await screenProvider_->ShowScreen<UpgradeHomeDecorationScreenPresenter>();
 }

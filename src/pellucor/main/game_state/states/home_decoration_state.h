@@ -10,6 +10,7 @@
 #include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/provider/screen_provider.h"
 #include "platform/di/inject.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 
 namespace pellucor {
@@ -33,6 +34,8 @@ class HomeDecorationState : public IGameState {
   std::shared_ptr<ScreenProvider> screenProvider_;
   std::shared_ptr<NextGameStateHandler> nextGameStateHandler_;
   std::shared_ptr<TransitionManager> transitionManager_;
+  // The curtain is the app's; the state ends with its scene.
+  platform::AliveFlag alive_;
 };
 
 }  // namespace pellucor

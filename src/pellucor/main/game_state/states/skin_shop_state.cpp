@@ -6,7 +6,9 @@
 namespace pellucor {
 
 platform::Task<> SkinShopState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   co_await transitionManager_->ShowTransition<TitleTransitionPresenter>();
+  platform::ThrowIfEnded(alive, "SkinShopState");
   nextGameStateHandler_->SetActiveSubContext(false, false, false, false, false, false, true, false);
   screenProvider_->ShowScreen<SkinShopScreenPresenter>().Forget();
 }
