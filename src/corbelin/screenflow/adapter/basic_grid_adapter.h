@@ -52,8 +52,7 @@ class BasicGridAdapter : public platform::GridAdapter<platform::GridParams, MyGr
     Package::Start();
   }
   platform::Task<> ShowWhenInitialized(std::vector<TModel> modelList) {
-    auto initialised = [this] { return IsInitialized(); };
-    co_await platform::WaitUntil(initialised);
+    co_await detail::WaitUntilAdapterInitialized(*this);
     ResetItems(0);
     models_->ResetItems(std::move(modelList));
   }
