@@ -37,7 +37,10 @@ class BasicGridAdapter : public platform::GridAdapter<platform::GridParams, MyGr
     return ShowWhenInitialized(std::move(modelList));
   }
 
-  platform::SimpleDataHelper<TModel>& Models() { return *models_; }
+  platform::SimpleDataHelper<TModel>& Models() {
+    if (!models_) detail::ThrowNoModelsYet(GetGameObject().Name());
+    return *models_;
+  }
   void SetModels(std::unique_ptr<platform::SimpleDataHelper<TModel>> models) { models_ = std::move(models); }
 
   void ForceUpdateFullVisibleItems() {

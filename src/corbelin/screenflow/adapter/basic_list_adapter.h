@@ -47,8 +47,12 @@ class BasicListAdapter : public platform::ScrollListAdapter<platform::ListParams
     return ShowWhenInitialized(std::move(modelList));
   }
 
-  // The model store; its count is the list's item count.
-  platform::SimpleDataHelper<TModel>& Models() { return *models_; }
+  // The model store; its count is the list's item count. There is none
+  // before Start or InitItemAdapter: InvalidOperationError.
+  platform::SimpleDataHelper<TModel>& Models() {
+    if (!models_) detail::ThrowNoModelsYet(GetGameObject().Name());
+    return *models_;
+  }
   void SetModels(std::unique_ptr<platform::SimpleDataHelper<TModel>> models) { models_ = std::move(models); }
 
   // Re-binds every visible entry. Refused (InvalidOperationError) from inside

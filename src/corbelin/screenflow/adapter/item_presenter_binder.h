@@ -29,6 +29,9 @@ platform::Task<> WaitUntilAdapterInitialized(TAdapter& adapter) {
   if (!self) throw platform::OperationCanceledError("The list was destroyed before it was initialised");
 }
 
+// Models() asked before the adapter has a model store.
+[[noreturn]] void ThrowNoModelsYet(const std::string& listName);
+
 template <class TView, class TPresenter>
 class ItemPresenterBinder {
  public:
