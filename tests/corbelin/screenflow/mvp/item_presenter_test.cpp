@@ -234,6 +234,17 @@ TEST_F(ItemPresenterTest, AddLeavesAListWhoseOwnerOrParentWentWhileTheViewLoaded
   }
 }
 
+// The list that owns the presenter may drop it while its view still loads.
+TEST_F(ItemPresenterTest, AViewLoadWhosePresenterWentMakesNoView) {
+  auto presenter = Make<ShopItemPresenter>();
+  platform::Task<> loading = presenter->SetView(parent);
+  ASSERT_FALSE(loading.IsDone());
+  presenter.reset();
+  Frame(3);
+  EXPECT_TRUE(loading.IsCanceled());
+  EXPECT_EQ(parent->ChildCount(), 0);
+}
+
 TEST_F(ItemPresenterTest, PoolablePresentersGoBackToTheirPool) {
   using Base = BaseUIItemPoolablePresenter<ShopItemView>;
   MemoryPool<Base> pool([this] { return Make<PooledItemPresenter>(); });
