@@ -10,20 +10,16 @@
 #include "pellucor/main/ui/shop_ui_assets.h"
 #include "pellucor/main/gameplay/skin_shop/skin_mesh_item.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_view.h"
+#include "pellucor/scenes/main/scene_content_parts.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 
 namespace pellucor {
 
-namespace {
+using scene_content::ChildAt;
 
-platform::GameObject& ShopChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
-  platform::GameObject& child = platform::GameObject::Create(name);
-  child.GetTransform().SetParent(&parent.GetTransform(), false);
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
+namespace {
 
 // A cat body whose material carries the skin texture.
 platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
@@ -35,12 +31,12 @@ platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
 }  // namespace
 
 void BuildDecorationRoom(platform::GameObject& decorationGroup) {
-  platform::GameObject& room = ShopChild(decorationGroup, "Room", glm::vec3(0.0F));
+  platform::GameObject& room = ChildAt(decorationGroup, "Room", glm::vec3(0.0F));
   auto& view = room.AddComponent<HomeDecorationView>();
-  view.vfxHolder = &ShopChild(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
+  view.vfxHolder = &ChildAt(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
   float x = -3.0F;
   for (const std::string& category : ShippedDecorationCategories()) {
-    platform::GameObject& slot = ShopChild(room, category, glm::vec3(x, 0.5F, 0.0F));
+    platform::GameObject& slot = ChildAt(room, category, glm::vec3(x, 0.5F, 0.0F));
     slot.AddComponent<DecorationHolderView>().category = category;
     view.decorationHolderViews.emplace_back(slot.GetComponent<DecorationHolderView>());
     x += 2.0F;
@@ -48,10 +44,10 @@ void BuildDecorationRoom(platform::GameObject& decorationGroup) {
 }
 
 void BuildSkinShopRoom(platform::GameObject& skinShopGroup) {
-  platform::GameObject& shopCat = ShopChild(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
+  platform::GameObject& shopCat = ChildAt(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
   auto& view = shopCat.AddComponent<SkinShopView>();
   view.meshRenderer = &CatBody(shopCat);
-  view.catPosition = &ShopChild(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
+  view.catPosition = &ChildAt(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
 }
 
 void DressHomeCat(platform::GameObject& cat) {
