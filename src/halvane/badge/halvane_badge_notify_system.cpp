@@ -29,9 +29,10 @@ void HalvaneBadgeNotifySystem::Initialize() {
 void HalvaneBadgeNotifySystem::RegisterBadge(HalvaneBadgeNotifyView& badgeView,
                                              const corbelin::IScreenPresenter& parentScreenPresenter,
                                              Condition condition, const std::string& /*badgeId*/) {
-  if (badgeToConditionFunc_.contains(&badgeView)) ThrowDuplicate("badge view " + badgeView.badgeId);
+  DropDestroyedViews();
+  if (badgeToConditionFunc_.contains(badgeView.InstanceId())) ThrowDuplicate("badge view " + badgeView.badgeId);
   RegisParentScreen(badgeView, TypeOf(parentScreenPresenter));
-  badgeToConditionFunc_.emplace(&badgeView, std::move(condition));
+  badgeToConditionFunc_.emplace(badgeView.InstanceId(), std::move(condition));
   badgeToConditionFuncTemp_.erase(badgeView.badgeId);
 }
 
@@ -51,9 +52,10 @@ void HalvaneBadgeNotifySystem::RegisterBadgeNextScreenType(HalvaneBadgeNotifyVie
 void HalvaneBadgeNotifySystem::RegisterBadgeNextScreenType(HalvaneBadgeNotifyView& badgeView,
                                                            ScreenTypeId parentScreenType,
                                                            std::type_index nextScreenType) {
+  DropDestroyedViews();
   if (NextScreenTypeOf(badgeView)) ThrowDuplicate("badge view " + badgeView.badgeId);
   RegisParentScreen(badgeView, parentScreenType);
-  badgeToNextScreenType_.emplace_back(&badgeView, nextScreenType);
+  badgeToNextScreenType_.emplace_back(badgeView, nextScreenType);
 }
 
 void HalvaneBadgeNotifySystem::RegisterBadgeAdapter(Condition condition, const std::string& badgeId) {
@@ -62,7 +64,9 @@ void HalvaneBadgeNotifySystem::RegisterBadgeAdapter(Condition condition, const s
 
 void HalvaneBadgeNotifySystem::RegisParentScreen(HalvaneBadgeNotifyView& badgeView, ScreenTypeId parentScreenType) {
   if (!parentScreenType) return;
-  screenTypeToBadges_[*parentScreenType].insert(&badgeView);
+  BadgeViews& views = screenTypeToBadges_[*parentScreenType];
+  const platform::ObjectRef<HalvaneBadgeNotifyView> view(badgeView);
+  if (std::find(views.begin(), views.end(), view) == views.end()) views.push_back(view);
   screenTypeToBadgeTemp_.erase(*parentScreenType);
 }
 
@@ -76,15 +80,17 @@ bool HalvaneBadgeNotifySystem::GetBadgeStatusFromBadgeView(const HalvaneBadgeNot
 // recursing without end.
 bool HalvaneBadgeNotifySystem::StatusOf(const HalvaneBadgeNotifyView& badgeView,
                                         std::set<const HalvaneBadgeNotifyView*>& visiting) const {
-  if (auto own = badgeToConditionFunc_.find(&badgeView); own != badgeToConditionFunc_.end()) {
+  if (auto own = badgeToConditionFunc_.find(badgeView.InstanceId()); own != badgeToConditionFunc_.end()) {
     return own->second && own->second();
   }
   const ScreenTypeId next = NextScreenTypeOf(badgeView);
   if (!next || !visiting.insert(&badgeView).second) return false;
   bool shown = false;
   if (const auto* views = BadgesOnScreen(*next); views && !views->empty()) {
-    shown = std::any_of(views->begin(), views->end(),
-                        [&](const HalvaneBadgeNotifyView* view) { return StatusOf(*view, visiting); });
+    shown = std::any_of(views->begin(), views->end(), [&](const platform::ObjectRef<HalvaneBadgeNotifyView>& view) {
+      const HalvaneBadgeNotifyView* live = view.Get();
+      return live && StatusOf(*live, visiting);
+    });
   } else if (auto ids = screenTypeToBadgeTemp_.find(*next); ids != screenTypeToBadgeTemp_.end()) {
     shown = std::any_of(ids->second.begin(), ids->second.end(),
                         [&](const std::string& id) { return GetBadgeStatusFromBadgeId(id); });
@@ -115,7 +121,15 @@ void HalvaneBadgeNotifySystem::RefreshBadgeStatusForAdapter(HalvaneBadgeNotifyVi
   Show(badgeView, GetBadgeStatusFromBadgeId(badgeView.badgeId));
 }
 
+void HalvaneBadgeNotifySystem::DropDestroyedViews() {
+  const auto gone = [](const platform::ObjectRef<HalvaneBadgeNotifyView>& view) { return !view; };
+  for (auto& [type, views] : screenTypeToBadges_) std::erase_if(views, gone);
+  std::erase_if(badgeToNextScreenType_, [&](const auto& entry) { return gone(entry.first); });
+  std::erase_if(badgeToConditionFunc_, [](const auto& entry) { return !platform::Object::IsAlive(entry.first); });
+}
+
 void HalvaneBadgeNotifySystem::CheckAllBadgeNotifyStatus(bool force) {
+  DropDestroyedViews();
   std::shared_ptr<corbelin::IScreenPresenter> current = screenManager_->CurrentActiveScreen().Value();
   if (!force && current == currentPresenter_) return;
   currentPresenter_ = current;
@@ -123,16 +137,20 @@ void HalvaneBadgeNotifySystem::CheckAllBadgeNotifyStatus(bool force) {
   const std::type_index type = TypeOf(*current);
   for (const auto& [view, next] : badgeToNextScreenType_) {
     if (next == type) {
-      RefreshBadgeStatus(*view);
+      if (HalvaneBadgeNotifyView* live = view.Get()) RefreshBadgeStatus(*live);
       break;
     }
   }
   if (const auto* views = BadgesOnScreen(type)) {
-    for (HalvaneBadgeNotifyView* view : *views) RefreshBadgeStatus(*view);
+    // A refresh may register or drop views: walk a copy.
+    const BadgeViews onScreen = *views;
+    for (const platform::ObjectRef<HalvaneBadgeNotifyView>& view : onScreen) {
+      if (HalvaneBadgeNotifyView* live = view.Get()) RefreshBadgeStatus(*live);
+    }
   }
 }
 
-const std::set<HalvaneBadgeNotifyView*>* HalvaneBadgeNotifySystem::BadgesOnScreen(std::type_index screenType) const {
+const HalvaneBadgeNotifySystem::BadgeViews* HalvaneBadgeNotifySystem::BadgesOnScreen(std::type_index screenType) const {
   auto found = screenTypeToBadges_.find(screenType);
   return found == screenTypeToBadges_.end() ? nullptr : &found->second;
 }
@@ -140,7 +158,7 @@ const std::set<HalvaneBadgeNotifyView*>* HalvaneBadgeNotifySystem::BadgesOnScree
 HalvaneBadgeNotifySystem::ScreenTypeId HalvaneBadgeNotifySystem::NextScreenTypeOf(
     const HalvaneBadgeNotifyView& badgeView) const {
   for (const auto& [view, next] : badgeToNextScreenType_) {
-    if (view == &badgeView) return next;
+    if (view.Id() == badgeView.InstanceId()) return next;
   }
   return std::nullopt;
 }

@@ -7,7 +7,9 @@
 // items of a screen not opened yet) are registered by id: an id registered
 // for a screen type stands for that screen's badges until the screen
 // registers its real views, which drops the ids. Every registration lasts as
-// long as the system.
+// long as the system, except a view's: views are held by handle, a destroyed
+// one (its screen's scene ended, its list item was recycled) counts as
+// absent and is dropped at the next registration or refresh.
 //
 // Visibility changes only on a refresh: after a screen is shown or closed or
 // a popup is hidden (for the badges of the new top screen, once per top
@@ -32,6 +34,7 @@
 #include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus.h"
 #include "platform/reactive/subscription.h"
+#include "platform/scene/object.h"
 
 namespace halvane {
 
@@ -42,6 +45,9 @@ class HalvaneBadgeNotifySystem : public platform::IInitializable {
   using Condition = std::function<bool()>;
   // A presenter class; none stands for "no screen".
   using ScreenTypeId = std::optional<std::type_index>;
+  // In registration order; may still hold views destroyed since the last
+  // registration or refresh (their handles test absent).
+  using BadgeViews = std::vector<platform::ObjectRef<HalvaneBadgeNotifyView>>;
 
   HalvaneBadgeNotifySystem(std::shared_ptr<corbelin::IScreenManager> screenManager,
                            std::shared_ptr<platform::SignalSink> signalBus);
@@ -93,21 +99,24 @@ class HalvaneBadgeNotifySystem : public platform::IInitializable {
   void CheckAllBadgeNotifyStatusWhenScreenStatusChange() { CheckAllBadgeNotifyStatus(false); }
 
   // [SECTION] What is registered
-  const std::set<HalvaneBadgeNotifyView*>* BadgesOnScreen(std::type_index screenType) const;
+  const BadgeViews* BadgesOnScreen(std::type_index screenType) const;
   ScreenTypeId NextScreenTypeOf(const HalvaneBadgeNotifyView& badgeView) const;
 
  private:
   static std::type_index TypeOf(const corbelin::IScreenPresenter& presenter) { return typeid(presenter); }
   bool StatusOf(const HalvaneBadgeNotifyView& badgeView, std::set<const HalvaneBadgeNotifyView*>& visiting) const;
   static void Show(HalvaneBadgeNotifyView& badgeView, bool shown);
+  // Forgets the registrations of views that no longer exist.
+  void DropDestroyedViews();
 
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
   std::shared_ptr<platform::SignalSink> signalBus_;
-  std::unordered_map<std::type_index, std::set<HalvaneBadgeNotifyView*>> screenTypeToBadges_;
+  std::unordered_map<std::type_index, BadgeViews> screenTypeToBadges_;
   // In registration order: the refresh takes the first badge leading to the
   // screen on top.
-  std::vector<std::pair<HalvaneBadgeNotifyView*, std::type_index>> badgeToNextScreenType_;
-  std::unordered_map<const HalvaneBadgeNotifyView*, Condition> badgeToConditionFunc_;
+  std::vector<std::pair<platform::ObjectRef<HalvaneBadgeNotifyView>, std::type_index>> badgeToNextScreenType_;
+  // By the view's identity, which no later object reuses.
+  std::unordered_map<platform::ObjectId, Condition> badgeToConditionFunc_;
   std::unordered_map<std::type_index, std::set<std::string>> screenTypeToBadgeTemp_;
   std::unordered_map<std::string, Condition> badgeToConditionFuncTemp_;
   std::unordered_map<std::string, Condition> badgeToAdapterBadgeItem_;

@@ -23,8 +23,9 @@ class StringToTextDictionary : public corbelin::SerializableDictionary<std::stri
 
   // For each id of `finalValue`, counts its label up (in game time, over
   // `duration` seconds) from the last value shown for it (0 the first time)
-  // to the new value, writing contentFunc(value) into the label at every
-  // step. An id without a label fails with std::out_of_range at the first step.
+  // to the new value, writing contentFunc(value) into the label it had when
+  // the count started at every step. An id without a label fails with
+  // std::out_of_range at the first step.
   void SetReward(const std::map<std::string, int>& finalValue, std::function<std::string(int)> contentFunc,
                  float duration);
   // Forgets the values shown, so the next SetReward counts from 0.

@@ -24,7 +24,8 @@ struct HalvaneQuestChestModel {
 };
 
 struct HalvaneQuestListItemModel {
-  HalvaneQuestPopupPresenter* Parent = nullptr;
+  // The popup may close (or go with its scene) while a claim's reward flies.
+  std::weak_ptr<HalvaneQuestPopupPresenter> Parent;
   HalvaneQuestControllerPtr Quest;
 };
 using HalvaneQuestListItemModelPtr = std::shared_ptr<HalvaneQuestListItemModel>;

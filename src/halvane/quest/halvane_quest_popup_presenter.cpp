@@ -29,7 +29,9 @@ void HalvaneQuestPopupPresenter::OnViewReady() {
   HalvaneBasePopupPresenter::OnViewReady();
   HalvaneQuestPopupView* view = View();
   if (!view) return;
-  if (HalvaneQuestListView* list = view->ListView.Get()) list->Parent = this;
+  if (HalvaneQuestListView* list = view->ListView.Get()) {
+    list->Parent = std::static_pointer_cast<HalvaneQuestPopupPresenter>(shared_from_this());
+  }
   for (const auto& tab : view->TabButtons) {
     if (HalvaneQuestPopupTabButton* button = tab.Get()) {
       const std::string tag = button->Tab;
@@ -147,7 +149,9 @@ void HalvaneQuestListItemPresenter::SetItemStatus(QuestStatus status) {
 }
 
 void HalvaneQuestListItemPresenter::OnClickGo() {
-  if (model_ && model_->Parent) model_->Parent->CloseView();
+  if (const std::shared_ptr<HalvaneQuestPopupPresenter> parent = model_ ? model_->Parent.lock() : nullptr) {
+    parent->CloseView();
+  }
 }
 
 void HalvaneQuestListItemPresenter::OnClickClaim() {
@@ -166,7 +170,7 @@ platform::Task<> HalvaneQuestListItemPresenter::Claim(std::shared_ptr<HalvaneQue
                                                       platform::ObjectRef<platform::RectTransform> from) {
   platform::Task<> collecting = model->Quest->CollectReward(from);
   co_await collecting;
-  if (model->Parent) model->Parent->Refresh();
+  if (const std::shared_ptr<HalvaneQuestPopupPresenter> parent = model->Parent.lock()) parent->Refresh();
 }
 
 void HalvaneQuestListItemPresenter::Dispose() {

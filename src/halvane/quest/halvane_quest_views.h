@@ -77,7 +77,7 @@ class HalvaneQuestListView : public platform::Cloneable<HalvaneQuestListView> {
   HalvaneQuestListView(const HalvaneQuestListView& other);
 
   platform::ObjectRef<HalvaneQuestListItemAdapter> listItemAdapter;
-  HalvaneQuestPopupPresenter* Parent = nullptr;
+  std::weak_ptr<HalvaneQuestPopupPresenter> Parent;
   std::shared_ptr<HalvaneQuestListModel> Model;
 
   // The shown quests, claimable (status 7) first, then in progress (3), then

@@ -13,8 +13,10 @@ HighlightController::HighlightController(std::shared_ptr<corbelin::IGameAssets> 
 
 platform::Task<> HighlightController::LoadTemplateAsync() {
   if (highlightTemplate_) co_return;
+  const std::shared_ptr<const bool> alive = alive_.Token();
   auto handle = gameAssets_->LoadAssetAsync<platform::GameObject>(Highlighter::kAssetKey, true, "");
   platform::GameObject* loaded = co_await handle;
+  platform::ThrowIfEnded(alive, "HighlightController");
   if (!loaded) throw std::runtime_error("The asset \"Highlighter\" is no object template");
   highlightTemplate_ = loaded;
 }

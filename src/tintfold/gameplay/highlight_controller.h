@@ -12,6 +12,7 @@
 #include "platform/di/inject.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 
 namespace tintfold {
@@ -33,6 +34,8 @@ class HighlightController {
 
   std::shared_ptr<corbelin::IGameAssets> gameAssets_;
   platform::ObjectRef<platform::GameObject> highlightTemplate_;
+  // The template loads on the frame loop, which outlives the coloring scene.
+  platform::AliveFlag alive_;
 };
 
 }  // namespace tintfold

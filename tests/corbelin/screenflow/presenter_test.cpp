@@ -5,6 +5,7 @@
 #include "corbelin/screenflow/mvp/view_references.h"
 #include "corbelin/screenflow/screen_helper.h"
 #include "platform/di/di_container.h"
+#include "platform/tasks/completion_source.h"
 #include "screen_flow_fixture.h"
 
 namespace corbelin::testing {
@@ -163,6 +164,45 @@ TEST_F(ScreenFlowTest, ModelFormKeepsTheLastModelAndWarnsWithoutOne) {
   Await(reward->OpenView(nullptr));
   EXPECT_EQ(reward->boundAmount, 7);
   EXPECT_EQ(reward->bindCount, 2);
+}
+
+// BindData waits until the test lets it go.
+class SlowBindingHomePresenter : public BaseScreenPresenter<HomeScreenView> {
+ public:
+  static constexpr ScreenInfo<SlowBindingHomePresenter> kScreenInfo{"HomeScreenView"};
+  using Inject = platform::Inject<platform::SignalBus>;
+  using BaseScreenPresenter::BaseScreenPresenter;
+  platform::Task<> BindData() override { return release.GetTask(); }
+  platform::CompletionSource<void> release;
+};
+class SlowBindingRewardPresenter : public BasePopupPresenter<RewardPopupView, RewardModel> {
+ public:
+  static constexpr PopupInfo<SlowBindingRewardPresenter> kPopupInfo{"RewardPopupView"};
+  using Inject = platform::Inject<platform::SignalBus, ILogService>;
+  using BasePopupPresenter::BasePopupPresenter;
+  using BasePopupPresenter::BindData;
+  platform::Task<> BindData(std::shared_ptr<RewardModel>) override { return release.GetTask(); }
+  platform::CompletionSource<void> release;
+};
+
+// The view goes with its scene while BindData still waits: the open stops
+// there, without showing a screen that no longer exists.
+TEST_F(ScreenFlowTest, AnOpenWhoseViewIsDestroyedWhileItBindsEndsCancelled) {
+  auto home = Await(manager->GetScreen<SlowBindingHomePresenter>());
+  auto reward = Await(manager->GetScreen<SlowBindingRewardPresenter>());
+  const std::size_t mark = Journal().size();
+  platform::Task<> homeOpen = home->OpenViewAsync();
+  platform::Task<> rewardOpen = reward->OpenView(std::make_shared<RewardModel>());
+  platform::DestroyImmediate(ViewOf(*home).GetGameObject());
+  platform::DestroyImmediate(ViewOf(*reward).GetGameObject());
+  home->release.TrySetResult();
+  reward->release.TrySetResult();
+  Settle();
+  EXPECT_TRUE(homeOpen.IsCanceled());
+  EXPECT_TRUE(rewardOpen.IsCanceled());
+  EXPECT_THAT(JournalSince(mark), ElementsAre());
+  EXPECT_NE(home->ScreenStatus(), ScreenStatus::Opened);
+  EXPECT_NE(reward->ScreenStatus(), ScreenStatus::Opened);
 }
 
 TEST_F(ScreenFlowTest, ScreenHideFiresNoSignalAndReopeningShowsAgain) {

@@ -332,6 +332,30 @@ TEST_F(ScreenFlowTest, SceneSwitchForgetsEveryPresenterAndCancelsCreationsInFlig
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
+// A switch forgets the presenters at once, but their views stay until the
+// scene is replaced, and views call back into their presenters (a button's
+// listener, an animation's end): the presenters go only after their views.
+TEST_F(ScreenFlowTest, PresentersOfASceneLeftOutliveTheirViews) {
+  std::weak_ptr<HomeScreenPresenter> home = Open<HomeScreenPresenter>();
+  std::weak_ptr<BadgePopupPresenter> badge = Open<BadgePopupPresenter>();
+  ASSERT_FALSE(home.expired());
+  platform::GameObject& homeView = ViewOf(*home.lock()).GetGameObject();
+  platform::GameObject& badgeView = ViewOf(*badge.lock()).GetGameObject();
+
+  bus->Fire(StartLoadingNewSceneSignal{});
+  Frame(3);
+  EXPECT_FALSE(home.expired()) << "its view still shows while the next scene loads";
+  EXPECT_FALSE(badge.expired());
+
+  platform::DestroyImmediate(homeView);
+  Frame();
+  EXPECT_TRUE(home.expired()) << "let go once its view is gone";
+  EXPECT_FALSE(badge.expired());
+  platform::DestroyImmediate(badgeView);
+  Frame();
+  EXPECT_TRUE(badge.expired());
+}
+
 TEST_F(ScreenFlowTest, FailedCreationIsRetriedByTheNextRequest) {
   engine.assets.FailKey("ShopScreenView", "offline");
   auto first = manager->OpenScreen<ShopScreenPresenter>();

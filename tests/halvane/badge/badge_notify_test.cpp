@@ -116,5 +116,28 @@ TEST_F(BadgeNotifyTest, RegistrationErrorsAndScreensLeadingToEachOther) {
   EXPECT_TRUE(Shown(row));
 }
 
+// Views die with their screen's scene or as recycled list items; the system
+// never reaches them after that.
+TEST_F(BadgeNotifyTest, DestroyedViewsAreSkippedAndDropped) {
+  HalvaneBadgeNotifyView& goneDaily = MakeBadge("daily_old");
+  HalvaneBadgeNotifyView& daily = MakeBadge("daily");
+  HalvaneBadgeNotifyView& goneToShop = MakeBadge("shop_old");
+  HalvaneBadgeNotifyView& toShop = MakeBadge("shop");
+  std::shared_ptr<HomeScreenPresenter> home = Await(manager->GetScreen<HomeScreenPresenter>());
+  badges->RegisterBadge(goneDaily, *home, [] { return true; });
+  badges->RegisterBadge(daily, *home, [] { return false; });
+  badges->RegisterBadgeNextScreenType(goneToShop, std::nullopt, typeid(HomeScreenPresenter));
+  badges->RegisterBadgeNextScreenType(toShop, std::nullopt, typeid(HomeScreenPresenter));
+  platform::DestroyImmediate(goneDaily.GetGameObject());
+  platform::DestroyImmediate(goneToShop.GetGameObject());
+
+  toShop.badge->SetActive(true);
+  Open<HomeScreenPresenter>();
+  EXPECT_FALSE(Shown(daily));
+  EXPECT_FALSE(Shown(toShop)) << "refreshed as the first live badge leading to home, whose only live badge is off";
+  ASSERT_NE(badges->BadgesOnScreen(typeid(HomeScreenPresenter)), nullptr);
+  EXPECT_EQ(badges->BadgesOnScreen(typeid(HomeScreenPresenter))->size(), 1U);
+}
+
 }  // namespace
 }  // namespace halvane

@@ -139,6 +139,17 @@ TEST_F(TemplateUtilitiesTest, RewardCountersCountOnFromTheLastValueShown) {
   EXPECT_LE(std::stoi(label.GetText()), 1) << "after Reset it counts from 0";
 }
 
+// The texts belong to a view that may close while its counters still run.
+TEST_F(TemplateUtilitiesTest, ARewardCounterOutlivesItsTexts) {
+  auto& label = platform::GameObject::Create("Coins").AddComponent<platform::Text>();
+  auto texts = std::make_unique<StringToTextDictionary>();
+  texts->emplace("Coin", &label);
+  texts->SetReward({{"Coin", 40}}, [](int value) { return std::to_string(value); }, 1.0F);
+  texts.reset();
+  Step(11);
+  EXPECT_EQ(label.GetText(), "40") << "the count goes on into the label it started on";
+}
+
 TEST_F(TemplateUtilitiesTest, DeviceGrades) {
   struct Case {
     int cores, memory;

@@ -138,6 +138,27 @@ TEST_F(QuestPopupTest, ARowShowsItsProgressAndClaimingRebuildsTheList) {
   EXPECT_EQ(Current<HalvaneQuestPopupPresenter>(), nullptr) << "Go closes the popup";
 }
 
+// A claimed reward flies for a while; the popup may go with its scene first.
+TEST_F(QuestPopupTest, AClaimEndingAfterThePopupWentIsPaidAndLeavesThePopupAlone) {
+  Start(QuestRow("free", "Daily", kPopupCoin, "", "", ""));
+  auto popup = Open<HalvaneQuestPopupPresenter>();
+  HalvaneQuestPopupView& view = *popup->View();
+  auto free = Row(view, "free");
+  const int coins = Resolve<HalvaneInventoryDataController>()->GetCurrencyValue("Coin");
+  Click(free->View()->BtnClaim);
+
+  Resolve<platform::SignalBus>()->Fire(corbelin::StartLoadingNewSceneSignal{});
+  platform::DestroyImmediate(view.GetGameObject());
+  const std::weak_ptr<HalvaneQuestPopupPresenter> gone = popup;
+  popup.reset();
+  free.reset();
+  Frames(2);
+  ASSERT_TRUE(gone.expired());
+  Frames(120);
+  EXPECT_EQ(Resolve<HalvaneInventoryDataController>()->GetCurrencyValue("Coin"), coins + 50);
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
 class QuestBannerTest : public QuestPopupTest {
  protected:
   HalvaneQuestNotificationView& PlaceBanner() {

@@ -79,8 +79,20 @@ class ScriptedRewardedAds final : public corbelin::IAdServices, public corbelin:
   void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                       std::function<void()> onFailed) override {
     shown.push_back(place);
+    if (holdResult) {
+      pendingCompleted = std::move(onCompleted);
+      pendingFailed = std::move(onFailed);
+      return;
+    }
     if (earns && onCompleted) onCompleted();
     if (!earns && onFailed) onFailed();
+  }
+  // Ends the ad held back by holdResult.
+  void Close(bool earned) {
+    const std::function<void()> completed = std::exchange(pendingCompleted, {});
+    const std::function<void()> failed = std::exchange(pendingFailed, {});
+    if (earned && completed) completed();
+    if (!earned && failed) failed();
   }
   bool IsAdsInitialized() override { return true; }
   void ShowMREC(corbelin::AdViewPosition) override { ++mrecShows; }
@@ -93,11 +105,16 @@ class ScriptedRewardedAds final : public corbelin::IAdServices, public corbelin:
 
   bool rewardedReady = true;
   bool earns = true;
+  bool holdResult = false;  // the ad stays open until Close
   std::vector<std::string> shown;
   std::vector<std::string> banners;  // the banner requests, in order
   std::set<std::string> readinessAsked;  // placements whose readiness was asked
   int mrecShows = 0;
   int mrecHides = 0;
+
+ private:
+  std::function<void()> pendingCompleted;
+  std::function<void()> pendingFailed;
 };
 
 class TemplateSceneWorld : public ::testing::Test {

@@ -26,12 +26,6 @@ namespace {
 
 constexpr const char* kTag = "[BlueprintReader] ";
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 bool FileExists(const std::string& path) {
   std::error_code error;
   return std::filesystem::is_regular_file(path, error);
@@ -318,7 +312,7 @@ platform::Task<bool> BlueprintReaderManager::IsCachedBlueprintUpToDate(std::stri
   if (!stored || url.empty() || hash.empty() || stored->Url != url) co_return false;
   const std::string path = config_->BlueprintZipFilepath();
   if (!FileExists(path)) co_return false;
-  co_return EqualsIgnoringCase(MD5Utils::GetMD5HashFromFile(path), hash);
+  co_return EqualsIgnoringAsciiCase(MD5Utils::GetMD5HashFromFile(path), hash);
 }
 
 platform::Task<> BlueprintReaderManager::DownloadBlueprint(std::string blueprintDownloadLink,
@@ -344,7 +338,7 @@ platform::Task<> BlueprintReaderManager::DownloadBlueprint(std::string blueprint
   platform::Task<> downloading = downloader_->DownloadBlueprintAsync(blueprintDownloadLink, download, onProgress);
   co_await downloading;
   const std::string digest = MD5Utils::GetMD5HashFromFile(download);
-  if (digest.empty() || !EqualsIgnoringCase(digest, expectedHash)) {
+  if (digest.empty() || !EqualsIgnoringAsciiCase(digest, expectedHash)) {
     std::error_code ignored;
     std::filesystem::remove(download, ignored);
     std::string message = fmt::format(

@@ -4,6 +4,10 @@
 
 namespace corbelin::detail {
 
+void ThrowNoModelsYet(const std::string& listName) {
+  throw InvalidOperationError("The list on " + listName + " has no models before Start or InitItemAdapter");
+}
+
 void ThrowForcedUpdateDuringVisibilityPass() {
   throw InvalidOperationError(
       "ForceUpdateFullVisibleItems may not be called while the list creates or updates its holders");

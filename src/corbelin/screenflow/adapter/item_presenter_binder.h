@@ -11,9 +11,26 @@
 
 #include "platform/di/di_container.h"
 #include "platform/scene/game_object.h"
+#include "platform/tasks/cancellation.h"
+#include "platform/tasks/frame_awaiters.h"
+#include "platform/tasks/task.h"
 #include "platform/ui/scroll_list/views_holder.h"
 
 namespace corbelin::detail {
+
+// Waits (polled once a frame) until `adapter` is initialised. The wait
+// outlives nothing: an adapter destroyed first (its screen went with the
+// scene) ends it as cancelled, so the caller never resumes into it.
+template <class TAdapter>
+platform::Task<> WaitUntilAdapterInitialized(TAdapter& adapter) {
+  const platform::ObjectRef<TAdapter> self(adapter);
+  auto initialisedOrGone = [self] { return !self || self->IsInitialized(); };
+  co_await platform::WaitUntil(initialisedOrGone);
+  if (!self) throw platform::OperationCanceledError("The list was destroyed before it was initialised");
+}
+
+// Models() asked before the adapter has a model store.
+[[noreturn]] void ThrowNoModelsYet(const std::string& listName);
 
 template <class TView, class TPresenter>
 class ItemPresenterBinder {

@@ -56,8 +56,7 @@ class MultiplePrefabsListAdapter
     if (!IsInitialized()) Init();
   }
   platform::Task<> ShowWhenInitialized(std::vector<std::shared_ptr<TModel>> modelList) {
-    auto initialised = [this] { return IsInitialized(); };
-    co_await platform::WaitUntil(initialised);
+    co_await detail::WaitUntilAdapterInitialized(*this);
     ResetItems(0);
     models_->ResetItems(std::move(modelList));
     for (int i = 0; i < models_->Count(); ++i) {

@@ -31,6 +31,7 @@ class BasePopupPresenter<TView, void> : public BaseScreenPresenter<TView>, publi
     const std::shared_ptr<IScreenPresenter> self = this->shared_from_this();
     this->RequireView();
     co_await this->BindData();
+    this->RequireViewStill();
     if (this->ScreenStatus() == ScreenStatus::Opened) co_return;
     this->SetScreenStatus(ScreenStatus::Opened);
     this->SignalBus().Fire(ScreenShowSignal{self});

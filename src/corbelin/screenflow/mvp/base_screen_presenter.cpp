@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "platform/core/color.h"
+#include "platform/tasks/cancellation.h"
 
 namespace corbelin::detail {
 
@@ -20,6 +21,11 @@ void ThrowWrongView(const IScreenPresenter& presenter, const std::string& viewTy
 
 void ThrowNoView(const IScreenPresenter& presenter) {
   throw std::logic_error(RuntimeClassName(presenter) + " has no view to open");
+}
+
+void ThrowViewDestroyedWhileOpening(const IScreenPresenter& presenter) {
+  throw platform::OperationCanceledError("The view of " + RuntimeClassName(presenter) +
+                                         " was destroyed while it opened");
 }
 
 void WarnNoModel(ILogService* logger, const IScreenPresenter& presenter) {

@@ -44,6 +44,9 @@ std::string RuntimeClassName(const IScreenPresenter& presenter);
 void LogNullParent(ILogService* logger, const std::string& screenId);
 [[noreturn]] void ThrowWrongView(const IScreenPresenter& presenter, const std::string& viewType);
 [[noreturn]] void ThrowNoView(const IScreenPresenter& presenter);
+// An open whose view was destroyed while it waited (its scene ended) ends as
+// cancelled.
+[[noreturn]] void ThrowViewDestroyedWhileOpening(const IScreenPresenter& presenter);
 }  // namespace detail
 
 template <class TView, class TModel = void>
@@ -130,11 +133,13 @@ class BaseScreenPresenter<TView, void> : public IScreenPresenter {
 
   // BindData; then, unless already opened: Opened, ScreenShowSignal, the
   // view's intro. A presenter without a view fails with std::logic_error
-  // before anything runs.
+  // before anything runs; one whose view is destroyed during BindData ends
+  // as cancelled there.
   platform::Task<> OpenViewAsync() override {
     const std::shared_ptr<IScreenPresenter> self = shared_from_this();
     RequireView();
     co_await BindData();
+    RequireViewStill();
     if (screenStatus_ == ScreenStatus::Opened) co_return;
     screenStatus_ = ScreenStatus::Opened;
     signalBus_->Fire(ScreenShowSignal{self});
@@ -203,6 +208,10 @@ class BaseScreenPresenter<TView, void> : public IScreenPresenter {
   void RequireView() const {
     if (!view_) detail::ThrowNoView(*this);
   }
+  // After a wait of an open that started with a view.
+  void RequireViewStill() const {
+    if (!view_) detail::ThrowViewDestroyedWhileOpening(*this);
+  }
   // Plays the view's outro (when there is a view); the outro's failure, or null.
   platform::Task<std::exception_ptr> PlayOutro() {
     const platform::ObjectRef<TView> view = view_;
@@ -264,6 +273,7 @@ class ModelPresenter : public Base, public IScreenPresenterWithModel<TModel> {
     } else {
       const std::shared_ptr<TModel> model = model_;
       co_await BindData(model);
+      this->RequireViewStill();
     }
     co_await Base::OpenViewAsync();
   }

@@ -12,7 +12,9 @@
 //
 // The view's template is the asset whose key is PrefabPath, by default the
 // short name of TView. A view is loaded once per presenter: start one
-// SetView(parent) and let it finish before starting another.
+// SetView(parent) and let it finish before starting another. A load whose
+// presenter or parent is destroyed meanwhile ends as cancelled and makes no
+// view.
 
 #include <memory>
 #include <stdexcept>
@@ -28,6 +30,7 @@
 #include "platform/di/lifecycle.h"
 #include "platform/di/type_name.h"
 #include "platform/scene/game_object.h"
+#include "platform/tasks/alive_flag.h"
 
 namespace corbelin {
 
@@ -60,14 +63,22 @@ class BaseUIItemPresenter<TView> : public virtual IUIItemPresenter<> {
   // template without a TView binds nothing, so the next call loads again.
   virtual platform::Task<> SetView(platform::Transform* parent) {
     if (View()) co_return;
+    const std::shared_ptr<const bool> alive = alive_.Token();
+    const platform::ObjectRef<platform::Transform> parentRef(parent);
     platform::GameObject* original = co_await gameAssets_->LoadAssetAsync<platform::GameObject>(PrefabPath(), true, "");
-    platform::GameObject& copy = platform::Instantiate(*original, parent, false);
+    platform::ThrowIfEnded(alive, "The item presenter");
+    if (parent && !parentRef) {
+      throw platform::OperationCanceledError("The parent of the item view was destroyed while the view loaded");
+    }
+    platform::GameObject& copy = platform::Instantiate(*original, parentRef.Get(), false);
     SetView(copy.GetComponent<TView>());
   }
   // The same at the scene's root, then moved to `worldPosition`.
   platform::Task<> SetView(glm::vec3 worldPosition) {
     if (View()) co_return;
+    const std::shared_ptr<const bool> alive = alive_.Token();
     platform::GameObject* original = co_await gameAssets_->LoadAssetAsync<platform::GameObject>(PrefabPath(), true, "");
+    platform::ThrowIfEnded(alive, "The item presenter");
     platform::GameObject& copy = platform::Instantiate(*original, nullptr, false);
     SetView(copy.GetComponent<TView>());
     if (TView* view = View()) view->GetTransform().SetPosition(worldPosition);
@@ -95,10 +106,15 @@ class BaseUIItemPresenter<TView> : public virtual IUIItemPresenter<> {
     if (TView* view = View()) view->GetGameObject().SetActive(value);
   }
 
+ protected:
+  // For coroutines of derived presenters: false once this presenter is gone.
+  std::shared_ptr<const bool> AliveToken() const { return alive_.Token(); }
+
  private:
   std::string prefabPath_;
   std::shared_ptr<IGameAssets> gameAssets_;
   platform::ObjectRef<TView> view_;
+  platform::AliveFlag alive_;
 };
 
 // With a model: BindData(model) fills the view; Dispose (empty here) runs

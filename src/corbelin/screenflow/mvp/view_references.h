@@ -14,6 +14,29 @@
 
 namespace corbelin {
 
+namespace detail {
+// The component of `self`'s tree that stands where `target` (on `source`'s
+// object) stands in its own: the object reached from `self` by the sibling
+// indices of `path` (deepest first), and on it the T of the same rank; null
+// when that object does not exist.
+template <class T>
+T* CounterpartAlong(const std::vector<int>& path, const platform::GameObject& self, const platform::Component& source,
+                    const T* target) {
+  const platform::GameObject* place = &self;
+  for (auto it = path.rbegin(); it != path.rend(); ++it) {
+    platform::Transform& here = place->GetTransform();
+    if (*it >= here.ChildCount()) return nullptr;
+    place = &here.GetChild(*it).GetGameObject();
+  }
+  const std::vector<T*> sources = source.GetGameObject().template GetComponents<T>();
+  const std::vector<T*> copies = place->template GetComponents<T>();
+  for (std::size_t rank = 0; rank < sources.size() && rank < copies.size(); ++rank) {
+    if (sources[rank] == target) return copies[rank];
+  }
+  return nullptr;
+}
+}  // namespace detail
+
 // `ref` re-aimed inside `self`'s tree: kept when it already points there,
 // null when it is null or its place does not exist in `self`'s tree. `self`
 // is the copy of the root of the template that `ref` points into.
@@ -33,18 +56,7 @@ platform::ObjectRef<T> ReaimAtCopy(const platform::ObjectRef<T>& ref, const plat
   for (platform::Transform* at = &targetTransform; at->Parent(); at = at->Parent()) {
     path.push_back(at->GetSiblingIndex());
   }
-  const platform::GameObject* place = &self;
-  for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    platform::Transform& here = place->GetTransform();
-    if (*it >= here.ChildCount()) return nullptr;
-    place = &here.GetChild(*it).GetGameObject();
-  }
-  const std::vector<T*> sources = component->GetGameObject().template GetComponents<T>();
-  const std::vector<T*> copies = place->template GetComponents<T>();
-  for (std::size_t rank = 0; rank < sources.size() && rank < copies.size(); ++rank) {
-    if (sources[rank] == target) return copies[rank];
-  }
-  return nullptr;
+  return detail::CounterpartAlong(path, self, *component, target);
 }
 
 // Each of `refs` re-aimed inside `self`'s tree, as ReaimAtCopy does.
@@ -82,18 +94,7 @@ platform::ObjectRef<T> ReaimFromSource(const platform::ObjectRef<T>& ref, const 
   for (platform::Transform* at = &targetTransform; at != &sourceTransform; at = at->Parent()) {
     path.push_back(at->GetSiblingIndex());
   }
-  const platform::GameObject* place = &self;
-  for (auto it = path.rbegin(); it != path.rend(); ++it) {
-    platform::Transform& here = place->GetTransform();
-    if (*it >= here.ChildCount()) return nullptr;
-    place = &here.GetChild(*it).GetGameObject();
-  }
-  const std::vector<T*> sources = component->GetGameObject().template GetComponents<T>();
-  const std::vector<T*> copies = place->template GetComponents<T>();
-  for (std::size_t rank = 0; rank < sources.size() && rank < copies.size(); ++rank) {
-    if (sources[rank] == target) return copies[rank];
-  }
-  return nullptr;
+  return detail::CounterpartAlong(path, self, *component, target);
 }
 
 // The same for a reference to an object.

@@ -306,6 +306,7 @@ void ScreenManager::CleanUpAllScreen() {
   const auto cache = std::exchange(typeToLoadedScreenPresenter_, {});
   for (const auto& [type, presenter] : cache) {
     if (presenter->ScreenStatus() == ScreenStatus::Opened) presenter->Dispose();
+    if (presenter->CurrentTransform()) leavingPresenters_.push_back(presenter);
   }
   // Creations still running belong to the scene being left: they end
   // cancelled and a request in the next scene starts afresh.
@@ -316,6 +317,8 @@ void ScreenManager::CleanUpAllScreen() {
 // [SECTION] Back key
 
 void ScreenManager::Update() {
+  std::erase_if(leavingPresenters_,
+                [](const std::shared_ptr<IScreenPresenter>& presenter) { return !presenter->CurrentTransform(); });
   if (!enableBackToClose_) return;
   platform::EventSystem* events = platform::EventSystem::Current();
   if (!events || !events->WasBackKeyPressedThisFrame()) return;

@@ -4,7 +4,8 @@
 // class's screen metadata and places it under the scene's UI roots, and keeps
 // the stack of active screens from the presenters' own show and close
 // signals. The top of the stack is CurrentActiveScreen. A scene switch empties
-// it. It lives on a scene object of its own that survives scene switches;
+// it; the presenters it forgets are kept until their views are gone, since
+// the views' buttons and callbacks call back into them. It lives on a scene object of its own that survives scene switches;
 // the container calls Construct (Init) once after creating it.
 //
 // Kinds: a popup is a presenter of a popup base class (a shown popup leaves
@@ -90,7 +91,8 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
 
  protected:
   platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(ScreenType type) override;
-  // The back key, once per frame.
+  // The back key, once per frame; the presenters of a scene left go once
+  // their views have.
   void Update() override;
 
  private:
@@ -121,6 +123,8 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
   // Moves on with every clean-up, so creations begun for a scene that is
   // being left neither land in the new cache nor place views.
   std::uint64_t sceneGeneration_ = 0;
+  // The presenters of the scene being left whose views still exist.
+  std::vector<std::shared_ptr<IScreenPresenter>> leavingPresenters_;
 
   std::shared_ptr<platform::SignalSink> signalBus_;
   std::shared_ptr<ILogService> logService_;

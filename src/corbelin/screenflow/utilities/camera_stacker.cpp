@@ -8,20 +8,29 @@
 
 namespace corbelin {
 namespace {
+using StackerList = std::vector<platform::ObjectRef<CameraStacker>>;
 platform::ObjectRef<CameraStacker> gBaseCamera;
-std::vector<CameraStacker*>& Stackers() {
-  static std::vector<CameraStacker*> stackers;
+// Overlays stay listed while disabled, so the list drops the destroyed ones
+// before it is read.
+StackerList& Stackers() {
+  static StackerList stackers;
+  std::erase_if(stackers, [](const platform::ObjectRef<CameraStacker>& stacker) { return !stacker; });
   return stackers;
 }
-void SortByOrder(std::vector<CameraStacker*>& list) {
-  std::stable_sort(list.begin(), list.end(), [](const CameraStacker* a, const CameraStacker* b) {
-    return a->orderInCameraStack < b->orderInCameraStack;
-  });
+void SortByOrder(StackerList& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const platform::ObjectRef<CameraStacker>& a, const platform::ObjectRef<CameraStacker>& b) {
+                     return a->orderInCameraStack < b->orderInCameraStack;
+                   });
 }
 }  // namespace
 
 CameraStacker* CameraStacker::BaseCamera() { return gBaseCamera.Get(); }
-const std::vector<CameraStacker*>& CameraStacker::CameraStackers() { return Stackers(); }
+std::vector<CameraStacker*> CameraStacker::CameraStackers() {
+  std::vector<CameraStacker*> live;
+  for (const platform::ObjectRef<CameraStacker>& stacker : Stackers()) live.push_back(stacker.Get());
+  return live;
+}
 
 void CameraStacker::ResetForTests() {
   gBaseCamera = nullptr;
@@ -52,7 +61,7 @@ void CameraStacker::RequireBase() const {
 
 void CameraStacker::UpdateCameraStack() {
   RequireBase();
-  std::vector<CameraStacker*> found;
+  StackerList found;
   if (const platform::SceneManager* scenes = platform::SceneManager::Current()) {
     for (CameraStacker* stacker : scenes->FindObjectsOfType<CameraStacker>(false)) {
       if (stacker != this && stacker->GetComponent<platform::Camera>()) found.push_back(stacker);
@@ -67,8 +76,9 @@ void CameraStacker::UpdateCameraStack() {
 void CameraStacker::AddToCameraStack(CameraStacker& cameraStacker) {
   RequireBase();
   auto& list = Stackers();
-  if (std::find(list.begin(), list.end(), &cameraStacker) != list.end()) return;
-  list.push_back(&cameraStacker);
+  const platform::ObjectRef<CameraStacker> added(cameraStacker);
+  if (std::find(list.begin(), list.end(), added) != list.end()) return;
+  list.push_back(added);
   SortByOrder(list);
   UpdateCameraStackInternal();
 }

@@ -4,7 +4,8 @@
 // list ordered by orderInCameraStack that the base owns. A second base
 // camera logs a warning and takes over. Applying the list to rendering is the
 // renderer's business: UpdateCameraStackInternal only checks that it runs on
-// the base. The base and the list are shared by every stacker (main thread).
+// the base. The base and the list are shared by every stacker (main thread);
+// the list holds handles, so a destroyed stacker drops out of it.
 
 #include <vector>
 
@@ -25,8 +26,8 @@ class CameraStacker : public platform::Cloneable<CameraStacker> {
 
   // The current base camera's stacker, or null.
   static CameraStacker* BaseCamera();
-  // The overlay cameras' stackers, ordered.
-  static const std::vector<CameraStacker*>& CameraStackers();
+  // The overlay cameras' stackers that still exist, ordered.
+  static std::vector<CameraStacker*> CameraStackers();
 
   // Base only: collects every active stacker with a camera in the loaded
   // scenes (except itself), ordered by orderInCameraStack (ties keep the

@@ -16,6 +16,7 @@
 #include "platform/core/bounds.h"
 #include "platform/di/di_container.h"
 #include "platform/di/signal_bus.h"
+#include "platform/tasks/cancellation.h"
 #include "platform/tasks/task.h"
 #include "platform/ui/rect_transform.h"
 
@@ -72,12 +73,15 @@ class ExtensionMethod {
   }
 
   // Starts loading the presenter's view under `parentView` and returns; once
-  // loaded, binds `model` and appends the presenter to `listPresenter`, which
-  // must outlive the load. A failure is logged and leaves the presenter out.
+  // loaded, binds `model` and appends the presenter to `listPresenter`.
+  // `listAlive` is the alive token of the list's owner (AliveFlag::Token):
+  // once it reads false the list is left alone. A failure is logged and
+  // leaves the presenter out; a load cut short by its parent or its
+  // presenter going away leaves it out quietly.
   template <class TPresenter, class TModel>
   static void Add(std::vector<std::shared_ptr<TPresenter>>& listPresenter, std::shared_ptr<TPresenter> presenter,
-                  platform::Transform* parentView, TModel model) {
-    AddWhenLoaded(&listPresenter, std::move(presenter), parentView, std::move(model)).Forget();
+                  platform::Transform* parentView, TModel model, std::shared_ptr<const bool> listAlive) {
+    AddWhenLoaded(&listPresenter, std::move(listAlive), std::move(presenter), parentView, std::move(model)).Forget();
   }
 
   // Removes every click listener of the buttons on the view's object and on
@@ -104,12 +108,14 @@ class ExtensionMethod {
 
   template <class TPresenter, class TModel>
   static platform::Task<> AddWhenLoaded(std::vector<std::shared_ptr<TPresenter>>* listPresenter,
-                                        std::shared_ptr<TPresenter> presenter, platform::Transform* parentView,
-                                        TModel model) {
+                                        std::shared_ptr<const bool> listAlive, std::shared_ptr<TPresenter> presenter,
+                                        platform::Transform* parentView, TModel model) {
     std::exception_ptr failure;
     try {
       co_await presenter->SetView(parentView);
       presenter->BindData(model);
+    } catch (const platform::OperationCanceledError&) {
+      co_return;
     } catch (...) {
       failure = std::current_exception();
     }
@@ -117,6 +123,8 @@ class ExtensionMethod {
       detail::ReportAddFailure(platform::TypeName<TPresenter>(), failure);
       co_return;
     }
+    // The list's owner may have gone while the view loaded.
+    if (!listAlive || !*listAlive) co_return;
     listPresenter->push_back(std::move(presenter));
   }
 };

@@ -119,6 +119,7 @@ platform::Task<> HalvaneNewCollectionScreenPresenter::BindDataCollectionForAdapt
 }
 
 platform::Task<> HalvaneNewCollectionScreenPresenter::OnButtonCategorySelected(TopButtonItemModelPtr tab) {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   currentSelectedCategoryIndex = tab->Index;
   for (const TopButtonItemModelPtr& model : topButtonItemModels) model->SelectedIndex = currentSelectedCategoryIndex;
   const std::vector<ItemCollectionItemModelPtr> models = CurrentCategoryModels();
@@ -218,7 +219,10 @@ void HalvaneNewCollectionScreenPresenter::OnBuyItem(const ItemCollectionItemMode
 }
 
 void HalvaneNewCollectionScreenPresenter::BuyWithAds(const ItemCollectionItemModelPtr& model) {
-  adServiceWrapper_->ShowRewardedAd(placement, [this, model] { BuyItemCompleted(model); });
+  // The ad may end after this screen has gone with its scene.
+  adServiceWrapper_->ShowRewardedAd(placement, [this, weak = weak_from_this(), model] {
+    if (weak.lock()) BuyItemCompleted(model);
+  });
 }
 
 void HalvaneNewCollectionScreenPresenter::BuyWithSoftCurrency(const ItemCollectionItemModelPtr& model,
@@ -261,10 +265,13 @@ platform::Task<> HalvaneNewCollectionScreenPresenter::OnClickHomeButton() {
 }
 
 void HalvaneNewCollectionScreenPresenter::OnClickAddMoreCoinButton() {
-  adServiceWrapper_->ShowRewardedAd(placement, [this] { platform::Forget(AddMoreCoin()); });
+  adServiceWrapper_->ShowRewardedAd(placement, [this, weak = weak_from_this()] {
+    if (weak.lock()) platform::Forget(AddMoreCoin());
+  });
 }
 
 platform::Task<> HalvaneNewCollectionScreenPresenter::AddMoreCoin() {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   platform::RectTransform* from = nullptr;
   if (HalvaneNewCollectionScreen* view = View()) {
     if (platform::Button* button = view->btnAddMoreCoin.Get())
@@ -275,7 +282,9 @@ platform::Task<> HalvaneNewCollectionScreenPresenter::AddMoreCoin() {
 }
 
 void HalvaneNewCollectionScreenPresenter::OnClickUnlockRandomButton() {
-  adServiceWrapper_->ShowRewardedAd(placement, [this] { RandomUnlock(); });
+  adServiceWrapper_->ShowRewardedAd(placement, [this, weak = weak_from_this()] {
+    if (weak.lock()) RandomUnlock();
+  });
 }
 
 void HalvaneNewCollectionScreenPresenter::SetInputEnabled(bool enabled) {

@@ -106,6 +106,7 @@ platform::Task<> HalvaneWinScreenPresenter::BindData(std::shared_ptr<HalvaneWinS
 }
 
 platform::Task<> HalvaneWinScreenPresenter::ItemUnlockProgress(std::string itemId, float lastValue, float newValue) {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   const platform::ObjectRef<HalvaneWinScreenView> view(View());
   if (!view) co_return;
   // Held until every part has joined, so the parts start together.
@@ -194,7 +195,10 @@ platform::Task<> HalvaneLoseOp2Presenter::BindData() {
 void HalvaneLoseOp2Presenter::Dispose() { adServiceWrapper_->HideMREC(corbelin::AdViewPosition::Centered); }
 
 void HalvaneLoseOp2Presenter::OnContinue() {
-  adServiceWrapper_->ShowRewardedAd("Lose_Continue", [this] { AfterWatchAd(); });
+  // The ad may end after this screen has gone with its scene.
+  adServiceWrapper_->ShowRewardedAd("Lose_Continue", [this, weak = weak_from_this()] {
+    if (weak.lock()) AfterWatchAd();
+  });
 }
 
 void HalVaneWinOp2ScreenPresenter::OnViewReady() {
@@ -218,7 +222,9 @@ void HalVaneWinOp2ScreenPresenter::Dispose() {
 }
 
 void HalVaneWinOp2ScreenPresenter::OnX2Reward() {
-  adServiceWrapper_->ShowRewardedAd("x2Reward", [this] { AfterWatchAdsX2Reward(); });
+  adServiceWrapper_->ShowRewardedAd("x2Reward", [this, weak = weak_from_this()] {
+    if (weak.lock()) AfterWatchAdsX2Reward();
+  });
 }
 
 }  // namespace halvane

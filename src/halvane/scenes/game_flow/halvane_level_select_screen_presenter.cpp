@@ -79,6 +79,7 @@ platform::Task<> HalvaneLevelSelectScreenPresenter::BindData() {
 platform::Task<> HalvaneLevelSelectScreenPresenter::FillAndScroll(platform::ObjectRef<HalvaneLevelGridAdapter> gridRef,
                                                                  std::vector<std::shared_ptr<LevelData>> levels,
                                                                  int current) {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   HalvaneLevelGridAdapter* grid = gridRef.Get();
   if (!grid) co_return;
   const int count = static_cast<int>(levels.size());

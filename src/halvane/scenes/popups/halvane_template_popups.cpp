@@ -70,7 +70,9 @@ void HalvaneItemUnlockPopupPresenter::OnClickGet() {
   // the default placement, as the ad networks were set up for it.
   if (!adServiceWrapper_->IsRewardedAdReady("")) return;
   const std::string itemId = itemId_;
-  adServiceWrapper_->ShowRewardedAd("", [this, itemId] {
+  // The ad may end after this popup has gone with its scene.
+  adServiceWrapper_->ShowRewardedAd("", [this, weak = weak_from_this(), itemId] {
+    if (!weak.lock()) return;
     inventoryDataController_->UpdateStatusItemData(itemId, Status::Owned);
     CloseView();
   });
@@ -184,7 +186,9 @@ platform::Task<> HalvaneSuggestPopupPresenter::BindData(std::shared_ptr<HalvaneS
 }
 
 void HalvaneSuggestPopupPresenter::OnClaimButtonClicked() {
-  adServiceWrapper_->ShowRewardedAd("Suggest", [this] { OnClaimSuccess(); });
+  adServiceWrapper_->ShowRewardedAd("Suggest", [this, weak = weak_from_this()] {
+    if (weak.lock()) OnClaimSuccess();
+  });
 }
 
 void HalvaneSuggestPopupPresenter::OnCloseButtonClicked() { CloseView(); }

@@ -10,6 +10,7 @@
 #include "pellucor/main/gameplay/diy/diy_view.h"
 #include "pellucor/main/gameplay/diy/ingredient_pour_view.h"
 #include "pellucor/main/gameplay/diy/liquid_pour_view.h"
+#include "pellucor/scenes/main/scene_content_parts.h"
 #include "platform/assets/asset_system.h"
 #include "platform/assets/sprite.h"
 #include "platform/particles/particle_system.h"
@@ -23,44 +24,19 @@
 
 namespace pellucor {
 
+using scene_content::AddCatalogPicture;
+using scene_content::ChildAt;
+using scene_content::TemplateChildAt;
+
 namespace {
 
 constexpr float kBowlCameraSize = 2.6F;
 constexpr float kCatCameraSize = 4.0F;
 constexpr float kDiyCameraDistance = 10.0F;
 
-std::shared_ptr<const platform::Sprite> DiyPicture(const std::string& key) {
-  platform::AssetSystem* assets = platform::AssetSystem::Current();
-  if (!assets || !assets->IsKnownKey(key)) return nullptr;
-  const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(key);
-  const platform::Sprite* sprite = load.WaitForCompletion();
-  if (!sprite) return nullptr;
-  return std::shared_ptr<const platform::Sprite>(load.Operation(), sprite);
-}
-
-platform::GameObject& DiyChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
-  platform::GameObject& child = platform::GameObject::Create(name);
-  child.GetTransform().SetParent(&parent.GetTransform(), false);
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
-platform::GameObject& TemplateChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
-  platform::GameObject& child = platform::GameObject::CreateTemplate(name);
-  child.GetTransform().SetParent(&parent.GetTransform(), false);
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
-platform::SpriteRenderer& AddDiySprite(platform::GameObject& object, const std::string& pictureKey) {
-  auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.SetSprite(DiyPicture(pictureKey));
-  return renderer;
-}
-
 platform::VirtualCamera& VirtualCameraAt(platform::GameObject& holder, const std::string& name, glm::vec3 position,
                                          float size) {
-  platform::GameObject& object = DiyChild(holder, name, position);
+  platform::GameObject& object = ChildAt(holder, name, position);
   auto& camera = object.AddComponent<platform::VirtualCamera>();
   camera.orthographicSize = size;
   object.SetActive(false);
@@ -81,7 +57,7 @@ Buoyancy& Piece(const std::string& name, const std::string& pictureKey) {
   platform::GameObject& piece = platform::GameObject::CreateTemplate(name);
   piece.SetActive(false);
   piece.GetTransform().SetLocalScale(glm::vec3(0.35F));
-  AddDiySprite(piece, pictureKey);
+  AddCatalogPicture(piece, pictureKey);
   auto& body = piece.AddComponent<platform::Rigidbody>();
   body.SetUseGravity(true);
   piece.AddComponent<platform::SphereCollider>().radius = 0.5F;
@@ -92,11 +68,11 @@ Buoyancy& Piece(const std::string& name, const std::string& pictureKey) {
 
 platform::GameObject& SolidPour(const DIYIngredientItemRecord& record) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(record.ModelAddressable);
-  AddDiySprite(root, record.ImageAddressable);
+  AddCatalogPicture(root, record.ImageAddressable);
   root.GetTransform().SetLocalScale(glm::vec3(0.8F));
   auto& view = root.AddComponent<IngredientPourView>();
-  view.pourPosition = &TemplateChild(root, "PourPosition", glm::vec3(0.0F, -0.6F, 0.0F)).GetTransform();
-  view.soundEffect = &TemplateChild(root, "PourSound", glm::vec3(0.0F));
+  view.pourPosition = &TemplateChildAt(root, "PourPosition", glm::vec3(0.0F, -0.6F, 0.0F)).GetTransform();
+  view.soundEffect = &TemplateChildAt(root, "PourSound", glm::vec3(0.0F));
   view.delaySpawn = 0.1F;
   view.listPiece.emplace_back(&Piece(record.Id + "_piece", record.ImageAddressable));
   return root;
@@ -104,16 +80,16 @@ platform::GameObject& SolidPour(const DIYIngredientItemRecord& record) {
 
 platform::GameObject& LiquidPour(const DIYIngredientItemRecord& record) {
   platform::GameObject& root = platform::GameObject::CreateTemplate(record.ModelAddressable);
-  AddDiySprite(root, record.ImageAddressable);
+  AddCatalogPicture(root, record.ImageAddressable);
   root.GetTransform().SetLocalScale(glm::vec3(0.8F));
   auto& view = root.AddComponent<LiquidPourView>();
   view.color1 = SauceColor(record.Id);
   view.color2 = SauceColor(record.Id);
-  platform::GameObject& stream = TemplateChild(root, "Stream", glm::vec3(0.0F, -0.6F, 0.0F));
+  platform::GameObject& stream = TemplateChildAt(root, "Stream", glm::vec3(0.0F, -0.6F, 0.0F));
   auto& particles = stream.AddComponent<platform::ParticleSystem>();
   particles.Main().loop = true;
   view.particleSystem = &particles;
-  view.soundEffect = &TemplateChild(root, "PourSound", glm::vec3(0.0F));
+  view.soundEffect = &TemplateChildAt(root, "PourSound", glm::vec3(0.0F));
   return root;
 }
 
@@ -121,30 +97,30 @@ platform::GameObject& LiquidPour(const DIYIngredientItemRecord& record) {
 
 void BuildDIYKitchen(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
-  platform::GameObject& kitchen = DiyChild(holder, "DIYKitchen", glm::vec3(0.0F));
+  platform::GameObject& kitchen = ChildAt(holder, "DIYKitchen", glm::vec3(0.0F));
   kitchen.SetActive(false);
 
-  platform::GameObject& bowl = DiyChild(kitchen, "DIYBowl", glm::vec3(0.0F, -1.6F, 0.0F));
-  AddDiySprite(bowl, "diy_bowl");
-  platform::GameObject& floor = DiyChild(bowl, "BowlFloor", glm::vec3(0.0F, -0.3F, 0.0F));
+  platform::GameObject& bowl = ChildAt(kitchen, "DIYBowl", glm::vec3(0.0F, -1.6F, 0.0F));
+  AddCatalogPicture(bowl, "diy_bowl");
+  platform::GameObject& floor = ChildAt(bowl, "BowlFloor", glm::vec3(0.0F, -0.3F, 0.0F));
   floor.AddComponent<platform::BoxCollider>().size = glm::vec3(3.0F, 0.2F, 1.0F);
-  platform::GameObject& liquidObject = DiyChild(bowl, "Liquid", glm::vec3(0.0F, -0.2F, 0.0F));
+  platform::GameObject& liquidObject = ChildAt(bowl, "Liquid", glm::vec3(0.0F, -0.2F, 0.0F));
   auto& liquid = liquidObject.AddComponent<platform::LiquidEffect>();
-  platform::GameObject& body = DiyChild(liquidObject, "LiquidBody", glm::vec3(0.0F));
+  platform::GameObject& body = ChildAt(liquidObject, "LiquidBody", glm::vec3(0.0F));
   body.GetTransform().SetLocalScale(glm::vec3(1.4F, 0.0F, 1.0F));
-  liquid.body = &AddDiySprite(body, "diy_liquid");
+  liquid.body = &AddCatalogPicture(body, "diy_liquid");
   auto& liquidController = bowl.AddComponent<LiquidController>();
   liquidController.minMaxRange = glm::vec2(0.0F, 0.5F);
   liquidController.liquid = &liquid;
 
-  platform::GameObject& spoonRoot = DiyChild(kitchen, "Spoon", glm::vec3(0.0F, -1.2F, 0.0F));
+  platform::GameObject& spoonRoot = ChildAt(kitchen, "Spoon", glm::vec3(0.0F, -1.2F, 0.0F));
   auto& spoon = spoonRoot.AddComponent<SpoonView>();
-  platform::GameObject& spoonObject = DiyChild(spoonRoot, "SpoonBody", glm::vec3(2.5F, 0.0F, 0.0F));
-  AddDiySprite(spoonObject, "diy_spoon");
+  platform::GameObject& spoonObject = ChildAt(spoonRoot, "SpoonBody", glm::vec3(2.5F, 0.0F, 0.0F));
+  AddCatalogPicture(spoonObject, "diy_spoon");
   spoon.spoonObj = &spoonObject.GetTransform();
-  spoon.center = &DiyChild(kitchen, "SpoonCenter", glm::vec3(0.0F, -1.5F, 0.0F)).GetTransform();
-  spoon.startPosition = &DiyChild(kitchen, "SpoonPark", glm::vec3(2.5F, -1.2F, 0.0F)).GetTransform();
-  spoon.position = &DiyChild(kitchen, "SpoonInBowl", glm::vec3(0.0F, -1.2F, 0.0F)).GetTransform();
+  spoon.center = &ChildAt(kitchen, "SpoonCenter", glm::vec3(0.0F, -1.5F, 0.0F)).GetTransform();
+  spoon.startPosition = &ChildAt(kitchen, "SpoonPark", glm::vec3(2.5F, -1.2F, 0.0F)).GetTransform();
+  spoon.position = &ChildAt(kitchen, "SpoonInBowl", glm::vec3(0.0F, -1.2F, 0.0F)).GetTransform();
   spoon.yPos = 0.2F;
   spoon.radius = 0.5F;
   spoon.speed = 1.0F;
@@ -153,9 +129,9 @@ void BuildDIYKitchen(platform::GameObject& holder) {
   auto& view = kitchen.AddComponent<DIYView>();
   view.spoonView = &spoon;
   view.liquidController = &liquidController;
-  view.startIngredientPosition = &DiyChild(kitchen, "IngredientStart", glm::vec3(3.5F, 0.2F, 0.0F)).GetTransform();
-  view.leftPosition = &DiyChild(kitchen, "PourLeft", glm::vec3(-0.8F, 0.2F, 0.0F)).GetTransform();
-  view.rightPosition = &DiyChild(kitchen, "PourRight", glm::vec3(0.8F, 0.2F, 0.0F)).GetTransform();
+  view.startIngredientPosition = &ChildAt(kitchen, "IngredientStart", glm::vec3(3.5F, 0.2F, 0.0F)).GetTransform();
+  view.leftPosition = &ChildAt(kitchen, "PourLeft", glm::vec3(-0.8F, 0.2F, 0.0F)).GetTransform();
+  view.rightPosition = &ChildAt(kitchen, "PourRight", glm::vec3(0.8F, 0.2F, 0.0F)).GetTransform();
   view.diyCamera = &VirtualCameraAt(kitchen, "DIYCamera", glm::vec3(0.0F, -1.0F, -kDiyCameraDistance), kBowlCameraSize);
   view.catCloserCamera =
       &VirtualCameraAt(kitchen, "CatCloserCamera", glm::vec3(1.6F, -0.8F, -kDiyCameraDistance), kCatCameraSize);

@@ -10,6 +10,7 @@
 #include "pellucor/main/gameplay/home/gift_item.h"
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
 #include "pellucor/main/systems/drag_item/ftc_drag_able_item_view.h"
+#include "pellucor/scenes/main/scene_content_parts.h"
 #include "platform/animation/animator.h"
 #include "platform/assets/asset_system.h"
 #include "platform/assets/sprite.h"
@@ -20,6 +21,9 @@
 #include "platform/scene/virtual_camera.h"
 
 namespace pellucor {
+
+using scene_content::AddCatalogPicture;
+using scene_content::ChildAt;
 
 namespace {
 
@@ -32,35 +36,13 @@ constexpr float kFtcCameraDistance = 10.0F;
 // at 100 a unit would be half the room wide).
 constexpr float kFtcPictureScale = 0.55F;
 
-// The picture of `key`, or none when it is not in the catalog.
-std::shared_ptr<const platform::Sprite> FtcPicture(const std::string& key) {
-  platform::AssetSystem* assets = platform::AssetSystem::Current();
-  if (!assets || !assets->IsKnownKey(key)) return nullptr;
-  const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(key);
-  const platform::Sprite* sprite = load.WaitForCompletion();
-  if (!sprite) return nullptr;
-  // Shares the load, so the picture stays while the object shows it.
-  return std::shared_ptr<const platform::Sprite>(load.Operation(), sprite);
-}
-
-platform::GameObject& FtcChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
-  platform::GameObject& child = platform::GameObject::Create(name);
-  child.GetTransform().SetParent(&parent.GetTransform(), false);
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
-
-void AddFtcSprite(platform::GameObject& object, const std::string& pictureKey) {
-  object.AddComponent<platform::SpriteRenderer>().SetSprite(FtcPicture(pictureKey));
-}
-
 platform::GameObject& BuildCat(platform::GameObject& holder) {
   // Made inactive, so that its components wake once their settings are in.
   // Its distance from the bowl grows with its size: at the largest (1.1) it
   // still stands inside the room.
-  platform::GameObject& cat = FtcChild(holder, "Cat", glm::vec3(1.25F, -0.4F, 0.0F));
+  platform::GameObject& cat = ChildAt(holder, "Cat", glm::vec3(1.25F, -0.4F, 0.0F));
   cat.SetActive(false);
-  AddFtcSprite(cat, "skin_default");
+  AddCatalogPicture(cat, "skin_default");
   auto& animator = cat.AddComponent<platform::Animator>();
   animator.AddState("Idle", 2.0F, true);
   animator.AddState("Eat", 1.0F, true);
@@ -70,11 +52,11 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
   animator.AddTriggerTransition(std::string(CatView::DanceTrigger), "Dance");
   auto& view = cat.AddComponent<CatView>();
   view.animator = &animator;
-  view.bubbleChatPosition = &FtcChild(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
+  view.bubbleChatPosition = &ChildAt(cat, "BubbleChatPosition", glm::vec3(0.0F, 1.6F, 0.0F)).GetTransform();
   auto& ftcCat = cat.AddComponent<FtcCatView>();
   // Behind the cat, away from the bowl: a tap there must find the poop, and
   // nothing falling into the kitchen's bowl may land on it.
-  platform::GameObject& poop = FtcChild(cat, "Poop", glm::vec3(0.8F, -0.6F, 0.0F));
+  platform::GameObject& poop = ChildAt(cat, "Poop", glm::vec3(0.8F, -0.6F, 0.0F));
   // A tap on it cleans the cat: the click system picks it by its rigid body.
   auto& poopBody = poop.AddComponent<platform::Rigidbody>();
   poopBody.SetIsKinematic(true);
@@ -88,11 +70,11 @@ platform::GameObject& BuildCat(platform::GameObject& holder) {
 
 platform::GameObject& BuildBowl(platform::GameObject& holder) {
   // Above the foods: a food is only ever lifted towards it.
-  platform::GameObject& bowl = FtcChild(holder, "Bowl", glm::vec3(0.0F, -0.8F, 0.0F));
+  platform::GameObject& bowl = ChildAt(holder, "Bowl", glm::vec3(0.0F, -0.8F, 0.0F));
   bowl.SetActive(false);
-  platform::GameObject& picture = FtcChild(bowl, "Picture", glm::vec3(0.0F));
+  platform::GameObject& picture = ChildAt(bowl, "Picture", glm::vec3(0.0F));
   picture.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
-  AddFtcSprite(picture, "ftc_bowl");
+  AddCatalogPicture(picture, "ftc_bowl");
   // The solid box lets a ray find the bowl; the larger trigger feels the
   // food held over it.
   auto& solid = bowl.AddComponent<platform::BoxCollider>();
@@ -101,16 +83,16 @@ platform::GameObject& BuildBowl(platform::GameObject& holder) {
   trigger.size = glm::vec3(1.6F, 1.4F, 1.0F);
   trigger.center = glm::vec3(0.0F, 0.4F, 0.0F);
   trigger.SetIsTrigger(true);
-  platform::GameObject& fillStart = FtcChild(bowl, "FillStart", glm::vec3(0.0F, -0.2F, 0.0F));
-  platform::GameObject& fillEnd = FtcChild(bowl, "FillEnd", glm::vec3(0.0F, 0.25F, 0.0F));
-  platform::GameObject& marker = FtcChild(bowl, "FillMarker", glm::vec3(0.0F));
+  platform::GameObject& fillStart = ChildAt(bowl, "FillStart", glm::vec3(0.0F, -0.2F, 0.0F));
+  platform::GameObject& fillEnd = ChildAt(bowl, "FillEnd", glm::vec3(0.0F, 0.25F, 0.0F));
+  platform::GameObject& marker = ChildAt(bowl, "FillMarker", glm::vec3(0.0F));
   auto& fill = bowl.AddComponent<FillAbleItem>();
   fill.startFill = &fillStart.GetTransform();
   fill.endFill = &fillEnd.GetTransform();
   fill.fill = &marker.GetTransform();
   auto& view = bowl.AddComponent<BowlItemView>();
-  view.itemTransform = &FtcChild(bowl, "ItemTransform", glm::vec3(0.0F, 0.2F, 0.0F)).GetTransform();
-  view.vfxEat = &FtcChild(bowl, "VfxEat", glm::vec3(0.0F, 0.5F, 0.0F));
+  view.itemTransform = &ChildAt(bowl, "ItemTransform", glm::vec3(0.0F, 0.2F, 0.0F)).GetTransform();
+  view.vfxEat = &ChildAt(bowl, "VfxEat", glm::vec3(0.0F, 0.5F, 0.0F));
   view.fillAbleItem = &fill;
   bowl.SetActive(true);
   return bowl;
@@ -118,16 +100,16 @@ platform::GameObject& BuildBowl(platform::GameObject& holder) {
 
 void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const std::string& name,
                const std::string& pictureKey, glm::vec3 position) {
-  platform::GameObject& food = FtcChild(holder, name, position);
+  platform::GameObject& food = ChildAt(holder, name, position);
   food.SetActive(false);
   auto& body = food.AddComponent<platform::Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
   food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
-  platform::GameObject& visible = FtcChild(food, "Body", glm::vec3(0.0F));
+  platform::GameObject& visible = ChildAt(food, "Body", glm::vec3(0.0F));
   visible.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
-  AddFtcSprite(visible, pictureKey);
-  platform::GameObject& hand = FtcChild(food, "Hand", glm::vec3(0.0F));
+  AddCatalogPicture(visible, pictureKey);
+  platform::GameObject& hand = ChildAt(food, "Hand", glm::vec3(0.0F));
   auto& drag = food.AddComponent<FtcDragAbleItemView>();
   drag.target = &room.bowl->GetTransform();
   drag.offsetRotateAngle = glm::vec3(0.0F, 0.0F, 20.0F);
@@ -143,9 +125,9 @@ void BuildRoomBackdrop(platform::GameObject& group, const std::string& backdrop)
   // Behind the room's things, scaled from the picture's height to the view's.
   constexpr float kBackdropDepth = 5.0F;
   constexpr int kBackdropSortingOrder = -100;
-  platform::GameObject& object = FtcChild(group, "Backdrop", glm::vec3(0.0F, 0.0F, kBackdropDepth));
+  platform::GameObject& object = ChildAt(group, "Backdrop", glm::vec3(0.0F, 0.0F, kBackdropDepth));
   auto& renderer = object.AddComponent<platform::SpriteRenderer>();
-  renderer.SetSprite(FtcPicture(backdrop));
+  renderer.SetSprite(scene_content::CatalogPicture(backdrop));
   renderer.SetSortingOrder(kBackdropSortingOrder);
   const float height = renderer.GetSprite() ? renderer.GetSprite()->LocalBounds().size.y : 0.0F;
   const float scale = height > 0.0F ? 2.0F * kCameraSize / height : 1.0F;
@@ -182,9 +164,9 @@ namespace {
 template <class TGift>
 void BuildGiftBox(platform::GameObject& group, const std::string& name, const std::string& pictureKey,
                   glm::vec3 position) {
-  platform::GameObject& box = FtcChild(group, name, position);
+  platform::GameObject& box = ChildAt(group, name, position);
   box.SetActive(false);
-  AddFtcSprite(box, pictureKey);
+  AddCatalogPicture(box, pictureKey);
   auto& body = box.AddComponent<platform::Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);

@@ -11,20 +11,16 @@
 #include "pellucor/main/ui/shop_ui_assets.h"
 #include "pellucor/main/gameplay/skin_shop/skin_mesh_item.h"
 #include "pellucor/main/gameplay/skin_shop/skin_shop_view.h"
+#include "pellucor/scenes/main/scene_content_parts.h"
 #include "platform/rendering/material.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/game_object.h"
 
 namespace pellucor {
 
-namespace {
+using scene_content::ChildAt;
 
-platform::GameObject& ShopChild(platform::GameObject& parent, const std::string& name, glm::vec3 localPosition) {
-  platform::GameObject& child = platform::GameObject::Create(name);
-  child.GetTransform().SetParent(&parent.GetTransform(), false);
-  child.GetTransform().SetLocalPosition(localPosition);
-  return child;
-}
+namespace {
 
 // A cat body whose material carries the skin texture.
 platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
@@ -36,9 +32,9 @@ platform::SpriteRenderer& CatBody(platform::GameObject& cat) {
 }  // namespace
 
 void BuildDecorationRoom(platform::GameObject& decorationGroup) {
-  platform::GameObject& room = ShopChild(decorationGroup, "Room", glm::vec3(0.0F));
+  platform::GameObject& room = ChildAt(decorationGroup, "Room", glm::vec3(0.0F));
   auto& view = room.AddComponent<HomeDecorationView>();
-  view.vfxHolder = &ShopChild(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
+  view.vfxHolder = &ChildAt(room, "EffectAnchor", glm::vec3(0.0F, 1.0F, 0.0F)).GetTransform();
   // Where each category's item stands in the room: in view above the
   // upgrade screen's cards (the camera shows x -2.8 to 2.8).
   const std::map<std::string, glm::vec3> places = {{"Window", {0.0F, 2.1F, 0.0F}},
@@ -49,7 +45,7 @@ void BuildDecorationRoom(platform::GameObject& decorationGroup) {
   for (const std::string& category : ShippedDecorationCategories()) {
     const auto place = places.find(category);
     platform::GameObject& slot =
-        ShopChild(room, category, place != places.end() ? place->second : glm::vec3(x, -0.2F, 0.0F));
+        ChildAt(room, category, place != places.end() ? place->second : glm::vec3(x, -0.2F, 0.0F));
     slot.AddComponent<DecorationHolderView>().category = category;
     view.decorationHolderViews.emplace_back(slot.GetComponent<DecorationHolderView>());
     x += 1.2F;
@@ -57,10 +53,10 @@ void BuildDecorationRoom(platform::GameObject& decorationGroup) {
 }
 
 void BuildSkinShopRoom(platform::GameObject& skinShopGroup) {
-  platform::GameObject& shopCat = ShopChild(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
+  platform::GameObject& shopCat = ChildAt(skinShopGroup, "ShopCat", glm::vec3(0.0F, -0.5F, 0.0F));
   auto& view = shopCat.AddComponent<SkinShopView>();
   view.meshRenderer = &CatBody(shopCat);
-  view.catPosition = &ShopChild(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
+  view.catPosition = &ChildAt(shopCat, "EffectAnchor", glm::vec3(0.0F, -1.0F, 0.0F)).GetTransform();
 }
 
 void DressHomeCat(platform::GameObject& cat) {

@@ -294,6 +294,30 @@ TEST_F(ListAdapterTest, AnItemWithoutTheViewBindsItsPresenterToNone) {
   EXPECT_EQ(list.GetPresenterAtIndex(0)->boundId, 0);
 }
 
+// Before its first frame a list has neither models nor its initialisation;
+// its screen may go (with the scene) before it gets them.
+template <class TAdapter>
+void ExpectEarlyQuestionsAndAnEarlyEndToBeSafe(TAdapter& adapter, platform::DiContainer& container,
+                                               const std::function<void()>& frame) {
+  EXPECT_THROW(adapter.Models(), InvalidOperationError) << "no models before Start or InitItemAdapter";
+  platform::Task<> showing = adapter.InitItemAdapter({Entry{1}, Entry{2}}, container);
+  EXPECT_EQ(adapter.Models().Count(), 0) << "the store exists; the entries come once it is initialised";
+  ASSERT_FALSE(showing.IsDone());
+  platform::DestroyImmediate(adapter.GetGameObject());
+  frame();
+  EXPECT_TRUE(showing.IsCanceled());
+}
+
+TEST_F(ListAdapterTest, AListOrGridAskedOrDestroyedBeforeItsFirstFrameFailsClearlyOrStops) {
+  auto& list = MakeList<EntryList>();
+  list.Parameters().SetItemPrefab(itemTemplate);
+  ExpectEarlyQuestionsAndAnEarlyEndToBeSafe(list, project.Container(), [this] { Frame(3); });
+  auto& grid = MakeList<EntryGrid>();
+  grid.Parameters().SetCellPrefab(itemTemplate);
+  ExpectEarlyQuestionsAndAnEarlyEndToBeSafe(grid, project.Container(), [this] { Frame(3); });
+  EXPECT_EQ(EntryPresenter::made, 0);
+}
+
 TEST_F(ListAdapterTest, AGridShowsTheCellsOfItsVisibleRows) {
   auto& grid = MakeList<EntryGrid>();
   grid.Parameters().SetCellPrefab(itemTemplate);

@@ -10,6 +10,7 @@
 #include "corbelin/screenflow/mvp/t_view_mono.h"
 #include "corbelin/screenflow/utilities/ui_extension_method.h"
 #include "platform/di/di_container.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/ui/button.h"
 #include "../screen_flow_fixture.h"
 
@@ -182,10 +183,11 @@ TEST_F(ItemPresenterTest, AddAppendsInTheOrderTheViewsFinishLoading) {
   std::vector<std::shared_ptr<ShopItemPresenter>> shops;
   auto slow = Make<ShopItemPresenter>();
   auto fast = Make<BadgeItemPresenter>();
-  ui::ExtensionMethod::Add<ShopItemPresenter>(shops, slow, parent, ShopItemModel{"slow"});
+  const platform::AliveFlag listsOwner;
+  ui::ExtensionMethod::Add<ShopItemPresenter>(shops, slow, parent, ShopItemModel{"slow"}, listsOwner.Token());
   EXPECT_TRUE(shops.empty()) << "appended only once its view is loaded";
   std::vector<std::shared_ptr<BadgeItemPresenter>> badges;
-  ui::ExtensionMethod::Add<BadgeItemPresenter>(badges, fast, parent, ShopItemModel{"fast"});
+  ui::ExtensionMethod::Add<BadgeItemPresenter>(badges, fast, parent, ShopItemModel{"fast"}, listsOwner.Token());
   EXPECT_EQ(badges.size(), 1u);
   EXPECT_THAT(fast->bound, ElementsAre("fast"));
   Frame(3);
@@ -195,10 +197,52 @@ TEST_F(ItemPresenterTest, AddAppendsInTheOrderTheViewsFinishLoading) {
   // A view that fails to load leaves the presenter out, logged.
   auto failing = Make<MissingItemPresenter>();
   std::vector<std::shared_ptr<MissingItemPresenter>> none;
-  ui::ExtensionMethod::Add<MissingItemPresenter>(none, failing, parent, ShopItemModel{"x"});
+  ui::ExtensionMethod::Add<MissingItemPresenter>(none, failing, parent, ShopItemModel{"x"}, listsOwner.Token());
   Frame(3);
   EXPECT_TRUE(none.empty());
   EXPECT_TRUE(failing->bound.empty());
+}
+
+// The list's owner, or the parent the view goes under, may be gone by the
+// time the view has loaded (the screen closed, the scene ended).
+TEST_F(ItemPresenterTest, AddLeavesAListWhoseOwnerOrParentWentWhileTheViewLoaded) {
+  struct ListOwner {
+    std::vector<std::shared_ptr<ShopItemPresenter>> items;
+    platform::AliveFlag alive;
+  };
+  auto owner = std::make_unique<ListOwner>();
+  auto orphan = Make<ShopItemPresenter>();
+  ui::ExtensionMethod::Add<ShopItemPresenter>(owner->items, orphan, parent, ShopItemModel{"orphan"},
+                                              owner->alive.Token());
+  owner.reset();
+
+  std::vector<std::shared_ptr<ShopItemPresenter>> kept;
+  const platform::AliveFlag keptOwner;
+  auto& doomedParent = platform::GameObject::Create<platform::RectTransform>("Doomed").GetTransform();
+  auto parentless = Make<ShopItemPresenter>();
+  ui::ExtensionMethod::Add<ShopItemPresenter>(kept, parentless, &doomedParent, ShopItemModel{"parentless"},
+                                              keptOwner.Token());
+  platform::DestroyImmediate(doomedParent.GetGameObject());
+  Frame(3);
+
+  EXPECT_THAT(orphan->bound, ElementsAre("orphan")) << "loaded and bound, only the list is gone";
+  EXPECT_EQ(parentless->View(), nullptr) << "no view is made under a destroyed parent";
+  EXPECT_TRUE(parentless->bound.empty());
+  EXPECT_TRUE(kept.empty());
+  for (const auto& entry : platform::LogConsole::Instance().Entries()) {
+    EXPECT_NE(entry.kind, platform::LogKind::Error) << entry.text;
+  }
+}
+
+// The list that owns the presenter may drop it while its view still loads.
+TEST_F(ItemPresenterTest, AViewLoadWhosePresenterWentMakesNoView) {
+  auto presenter = Make<ShopItemPresenter>();
+  platform::Task<> loading = presenter->SetView(parent);
+  ASSERT_FALSE(loading.IsDone());
+  presenter.reset();
+  Frame(3);
+  EXPECT_TRUE(loading.IsCanceled());
+  EXPECT_EQ(parent->ChildCount(), 0);
 }
 
 TEST_F(ItemPresenterTest, PoolablePresentersGoBackToTheirPool) {

@@ -44,6 +44,16 @@ class LayoutUtilitiesTest : public ::testing::Test {
     return rect;
   }
   void Frame(int frames = 1) { engine.loop.StepFrames(frames, 1.0 / 60); }
+  // An inactive camera with a stacker set up as asked (enabled by the caller).
+  static CameraStacker& MakeStacker(const std::string& name, bool base, int order) {
+    GameObject& object = GameObject::Create(name);
+    object.SetActive(false);
+    object.AddComponent<platform::Camera>();
+    auto& stacker = object.AddComponent<CameraStacker>();
+    stacker.isBaseCameraStack = base;
+    stacker.orderInCameraStack = order;
+    return stacker;
+  }
   bool Logged(platform::LogKind kind, const std::string& text) const {
     for (const auto& entry : platform::LogConsole::Instance().Entries())
       if (entry.kind == kind && entry.text.find(text) != std::string::npos) return true;
@@ -207,29 +217,20 @@ TEST_F(LayoutUtilitiesTest, TheSafeAreaSetsTheAnchorsOfTheAxesItConformsTo) {
 }
 
 TEST_F(LayoutUtilitiesTest, TheLaterOfTwoBaseCamerasWinsAndOverlaysAreOrdered) {
-  auto makeCamera = [](const std::string& name, bool base, int order) -> CameraStacker& {
-    GameObject& object = GameObject::Create(name);
-    object.SetActive(false);
-    object.AddComponent<platform::Camera>();
-    auto& stacker = object.AddComponent<CameraStacker>();
-    stacker.isBaseCameraStack = base;
-    stacker.orderInCameraStack = order;
-    return stacker;
-  };
-  CameraStacker& overlayB = makeCamera("B", false, 2);
-  CameraStacker& overlayA = makeCamera("A", false, 1);
+  CameraStacker& overlayB = MakeStacker("B", false, 2);
+  CameraStacker& overlayA = MakeStacker("A", false, 1);
   overlayB.GetGameObject().SetActive(true);
   overlayA.GetGameObject().SetActive(true);
   EXPECT_EQ(CameraStacker::BaseCamera(), nullptr);
   EXPECT_THROW(overlayA.UpdateCameraStack(), InvalidOperationError);
 
-  CameraStacker& first = makeCamera("First", true, 0);
+  CameraStacker& first = MakeStacker("First", true, 0);
   first.GetGameObject().SetActive(true);
   EXPECT_EQ(CameraStacker::BaseCamera(), &first);
   EXPECT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&overlayA, &overlayB}));
   EXPECT_FALSE(Logged(platform::LogKind::Warning, "Have 2 camera base on scene"));
 
-  CameraStacker& second = makeCamera("Second", true, 0);
+  CameraStacker& second = MakeStacker("Second", true, 0);
   second.GetGameObject().SetActive(true);
   EXPECT_EQ(CameraStacker::BaseCamera(), &second);
   int warnings = 0;
@@ -241,7 +242,7 @@ TEST_F(LayoutUtilitiesTest, TheLaterOfTwoBaseCamerasWinsAndOverlaysAreOrdered) {
   EXPECT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&first, &overlayA, &overlayB}));
   first.GetGameObject().SetActive(false);
   EXPECT_EQ(CameraStacker::BaseCamera(), &second) << "only the registered base acts on disable";
-  CameraStacker& late = makeCamera("Late", false, 0);
+  CameraStacker& late = MakeStacker("Late", false, 0);
   late.GetGameObject().SetActive(true);
   EXPECT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&first, &late, &overlayA, &overlayB}))
       << "ties keep their order";
@@ -250,6 +251,21 @@ TEST_F(LayoutUtilitiesTest, TheLaterOfTwoBaseCamerasWinsAndOverlaysAreOrdered) {
   second.GetGameObject().SetActive(false);
   EXPECT_EQ(CameraStacker::BaseCamera(), nullptr);
   EXPECT_TRUE(CameraStacker::CameraStackers().empty());
+}
+
+TEST_F(LayoutUtilitiesTest, ADestroyedOverlayLeavesTheCameraStack) {
+  CameraStacker& base = MakeStacker("Base", true, 0);
+  CameraStacker& doomed = MakeStacker("Doomed", false, 2);
+  CameraStacker& kept = MakeStacker("Kept", false, 3);
+  for (CameraStacker* stacker : {&base, &doomed, &kept}) stacker->GetGameObject().SetActive(true);
+  ASSERT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&doomed, &kept}));
+
+  // Gone with its scene: the next overlay is ordered among the live ones only.
+  platform::DestroyImmediate(doomed.GetGameObject());
+  CameraStacker& late = MakeStacker("Late", false, 1);
+  late.GetGameObject().SetActive(true);
+  EXPECT_EQ(CameraStacker::BaseCamera(), &base);
+  EXPECT_EQ(CameraStacker::CameraStackers(), (std::vector<CameraStacker*>{&late, &kept}));
 }
 
 TEST_F(LayoutUtilitiesTest, AnInvisibleTouchAreaIsHitButNotDrawn) {

@@ -119,6 +119,29 @@ TEST_F(TemplatePopupsTest, ItemUnlockGivesTheItemForAnAdOfTheDefaultPlacement) {
   EXPECT_FALSE(IsOpen(popup));
 }
 
+// The ad belongs to the app and may end after the popup has gone with its
+// scene.
+TEST_F(TemplatePopupsTest, AnAdEndingAfterThePopupWentGivesNothing) {
+  auto inventory = Resolve<HalvaneInventoryDataController>();
+  const std::string item = Resolve<HalvaneItemBlueprint>()->begin()->first;
+  auto popup = Await(Resolve<corbelin::IScreenManager>()->OpenScreen<HalvaneItemUnlockPopupPresenter>(
+      HalvaneItemUnlockPopupModel(item)));
+  Frames(30);
+  const Status before = inventory->GetItemData(item)->CurrentStatus;
+  ads->holdResult = true;
+  popup->OnClickGet();
+  ASSERT_THAT(ads->shown, ::testing::ElementsAre(""));
+
+  Resolve<platform::SignalBus>()->Fire(corbelin::StartLoadingNewSceneSignal{});
+  platform::DestroyImmediate(popup->View()->GetGameObject());
+  const std::weak_ptr<HalvaneItemUnlockPopupPresenter> gone = popup;
+  popup.reset();
+  Frames(2);
+  ASSERT_TRUE(gone.expired());
+  ads->Close(true);
+  EXPECT_EQ(inventory->GetItemData(item)->CurrentStatus, before);
+}
+
 TEST_F(TemplatePopupsTest, SuggestionShowsTheItemAndAsksForASuggestAd) {
   const std::string icon = Resolve<HalvaneItemBlueprint>()->begin()->second.ImageAddress;
   HalvaneSuggestPopupModel model{"any", icon, "Tabby"};

@@ -158,6 +158,45 @@ TEST_F(LevelLoopTest, TheHubPlaysItsMusicAndStaysLockedWhileOfflineUntilTheConne
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 
+// The hub waits for the connection, the skin shop and the decoration for the
+// title curtain; those belong to the app, the states to the main scene.
+struct WaitingStateCase {
+  const char* state;
+  void (HomeScreenPresenter::*leaveTheHub)();  // null: the hub itself, offline
+};
+
+class WaitingStateTest : public LevelLoopTest, public ::testing::WithParamInterface<WaitingStateCase> {};
+
+TEST_P(WaitingStateTest, AStateStillWaitingWhenTheMainSceneEndsStopsThere) {
+  const WaitingStateCase& c = GetParam();
+  StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
+  auto internet = std::make_shared<ScriptedInternet>(std::make_shared<corbelin::LogService>());
+  internet->online = c.leaveTheHub != nullptr;
+  arrangeProject = [&](platform::DiContainer& container) {
+    container.Rebind<halvane::InternetService>().FromInstance(internet);
+  };
+  BootGame();
+  ASSERT_TRUE(LoadToMain());
+  std::shared_ptr<HomeScreenPresenter> home = OpenHome();
+  ASSERT_TRUE(home);
+  if (c.leaveTheHub) ((*home).*c.leaveTheHub)();
+  ASSERT_EQ(CurrentState(), c.state);
+
+  engine.scenes.RegisterSceneBuilder("Elsewhere", [](platform::Scene&) {});
+  engine.scenes.LoadScene("Elsewhere");
+  ASSERT_FALSE(MainLoaded());
+  internet->online = true;
+  Frame(240);
+  EXPECT_EQ(platform::LogConsole::Instance().Unhandled(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WaitingStateTest,
+                         ::testing::Values(WaitingStateCase{"HomeState", nullptr},
+                                           WaitingStateCase{"SkinShopState", &HomeScreenPresenter::OnClickSkinShop},
+                                           WaitingStateCase{"HomeDecorationState",
+                                                            &HomeScreenPresenter::OnClickDecoration}),
+                         [](const auto& waiting) { return std::string(waiting.param.state); });
+
 struct GiftCase {
   const char* name;
   int monthsBefore;  // the feeding adds three

@@ -41,6 +41,7 @@ void ItemCollectionItemPresenter::BindData(const ItemCollectionItemModelPtr& mod
 }
 
 platform::Task<> ItemCollectionItemPresenter::BindDataAsync(ItemCollectionItemModelPtr model) {
+  const std::shared_ptr<const bool> alive = AliveToken();
   model_ = model;
   platform::ObjectRef<ItemCollectionItemView> view = View();
   if (!view || !model) co_return;
@@ -52,6 +53,8 @@ platform::Task<> ItemCollectionItemPresenter::BindDataAsync(ItemCollectionItemMo
   if (const HalvaneItemRecord* item = record.ItemBlueprintRecord) {
     const std::string address = item->ImageAddress;
     const platform::Sprite* sprite = co_await GameAssets()->LoadAssetAsync<platform::Sprite>(address, true, "");
+    // The list that holds this presenter may have gone meanwhile.
+    platform::ThrowIfEnded(alive, "ItemCollectionItemPresenter");
     if (!view) co_return;
     // The asset library keeps the sprite; the image only points at it.
     if (platform::Image* image = view->ItemImage.Get())

@@ -1,14 +1,17 @@
 #include "pellucor/main/game_state/states/home_decoration_state.h"
 
 #include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
-#include "pellucor/main/ui/transition/title_transition_presenter.h"
 
 namespace pellucor {
 
-platform::Task<> HomeDecorationState::EnterAsync() {
-  co_await transitionManager_->ShowTransition<TitleTransitionPresenter>();
-  nextGameStateHandler_->SetActiveSubContext(false, false, false, false, false, true, false, false);
-  co_await screenProvider_->ShowScreen<UpgradeHomeDecorationScreenPresenter>();
+namespace {
+void ShowHomeDecorationObjects(NextGameStateHandler& handler) {
+  handler.SetActiveSubContext(false, false, false, false, false, true, false, false);
+}
+}  // namespace
+
+void HomeDecorationState::Enter() {
+  entry_.Run<UpgradeHomeDecorationScreenPresenter>(&ShowHomeDecorationObjects, "HomeDecorationState").Forget();
 }
 
 }  // namespace pellucor

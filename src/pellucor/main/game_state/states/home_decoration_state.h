@@ -4,13 +4,11 @@
 // screen (which takes the curtain away once it is bound).
 
 #include <memory>
+#include <utility>
 
 #include "pellucor/main/game_state/i_game_state.h"
-#include "pellucor/main/game_state/next_game_state_handler.h"
-#include "pellucor/main/ui/transition/transition_manager.h"
-#include "pellucor/provider/screen_provider.h"
+#include "pellucor/main/game_state/states/curtained_mode_entry.h"
 #include "platform/di/inject.h"
-#include "platform/tasks/task.h"
 
 namespace pellucor {
 
@@ -20,19 +18,13 @@ class HomeDecorationState : public IGameState {
   HomeDecorationState(std::shared_ptr<ScreenProvider> screenProvider,
                       std::shared_ptr<NextGameStateHandler> nextGameStateHandler,
                       std::shared_ptr<TransitionManager> transitionManager)
-      : screenProvider_(std::move(screenProvider)),
-        nextGameStateHandler_(std::move(nextGameStateHandler)),
-        transitionManager_(std::move(transitionManager)) {}
+      : entry_(std::move(screenProvider), std::move(nextGameStateHandler), std::move(transitionManager)) {}
 
-  void Enter() override { EnterAsync().Forget(); }
+  void Enter() override;
   void Exit() override {}
 
  private:
-  platform::Task<> EnterAsync();
-
-  std::shared_ptr<ScreenProvider> screenProvider_;
-  std::shared_ptr<NextGameStateHandler> nextGameStateHandler_;
-  std::shared_ptr<TransitionManager> transitionManager_;
+  CurtainedModeEntry entry_;
 };
 
 }  // namespace pellucor

@@ -35,7 +35,12 @@ void HomeState::Exit() {
   clickableItemSystem_->SetActiveSystem(false);
 }
 
+namespace {
+constexpr const char* kHomeStateOwner = "HomeState";
+}  // namespace
+
 platform::Task<> HomeState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   const std::uint64_t visit = ++visit_;
   entered_ = true;
   const auto stillHere = [this, visit] { return entered_ && visit_ == visit; };
@@ -44,16 +49,19 @@ platform::Task<> HomeState::EnterAsync() {
   // clears the age flag the choice reads.
   ShowSuggestion();
   const std::shared_ptr<HomeScreenPresenter> home = co_await screenProvider_->ShowScreen<HomeScreenPresenter>();
+  platform::ThrowIfEnded(alive, kHomeStateOwner);
   if (!stillHere()) co_return;
   const platform::ObjectRef<HomeScreenView> view = home ? home->View() : nullptr;
   if (HomeScreenView* locked = view.Get()) locked->BlockRaycast(false);
   levelCutsceneManager_->PreLoadCurrentLevel();
   if (!internetService_->IsInternetAvailable()) {
     co_await screenProvider_->ShowPopup<ConnectErrorPopupPresenter>();
+    platform::ThrowIfEnded(alive, kHomeStateOwner);
   }
   const std::shared_ptr<halvane::InternetService> internet = internetService_;
   const auto online = [internet] { return internet->IsInternetAvailable(); };
   co_await platform::WaitUntil(online);
+  platform::ThrowIfEnded(alive, kHomeStateOwner);
   if (!stillHere()) co_return;
   clickableItemSystem_->SetActiveSystem(true);
   if (HomeScreenView* unlocked = view.Get()) unlocked->BlockRaycast(true);

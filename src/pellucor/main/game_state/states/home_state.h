@@ -20,6 +20,7 @@
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "pellucor/provider/screen_provider.h"
 #include "platform/di/inject.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 
 namespace pellucor {
@@ -62,6 +63,8 @@ class HomeState : public IGameState {
   // Counts the entries, so a late step can tell the state was left since.
   std::uint64_t visit_ = 0;
   bool entered_ = false;
+  // The entry waits for the connection without bound; the scene may end first.
+  platform::AliveFlag alive_;
 };
 
 }  // namespace pellucor

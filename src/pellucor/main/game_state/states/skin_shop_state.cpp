@@ -1,14 +1,15 @@
 #include "pellucor/main/game_state/states/skin_shop_state.h"
 
 #include "pellucor/main/gameplay/skin_shop/skin_shop_screen_presenter.h"
-#include "pellucor/main/ui/transition/title_transition_presenter.h"
 
 namespace pellucor {
 
-platform::Task<> SkinShopState::EnterAsync() {
-  co_await transitionManager_->ShowTransition<TitleTransitionPresenter>();
-  nextGameStateHandler_->SetActiveSubContext(false, false, false, false, false, false, true, false);
-  screenProvider_->ShowScreen<SkinShopScreenPresenter>().Forget();
+namespace {
+void ShowSkinShopObjects(NextGameStateHandler& handler) {
+  handler.SetActiveSubContext(false, false, false, false, false, false, true, false);
 }
+}  // namespace
+
+void SkinShopState::Enter() { entry_.Run<SkinShopScreenPresenter>(&ShowSkinShopObjects, "SkinShopState").Forget(); }
 
 }  // namespace pellucor

@@ -28,9 +28,11 @@ std::string LevelCutsceneManager::LevelKey(int number) { return fmt::format("{0}
 platform::Task<> LevelCutsceneManager::LoadCurrentLevelPrefab() { return LoadLevelPrefab(CurrentLevelCutScene()); }
 
 platform::Task<> LevelCutsceneManager::LoadLevelPrefab(int level) {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   platform::AsyncOperationHandle<platform::GameObject> handle =
       gameAssets_->LoadAssetAsync<platform::GameObject>(LevelKey(level), true, "");
   platform::GameObject* loaded = co_await handle;
+  platform::ThrowIfEnded(alive, "LevelCutsceneManager");
   levelPrefab_ = loaded;
 }
 

@@ -15,6 +15,7 @@
 #include "platform/di/inject.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/object.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 
 namespace pellucor {
@@ -61,6 +62,8 @@ class LevelCutsceneManager {
   platform::DiContainer& container_;
   platform::ObjectRef<platform::GameObject> levelPrefab_;
   platform::ObjectRef<platform::GameObject> currentLevelObj_;
+  // Loads finish on the frame loop, which outlives the main scene.
+  platform::AliveFlag alive_;
 };
 
 }  // namespace pellucor

@@ -42,7 +42,7 @@ class PourController {
   void StopAll();
   // Removes the pieces one by one, evenly over `duration` seconds.
   platform::Task<> ClearIngredientWithTime(float duration);
-  bool CheckValid() const { return currentView_ != nullptr && canPour_; }
+  bool CheckValid() const { return currentView_ != nullptr && currentViewObject_ && canPour_; }
   void SetCurrentView(IPourView* view);
   // One pour tick (called by the current view as it pours).
   void OnPour();
@@ -51,7 +51,8 @@ class PourController {
   const DIYIngredientItemRecord* CurrentIngredient() const { return ingredientItemRecord_; }
   float Progress() const { return progress_; }
   bool CanPour() const { return canPour_; }
-  IPourView* CurrentView() const { return currentView_; }
+  // Null once the view's object is gone.
+  IPourView* CurrentView() const { return currentViewObject_ ? currentView_ : nullptr; }
   const std::vector<platform::ObjectRef<platform::GameObject>>& SpawnedObjects() const { return listSpawnObj_; }
   std::size_t ViewCount() const { return listView_.size(); }
 

@@ -59,8 +59,10 @@ void ShopBuyButtonView::OnBuyItem() {
 
 platform::Task<> ShopBuyButtonPresenter::BindData(ShopBuyButtonModel model) {
   const std::shared_ptr<halvane::HalvaneInventoryDataController> inventory = inventoryDataController_;
-  auto hasView = [this] { return view_.Get() != nullptr; };
+  const std::shared_ptr<const bool> alive = alive_.Token();
+  auto hasView = [this, alive] { return !*alive || view_.Get() != nullptr; };
   co_await platform::WaitUntil(hasView);
+  platform::ThrowIfEnded(alive, "ShopBuyButtonPresenter");
   ShopBuyButtonView* view = view_.Get();
   if (!view || !model.ItemData) co_return;
   view->BuyItemAction = [model] {

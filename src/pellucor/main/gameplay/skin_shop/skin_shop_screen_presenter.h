@@ -21,6 +21,7 @@
 #include "pellucor/main/ui/base/pellucor_base_screen_view.h"
 #include "pellucor/main/ui/shop/quit_to_home_screen_presenter.h"
 #include "platform/reactive/subscription.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
@@ -85,6 +86,8 @@ class ShopBuyButtonPresenter {
  private:
   std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController_;
   platform::ObjectRef<ShopBuyButtonView> view_;
+  // The wait for a view is polled every frame; it stops with this presenter.
+  platform::AliveFlag alive_;
 };
 
 class SkinShopScreenView : public platform::Cloneable<SkinShopScreenView, PellucorBaseScreenView> {

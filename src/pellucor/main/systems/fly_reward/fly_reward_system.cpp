@@ -102,11 +102,12 @@ platform::Task<> FlyRewardSystem::ShowFlyReward(bool isRandomShow, bool show) {
   countTimeShowMiss = 0;
   if (!adServiceWrapper_->IsRewardedAdReady(std::string(RewardPlacement::FlyReward))) co_return;
   if (!view) {
+    const std::shared_ptr<const bool> alive = alive_.Token();
     isDrawing_ = true;
     try {
       co_await InitView();
     } catch (...) {
-      isDrawing_ = false;
+      if (*alive) isDrawing_ = false;
       throw;
     }
     isDrawing_ = false;
@@ -127,7 +128,9 @@ platform::Task<> FlyRewardSystem::ShowFlyReward(bool isRandomShow, bool show) {
 }
 
 platform::Task<> FlyRewardSystem::InitView() {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   platform::GameObject* prefab = co_await gameAssets_->LoadAssetAsync<platform::GameObject>(FlyRewardId, true, "");
+  platform::ThrowIfEnded(alive, "FlyRewardSystem");
   FlyRewardView* source = prefab ? prefab->GetComponent<FlyRewardView>() : nullptr;
   if (!source) throw std::runtime_error(std::string("The template ") + FlyRewardId + " has no FlyRewardView");
   platform::GameObject& copy = platform::Instantiate(source->GetGameObject(), nullptr, true);
@@ -186,7 +189,9 @@ void FlyRewardSystem::OnClickAdsButton() {
   std::shared_ptr<corbelin::IAudioService> audio =
       corbelin::ContainerUtils::GetCurrentContainer().TryResolve<corbelin::IAudioService>();
   if (audio) audio->PlaySound(std::string(SoundId::ClickButton), false, 1.0F, 1.0F);
-  adServiceWrapper_->ShowRewardedAd(std::string(RewardPlacement::FlyReward), [this] {
+  // The ad may close after the scene, and this system with it, has ended.
+  adServiceWrapper_->ShowRewardedAd(std::string(RewardPlacement::FlyReward), [this, alive = alive_.Token()] {
+    if (!*alive) return;
     AddCoin();
     DisableFlyReward();
   });

@@ -19,6 +19,7 @@
 #include "platform/di/signal_subscription.h"
 #include "platform/reactive/subscription.h"
 #include "platform/scene/game_object.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/signals/screen_signals.h"
@@ -111,6 +112,8 @@ class FlyRewardSystem : public platform::IInitializable {
   platform::Subscription flyDisposable;
   platform::Subscription adsClick_;
   platform::SignalSubscription screenShow_;
+  // The system ends with its scene; the ads and the asset library do not.
+  platform::AliveFlag alive_;
 };
 
 }  // namespace pellucor

@@ -87,6 +87,16 @@ TEST_F(DIYPouringTest, TheFingerMovesThePourObjectSidewaysOnlyAndNotPastTheLimit
   EXPECT_NEAR(view.Position().x, left + 0.005F, 1e-4);
 }
 
+TEST_F(DIYPouringTest, APourObjectDestroyedUnderTheControllerIsForgottenAndADragPoursNothing) {
+  ASSERT_NE(PickAny(), nullptr);
+  ASSERT_NE(Pour().CurrentView(), nullptr);
+  platform::DestroyImmediate(Pour().CurrentView()->ViewTransform().GetGameObject());
+  EXPECT_EQ(Pour().CurrentView(), nullptr);
+  EXPECT_FALSE(Pour().CheckValid());
+  for (int i = 0; i < 4; ++i) DragOn(PourArea());
+  EXPECT_TRUE(Pour().SpawnedObjects().empty());
+}
+
 TEST_F(DIYPouringTest, PiecesRestOnTheBowlFloorUntilTheLiquidFloatsThemAndTheLevelFollowsEachLiquidStep) {
   ASSERT_NE(PickAny(), nullptr);
   ASSERT_TRUE(PourUntilFull());

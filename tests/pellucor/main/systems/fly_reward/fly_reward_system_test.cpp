@@ -97,6 +97,29 @@ TEST_F(FlyRewardSystemTest, RewardedTapAddsCoinsAndHidesTheButton) {
   EXPECT_FALSE(system->View()->GetGameObject().ActiveSelf());
 }
 
+// The system lives in a scene; the ad and the button's template load belong
+// to the app and may finish after the scene has ended.
+TEST_F(FlyRewardSystemTest, ALoadOrAnAdFinishingAfterTheSystemEndedChangesNothing) {
+  platform::Task<> drawing = system->ShowFlyReward(false, true);
+  ASSERT_FALSE(drawing.IsDone()) << "the button's template is still loading";
+  system.reset();
+  Frame(10);
+  EXPECT_TRUE(drawing.IsDone());
+
+  system = project->Container().Instantiate<FlyRewardSystem>();
+  Show(true);
+  auto inventory = Resolve<halvane::HalvaneInventoryDataController>();
+  const int before = inventory->GetCurrencyValue("Coin");
+  ads->holdResult = true;
+  system->OnClickAdsButton();
+  system.reset();
+  ads->Close(true);
+  Frame(120);
+  EXPECT_THAT(ads->shown, ::testing::ElementsAre("Fly_Reward"));
+  EXPECT_EQ(inventory->GetCurrencyValue("Coin"), before) << "no reward for a system that is gone";
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
 TEST_F(FlyRewardSystemTest, ScreenOutsideTheListHidesTheButton) {
   Show(true);
   auto other = project->Container().Instantiate<NotificationPopupPresenter>();

@@ -10,16 +10,19 @@
 namespace pellucor {
 
 platform::Task<> PlayOutDoorState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = AliveToken();
   const SelectionDataRecord record = selectionDataBlueprint_->GetDataById(SelectionId);
   std::vector<SelectionItemModel> items;
   for (const std::string& content : record.ListSelection) {
     items.push_back(SelectionItemModel{content, [this] { OnSelect(); }, record.SelectionContentType});
   }
   const std::string title = co_await localizationSystem_->ConvertToLocaleLanguage(record.Title);
+  platform::ThrowIfEnded(alive, "PlayOutDoorState");
   auto model = std::make_shared<SelectionPopupModel>();
   model->Title = title;
   model->SelectionItemModels = std::move(items);
   co_await screenProvider_->ShowScreen<SelectionPopupPresenter>(model);
+  platform::ThrowIfEnded(alive, "PlayOutDoorState");
   AdoptCatManager->EnterOutDoorCutScene();
   AdoptCatManager->PlayOutDoorCutScene();
   levelDataHandler_->StartLevel();
@@ -48,8 +51,10 @@ platform::Task<> SelectFamilyState::EnterAsync() {
 void SelectFamilyState::Exit() { screenProvider_->CloseAllScreen().Forget(); }
 
 platform::Task<> GiveNameState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = AliveToken();
   AdoptCatManager->PlayInDoorCutScene();
   co_await platform::Delay(DelayShowInputCharacterPopup, platform::TimeKind::Scaled);
+  platform::ThrowIfEnded(alive, "GiveNameState");
   co_await screenProvider_->ShowScreen<InputCharacterPopupPresenter>();
 }
 

@@ -13,6 +13,7 @@
 #include "pellucor/scenes/localization/localization_system.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
+#include "platform/tasks/alive_flag.h"
 #include "platform/tasks/task.h"
 
 namespace pellucor {
@@ -24,6 +25,14 @@ class BaseAdoptState : public IAdoptCatState {
   void Exit() override {}
 
   const std::shared_ptr<pellucor::AdoptCatManager> AdoptCatManager;
+
+ protected:
+  // False once the state is gone: it ends with the main scene, which may end
+  // while an entry waits.
+  std::shared_ptr<const bool> AliveToken() const { return alive_.Token(); }
+
+ private:
+  platform::AliveFlag alive_;
 };
 
 // The intro cut scene.

@@ -7,6 +7,7 @@
 #include "pellucor/main/gameplay/cut_scene/cut_scene_option.h"
 #include "pellucor/main/gameplay/cut_scene/i_cutscene_state.h"
 #include "pellucor/provider/screen_provider.h"
+#include "platform/tasks/alive_flag.h"
 
 namespace pellucor {
 
@@ -23,9 +24,13 @@ class BaseCutsceneState : public ICutsceneState {
   std::uint64_t Visit() const { return visit_; }
   std::uint64_t BeginVisit() { return ++visit_; }
   void EndVisit() { ++visit_; }
+  // False once the state is gone (it ends with the main scene, which may
+  // end while an entry waits on the app's screens).
+  std::shared_ptr<const bool> AliveToken() const { return alive_.Token(); }
 
  private:
   std::uint64_t visit_ = 0;
+  platform::AliveFlag alive_;
 };
 
 }  // namespace pellucor

@@ -89,6 +89,7 @@ class AfterEndCutsceneState : public ICutsceneState {
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<TransitionManager> transitionManager_;
   std::shared_ptr<halvane::HalvaneAdServiceWrapper> adServiceWrapper_;
+  platform::AliveFlag alive_;
 };
 
 class IdleCutsceneState : public ICutsceneState {

@@ -7,8 +7,12 @@
 namespace pellucor {
 
 platform::Task<> EndCutsceneState::EnterAsync() {
+  const std::shared_ptr<const bool> alive = AliveToken();
   const std::uint64_t visit = BeginVisit();
-  if (!internetService_->IsInternetAvailable()) co_await ScreenProvider->ShowPopup<ConnectErrorPopupPresenter>();
+  if (!internetService_->IsInternetAvailable()) {
+    co_await ScreenProvider->ShowPopup<ConnectErrorPopupPresenter>();
+    platform::ThrowIfEnded(alive, "EndCutsceneState");
+  }
   const std::shared_ptr<halvane::InternetService> internet = internetService_;
   const std::shared_ptr<pellucor::ScreenProvider> screens = ScreenProvider;
   const auto online = [internet, screens] {
@@ -16,6 +20,7 @@ platform::Task<> EndCutsceneState::EnterAsync() {
     return !std::dynamic_pointer_cast<ConnectErrorPopupPresenter>(screens->CurrentActiveScreen());
   };
   co_await platform::WaitUntil(online);
+  platform::ThrowIfEnded(alive, "EndCutsceneState");
   // Left meanwhile (the player went home): the level is not passed.
   if (visit != Visit()) co_return;
   levelDataHandler_->PassLevel();

@@ -25,9 +25,11 @@ void QuestionItemView::Awake() {
 }
 
 platform::Task<> QuestionItemPresenter::Bind(QuestionItemModel model) {
+  const std::shared_ptr<const bool> alive = AliveToken();
   const std::shared_ptr<LocalizationSystem> localization = localizationSystem_;
   const platform::ObjectRef<QuestionItemView> view = View();
   const std::string content = co_await localization->ConvertToLocaleLanguage(model.content);
+  platform::ThrowIfEnded(alive, "QuestionItemPresenter");
   QuestionItemView* shown = view.Get();
   // The holder may have been handed to another entry meanwhile.
   if (!shown || View() != shown) co_return;

@@ -54,7 +54,10 @@ platform::Task<> PlayCutSceneScreenPresenter::BindData() {
 }
 
 void PlayCutSceneScreenPresenter::OnClickSkipCutScene() {
-  ADServices->ShowRewardedAd(std::string(RewardPlacement::SkipCutScene), [this] { OnSkip(); });
+  // The ad may end after this screen has gone with its scene.
+  ADServices->ShowRewardedAd(std::string(RewardPlacement::SkipCutScene), [this, weak = weak_from_this()] {
+    if (weak.lock()) OnSkip();
+  });
 }
 
 void PlayCutSceneScreenPresenter::OnSkip() {

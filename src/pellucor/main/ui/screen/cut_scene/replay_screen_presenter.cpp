@@ -111,8 +111,14 @@ void ReplayScreenPresenter::OnMoveNext() {
 void ReplayScreenPresenter::OnClickReplay() {
   if (ReplayScreenView* view = View()) view->BlockRaycast(false);
   StopCounter();
+  // The ad may end after this screen has gone with its scene.
   adServices_->ShowRewardedAd(
-      std::string(RewardPlacement::ReplayCutScene), [this] { OnSucceed().Forget(); }, [this] {
+      std::string(RewardPlacement::ReplayCutScene),
+      [this, weak = weak_from_this()] {
+        if (weak.lock()) OnSucceed().Forget();
+      },
+      [this, weak = weak_from_this()] {
+        if (!weak.lock()) return;
         ExtensionMethods::OnRewardedFail({}, [this] {
           if (ReplayScreenView* view = View()) view->BlockRaycast(true);
         });

@@ -103,7 +103,9 @@ void SelectCutSceneScreenPresenter::PlayCutScene(ISelectableCutscene* branch) {
     Play(branch);
     return;
   }
-  ADServices->ShowRewardedAd(std::string(RewardPlacement::SelectCutScene), [this, branch] { Play(branch); });
+  ADServices->ShowRewardedAd(std::string(RewardPlacement::SelectCutScene), [this, weak = weak_from_this(), branch] {
+    if (weak.lock()) Play(branch);
+  });
 }
 
 void SelectCutSceneScreenPresenter::Play(ISelectableCutscene* branch) {

@@ -154,15 +154,24 @@ void DIYOrderAndTotalScreenPresenter::OnChangeToNextState() {
   SignalBus().Fire(ChangeDIYStateSignal{typeid(StartSelectIngredientState)});
 }
 
-platform::Task<> DIYOrderAndTotalScreenPresenter::Continue() {
+platform::Task<bool> DIYOrderAndTotalScreenPresenter::PayResult(int coins) {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
   DIYOrderAndTotalScreenView* view = View();
-  if (!view) co_return;
+  if (!view) co_return false;
   view->BlockRaycast(false);
   collected_ = true;
   const platform::Task<> paid = ExtensionMethods::AddCurrency(
-      coinToAdd, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
+      coins, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
   co_await paid;
+  co_return true;
+}
+
+platform::Task<> DIYOrderAndTotalScreenPresenter::Continue() {
+  const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
+  // Named first: a temporary task inside a co_await expression is
+  // miscompiled by this compiler.
+  const platform::Task<bool> paying = PayResult(coinToAdd);
+  if (!co_await paying) co_return;
   diyInterstitialManager->ShowInterstitialIfValid(std::string(InterstitialPlacement::EndDIY), false,
                                                   [this, keep](bool) { OnChangeToNextState(); });
 }
@@ -176,13 +185,8 @@ void DIYOrderAndTotalScreenPresenter::OnClickReward() {
 
 platform::Task<> DIYOrderAndTotalScreenPresenter::CollectReward() {
   const std::shared_ptr<corbelin::IScreenPresenter> keep = shared_from_this();
-  DIYOrderAndTotalScreenView* view = View();
-  if (!view) co_return;
-  view->BlockRaycast(false);
-  collected_ = true;
-  const platform::Task<> paid = ExtensionMethods::AddCurrency(
-      coinToAdd * MultipleCoin, platform::ObjectRef<platform::RectTransform>(view->CurrencyAddPosition()), kCoin);
-  co_await paid;
+  const platform::Task<bool> paying = PayResult(coinToAdd * MultipleCoin);
+  if (!co_await paying) co_return;
   OnChangeToNextState();
 }
 

@@ -111,6 +111,9 @@ class DIYOrderAndTotalScreenPresenter : public DIYBackToHomeScreenPresenter<DIYO
  private:
   platform::Task<> Continue();
   platform::Task<> CollectReward();
+  // Pays `coins` flying from the coin position, the view's touches off;
+  // false (paying nothing) without a view.
+  platform::Task<bool> PayResult(int coins);
   bool ShowsUncollectedResult() const;
 
   std::shared_ptr<DIYDataManager> diyDataManager;

@@ -222,7 +222,9 @@ void DIYScreenPresenter::OnSelectIngredient(const DIYIngredientItemRecord& recor
 
 void DIYScreenPresenter::OnAdsSelect(const DIYIngredientItemRecord& record) {
   const DIYIngredientItemRecord* row = &record;
-  adServiceWrapper->ShowRewardedAd(std::string(RewardPlacement::SelectDIYItem), [this, row] { OnSelect(row).Forget(); });
+  adServiceWrapper->ShowRewardedAd(std::string(RewardPlacement::SelectDIYItem), [this, weak = weak_from_this(), row] {
+    if (weak.lock()) OnSelect(row).Forget();
+  });
 }
 
 platform::Task<> DIYScreenPresenter::OnSelect(const DIYIngredientItemRecord* record) {

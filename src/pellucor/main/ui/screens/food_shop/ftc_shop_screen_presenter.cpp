@@ -180,9 +180,11 @@ platform::Task<> ShopItemPresenter::ShowLockItemAsync(ShopItemModel model) {
 }
 
 platform::Task<> ShopItemPresenter::WaitForUnlock(ShopItemModel model, platform::CancellationToken token) {
+  const std::shared_ptr<const bool> alive = alive_.Token();
   const std::shared_ptr<StackableItemData> food = model.StackableItemData;
-  auto unlocked = [food] { return IsUnlocked(*food); };
+  auto unlocked = [food, alive] { return !*alive || IsUnlocked(*food); };
   co_await platform::WaitUntil(unlocked, token);
+  platform::ThrowIfEnded(alive, "ShopItemPresenter");
   if (View()) BindData(model);
 }
 
