@@ -16,6 +16,9 @@
 #include "pellucor/main/ui/screen/cut_scene/select_cut_scene_screen_presenter.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "pellucor/support/story_world.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/systems/dialog/dialog_animator.h"
 #include "pellucor/main/systems/dialog/dialog_system.h"
 #include "platform/core/device.h"
@@ -193,31 +196,108 @@ TEST_F(CutSceneFlowTest, QuittingBeforeTheChoiceLetsTheNextPlayStartTheCutScene)
   EXPECT_TRUE(View().startCutsceneDirector->IsPlaying());
 }
 
-// Replay after the ending sets the level back and plays the same cut scene
-// from its start; its second ending passes the level again.
-TEST_F(CutSceneFlowTest, AReplayRestartsTheCutSceneAndItsEndingPassesTheLevelAgain) {
-  auto choice = PlayToChoice();
-  ASSERT_TRUE(choice);
-  Slot(*choice, 0).goodButton->OnPointerClick({});
-  auto replay = PlayUntilOpen<ReplayScreenPresenter>(30);
+// A rewarded-ad network whose ads are always ready and end only when the
+// test closes them, with or without the reward.
+class ReplayHeldAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return false; }
+  void ShowInterstitialAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) override { return true; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
+                      std::function<void()> onFailed) override {
+    shown.push_back(place);
+    completed = std::move(onCompleted);
+    failed = std::move(onFailed);
+  }
+  bool IsAdsInitialized() override { return true; }
+  void Close(bool earned) {
+    auto onCompleted = std::exchange(completed, {});
+    auto onFailed = std::exchange(failed, {});
+    if (earned && onCompleted) onCompleted();
+    if (!earned && onFailed) onFailed();
+  }
+  std::vector<std::string> shown;
+  std::function<void()> completed;
+  std::function<void()> failed;
+};
+
+class ReplayAdTest : public CutSceneFlowTest {
+ protected:
+  void Arrange() override {
+    arrangeProject = [this](platform::DiContainer& c) {
+      c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(ads, ads.get()));
+    };
+  }
+  // From the hub through the Good branch to the replay offer, then a tap on
+  // Replay while the offer still shows its first "5".
+  std::shared_ptr<ReplayScreenPresenter> TapReplayInTheFirstSecond() {
+    auto choice = PlayToChoice();
+    if (!choice) return nullptr;
+    Slot(*choice, 0).goodButton->OnPointerClick({});
+    auto replay = PlayUntilOpen<ReplayScreenPresenter>(30);
+    if (!replay) return nullptr;
+    halvane::HalvaneAdsButton& button = *replay->View()->replayBtn;
+    if (!Play([&] { return button.Interactable(); }, 0.5)) return nullptr;
+    button.OnPointerClick({});
+    return replay;
+  }
+  std::shared_ptr<ReplayHeldAds> ads = std::make_shared<ReplayHeldAds>();
+};
+
+// Replay tapped before the countdown has begun stops it: the ending screen
+// does not open behind the ad, and the ad's reward sets the level back and
+// plays the same cut scene from its start; its second ending passes the
+// level again.
+TEST_F(ReplayAdTest, AReplayInTheFirstSecondStopsTheCountdownAndRestartsTheCutScene) {
+  auto replay = TapReplayInTheFirstSecond();
   ASSERT_TRUE(replay);
   auto levels = Resolve<halvane::HalvaneLevelDataController>();
   ASSERT_EQ(levels->CurrentLevel(), 4);
-  // The rewarded ad's completion.
-  replay->StopCounter();
+  ASSERT_EQ(ads->shown, std::vector<std::string>{"Replay_CutScene"});
+  PlayFor(8);
+  EXPECT_FALSE(Open<EndCutSceneScreenPresenter>()) << "the countdown went on during the ad";
+  EXPECT_EQ(replay->View()->countdownTxt->GetText(), "5");
+
   const platform::ObjectRef<platform::GameObject> first = InScene<LevelCutsceneManager>()->CurrentLevelObject();
-  levels->SelectLevel(levels->CurrentLevel() - 1);
-  InScene<platform::SignalBus>()->Fire(ChangeCutSceneStateSignal{typeid(PlayCutsceneState)});
+  ads->Close(true);
   ASSERT_TRUE(Play([&] { return static_cast<bool>(Open<PlayCutSceneScreenPresenter>()); }));
   Frame();
   EXPECT_FALSE(first) << "a fresh copy of the cut scene";
   EXPECT_TRUE(InScene<LevelCutsceneManager>()->CurrentLevelObject());
   EXPECT_EQ(levels->CurrentLevel(), 3);
-  choice = PlayUntilOpen<SelectCutSceneScreenPresenter>();
+  EXPECT_EQ(CutSceneModeState(), "PlayCutsceneState");
+  auto choice = PlayUntilOpen<SelectCutSceneScreenPresenter>();
   ASSERT_TRUE(choice);
   Slot(*choice, 0).goodButton->OnPointerClick({});
   ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(30));
   EXPECT_EQ(levels->CurrentLevel(), 4);
+}
+
+// A replay ad that fails in the first second: its notice stays up with the
+// countdown stopped; once it is closed the player declines and the ending
+// opens.
+TEST_F(ReplayAdTest, AFailedReplayAdInTheFirstSecondLeavesTheCountdownStopped) {
+  auto replay = TapReplayInTheFirstSecond();
+  ASSERT_TRUE(replay);
+  ads->Close(false);
+  std::shared_ptr<NotificationPopupPresenter> notice;
+  ASSERT_TRUE(Play([&] {
+    notice = std::dynamic_pointer_cast<NotificationPopupPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen());
+    return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+  }, 2));
+  PlayFor(8);
+  EXPECT_EQ(Resolve<ScreenProvider>()->CurrentActiveScreen(), notice) << "the ending opened over the notice";
+  EXPECT_EQ(replay->ScreenStatus(), corbelin::ScreenStatus::Opened);
+
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(2));
+  PlayFor(8);
+  EXPECT_TRUE(Open<ReplayScreenPresenter>()) << "a stopped countdown is not resumed";
+  replay->View()->nothanksBtn->OnPointerClick({});
+  EXPECT_TRUE(PlayUntilOpen<EndCutSceneScreenPresenter>(2));
 }
 
 // The start's first line names the cat in its bubble, typed on the overlay.
