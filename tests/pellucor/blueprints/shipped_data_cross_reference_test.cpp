@@ -219,7 +219,7 @@ TEST_F(ShippedDataTest, QuestionGroupsHoldWhatTheirPopupsDrawFrom) {
     EXPECT_GE(group.ResultDatas.Count(), 1U);
     for (const auto& [title, question] : group.QuestionDatas) {
       EXPECT_EQ(question.Answers.size(), 2U) << title;
-      EXPECT_TRUE(question.Answers.contains("Yes") && question.Answers.contains("No")) << title;
+      EXPECT_TRUE(question.HasAnswer("Yes") && question.HasAnswer("No")) << title;
     }
   }
   for (const auto& [id, group] : Table<CharacterQuestionDataBlueprint>()) {

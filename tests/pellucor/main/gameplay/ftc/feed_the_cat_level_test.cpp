@@ -309,5 +309,25 @@ TEST_F(FeedTheCatLevelTest, AQuizResultThatCannotBeMadeStillEndsTheLevel) {
   EXPECT_TRUE(Logged(platform::LogKind::Error, "The question result could not be shown"));
 }
 
+// The answers show in the table's order, not sorted by their keys.
+TEST_F(FeedTheCatLevelTest, AQuizListsItsAnswersInTheTablesOrder) {
+  WriteTable("QuestionData",
+             "GroupId,ScoreToResult,Title,Answers\n"
+             "quiz_cat_basics,\"0:None,1:All\",Only question,\"Zebra:false,Apple:true,Mango:false\"\n");
+  ASSERT_TRUE(StartAtLevel(4));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<QuestionPopupPresenter> quiz = WaitOpen<QuestionPopupPresenter>();
+  ASSERT_NE(quiz, nullptr);
+  QuestionListAdapter& list = *quiz->View()->questionListAdapter;
+  std::vector<std::string> shown;
+  ASSERT_TRUE(RunUntil([&] {
+    shown.clear();
+    for (const auto& item : list.GetListPresenter()) shown.push_back(item->View()->text->GetText());
+    return shown.size() == 3 && !shown.back().empty();
+  }));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Zebra", "Apple", "Mango"}));
+}
+
 }  // namespace
 }  // namespace pellucor::testing
