@@ -294,6 +294,26 @@ TEST_F(ColoringFlowTest, UndoWhileTheCompleteButtonShowsWithdrawsItAndAsksForThe
   EXPECT_EQ(Part(0).RequiredPoints.size(), Part(0).PaintingRegion->LocalRequiredPoints.size());
 }
 
+// An undo while the picker waits for its first colour asks again; the next
+// tap answers the new request: the colour is chosen and the brush paints.
+TEST_F(ColoringFlowTest, UndoBeforeAColourIsPickedLeavesThePickerAnsweringTheNewRequest) {
+  Enter();
+  TapToStart();
+  TraceAll();
+  Frame();
+  ASSERT_TRUE(Page()->BtnColors()[0]->GetGameObject().ActiveSelf());
+  Resolve<platform::SignalBus>()->Fire(UndoSignal{});
+  Frames(2);
+  auto painting = State<GamePaintingState>();
+  ASSERT_EQ(painting->CurrentPartIdx(), 0);
+  PickColor(1);
+  ASSERT_TRUE(painting->SelectedColor().has_value());
+  EXPECT_EQ(painting->SelectedColor()->b, 1.0F);
+  EXPECT_EQ(TheBrush().baseRenderer->GetColor().b, 1.0F);
+  for (ButtonColor* button : Page()->BtnColors()) EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(UnhandledErrors().empty()) << (UnhandledErrors().empty() ? "" : UnhandledErrors().front());
+}
+
 // Leaving painting (a gallery picture chosen meanwhile) takes the page's
 // complete button and colour buttons away: a later tap changes nothing.
 TEST_F(ColoringFlowTest, LeavingPaintingWithdrawsThePagesOpenRequests) {
