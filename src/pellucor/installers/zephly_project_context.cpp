@@ -23,6 +23,7 @@
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/models/user_data/game_local_data.h"
+#include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
@@ -65,6 +66,7 @@ void ZephlyProjectContext::InstallBindings() {
       .AsCached()
       .NonLazy();
   Install<halvane::HalvaneInstaller>();
+  container.Bind<platform::IInitializable>().To<UnadoptedCatNotificationName>().AsCached();
   // The first-time tutorial with the template's overlay: the steps of the
   // tutorial table show on the screens the table names.
   Install<halvane::HalvaneFTUEInstaller>(LoadOverlayTemplate(halvane::HalvaneFTUEInstaller::kOverlayKey));

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "halvane/notification/i_notification_service.h"
 #include "halvane/notification/notification_mapping_helper.h"
@@ -68,32 +69,47 @@ TEST_F(MobileNotificationHandlerTest, TheCurrentCatsNameReplacesTheTokensAndTheR
   EXPECT_EQ(notifications->setUps, 1);
 }
 
-// A later start, with the cat adopted on an earlier one: the reminders the
-// game leaves scheduled once the main scene is in name the cat.
-class RemindersAtStartTest : public testing::StoryWorld {};
+// The reminders left scheduled once the main scene is in: on a later start
+// they name the cat adopted earlier; on a first start, before adoption,
+// they speak of the kitten to come and never name the app.
+class RemindersAtStartTest : public testing::StoryWorld {
+ protected:
+  RemindersAtStartTest() { platform::NotificationCentre::Instance().Reset(); }
+  ~RemindersAtStartTest() override { platform::NotificationCentre::Instance().Reset(); }
 
-TEST_F(RemindersAtStartTest, TheMainScenesSetUpNamesTheAdoptedCat) {
-  platform::NotificationCentre::Instance().Reset();
-  using namespace std::chrono;
-  clock->SetUtc(sys_days{year{2026} / March / 2} + hours(10));
+  // Boots at 10:00, inside the reminders' hours, and plays a second of the
+  // main scene once a reminder is scheduled.
+  const std::vector<platform::ScheduledNotification>& StartAndCollect() {
+    using namespace std::chrono;
+    clock->SetUtc(sys_days{year{2026} / March / 2} + hours(10));
+    BootGame();
+    const auto& scheduled = platform::NotificationCentre::Instance().Scheduled();
+    EXPECT_TRUE(LoadToMain());
+    EXPECT_TRUE(Play([&] { return !scheduled.empty(); }, 5));
+    PlayFor(1);
+    return scheduled;
+  }
+};
+
+TEST_F(RemindersAtStartTest, ALaterStartNamesTheAdoptedCat) {
   StoreRecord("HalvaneUserLevelData", R"({"CurrentLevel":3})");
   StoreRecord("CatLocalData",
               R"({"CharacterIdToCatData":{"Mochi":{"Id":"Mochi","FamilyData":{"Id":2,"Name":"Luna"},)"
               R"("CatStat":{"Months":6,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
-  BootGame();
-  ASSERT_TRUE(LoadToMain());
-  const auto& scheduled = platform::NotificationCentre::Instance().Scheduled();
-  ASSERT_TRUE(Play([&] {
-    return Resolve<halvane::NotificationMappingHelper>()->ReplacementCustoms.contains("user_name") &&
-           !scheduled.empty();
-  }, 5));
-  Play([] { return false; }, 1);
+  const auto& scheduled = StartAndCollect();
   ASSERT_FALSE(scheduled.empty());
   for (const platform::ScheduledNotification& reminder : scheduled) {
     EXPECT_NE(reminder.notification.text.find("Mochi"), std::string::npos) << reminder.notification.text;
+  }
+}
+
+TEST_F(RemindersAtStartTest, AFirstStartSpeaksOfTheKittenToComeNotOfTheApp) {
+  const auto& scheduled = StartAndCollect();
+  ASSERT_FALSE(scheduled.empty());
+  for (const platform::ScheduledNotification& reminder : scheduled) {
+    EXPECT_EQ(reminder.notification.text.rfind("Your kitten ", 0), 0U) << reminder.notification.text;
     EXPECT_EQ(reminder.notification.text.find("Zephly"), std::string::npos) << reminder.notification.text;
   }
-  platform::NotificationCentre::Instance().Reset();
 }
 
 }  // namespace
