@@ -22,6 +22,8 @@
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/support/ftc_world.h"
+#include "halvane/models/controllers/halvane_setting_data_controller.h"
+#include "platform/audio/audio_source.h"
 
 namespace pellucor::testing {
 namespace {
@@ -72,6 +74,35 @@ TEST_F(FeedTheCatLevelTest, AFoodHeldInTheBowlFeedsTheCatAndTheLevelPassesOnce) 
   EXPECT_EQ(CurrentLevel(), 3);
   EXPECT_EQ(Months(), months + MonthToAdd());
   EXPECT_EQ(std::count(gameStateRequests.begin(), gameStateRequests.end(), "EvaluateNextGameState"), 1);
+}
+
+// A food held over the bowl pours with a sound that follows the player's
+// sound setting; it stops when the food leaves the bowl.
+TEST_F(FeedTheCatLevelTest, AFoodOverTheBowlPoursWithASoundUnderTheSoundSetting) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  auto settings = Resolve<halvane::HalvaneSettingDataController>();
+  platform::AudioSource* found = nullptr;
+  for (platform::Transform* child : Named("Bowl").GetTransform().Children()) {
+    if (child->GetGameObject().Name() == "FishPourSound") found = child->GetGameObject().GetComponent<platform::AudioSource>();
+  }
+  ASSERT_NE(found, nullptr);
+  platform::AudioSource& pour = *found;
+  EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
+  const glm::vec2 from = ScreenOf(Named("Fish"));
+  CarryToBowl("Fish");
+  ASSERT_TRUE(RunUntil([&] { return pour.IsPlaying(); }));
+  EXPECT_FALSE(pour.Mute());
+  EXPECT_TRUE(pour.Loop());
+  settings->SetSoundOnOff();
+  Frame();
+  EXPECT_TRUE(pour.Mute()) << "the sound setting is off";
+  MoveTo(from);
+  Frame(2);
+  EXPECT_FALSE(pour.IsPlaying());
+  EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
+  Lift(from);
+  settings->SetSoundOnOff();
 }
 
 TEST_F(FeedTheCatLevelTest, TheBowlFillsByAHundredthPerPhysicsStepAndTheHundredAndFirstStartsAMealOfAHundred) {
