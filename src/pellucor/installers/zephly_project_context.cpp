@@ -16,6 +16,7 @@
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/currency/currency_flying_animation.h"
 #include "pellucor/main/ui/diy_ui_assets.h"
 #include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/main/ui/ftc_ui_assets.h"
@@ -66,6 +67,8 @@ void ZephlyProjectContext::InstallBindings() {
       .AsCached()
       .NonLazy();
   Install<halvane::HalvaneInstaller>();
+  // The inventory's flying coins land on the counters the game shows.
+  container.Bind<halvane::ICurrencyFlyingAnimation>().To<CurrencyFlyingAnimation>().AsSingle();
   container.Bind<platform::IInitializable>().To<UnadoptedCatNotificationName>().AsCached();
   // The first-time tutorial with the template's overlay: the steps of the
   // tutorial table show on the screens the table names.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/blueprints/halvane_currency_blueprint.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "pellucor/blueprints/feature_unlock_data_blueprint.h"
 #include "pellucor/extensions/static_value/static_value.h"
@@ -51,6 +52,21 @@ halvane::HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::str
   onOff.onObjects = &vt::TextIn(button.GetGameObject(), "On", {0, 0}, {1, 1}, name + " on").GetGameObject();
   onOff.offObjects = &vt::TextIn(button.GetGameObject(), "Off", {0, 0}, {1, 1}, name + " off").GetGameObject();
   return onOff;
+}
+
+// A flying currency icon showing the picture `iconKey` (when the catalog has it).
+platform::GameObject& FlyingIcon(const std::string& key, const std::string& iconKey) {
+  platform::GameObject& root = SharedPicture(key);
+  vt::RectOf(root).SetSizeDelta({72, 72});
+  platform::AssetSystem* assets = platform::AssetSystem::Current();
+  if (assets && !iconKey.empty() && assets->IsKnownKey(iconKey)) {
+    const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(iconKey);
+    if (const platform::Sprite* sprite = load.WaitForCompletion()) {
+      // Shares the load, so the picture stays while the template shows it.
+      root.GetComponent<platform::Image>()->SetSprite(std::shared_ptr<const platform::Sprite>(load.Operation(), sprite));
+    }
+  }
+  return root;
 }
 
 platform::GameObject& BuildSettingPopup() {
@@ -131,6 +147,16 @@ void RegisterSharedUIAssets(platform::AssetSystem& assets) {
   if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedSharedTable<halvane::HalvaneItemBlueprint>()) {
     for (const auto& [id, row] : *items) {
       if (row.Category == ShopCategoryId::CatSkin) RegisterSprite(assets, std::string(CatPortraitPresenter::AvatarPrefix) + id);
+    }
+  }
+  // One flying icon of each currency, showing the currency's icon.
+  if (std::optional<halvane::HalvaneCurrencyBlueprint> currencies =
+          ReadShippedSharedTable<halvane::HalvaneCurrencyBlueprint>()) {
+    for (const auto& [id, row] : *currencies) {
+      const std::string key = row.FlyingObject;
+      const std::string icon = row.IconAddressable;
+      if (key.empty()) continue;
+      RegisterSharedUiOnce(assets, key, [key, icon]() -> platform::GameObject& { return FlyingIcon(key, icon); });
     }
   }
 }

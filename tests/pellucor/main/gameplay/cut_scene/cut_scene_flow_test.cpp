@@ -7,6 +7,8 @@
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/ui/halvane_currency_view.h"
+#include "platform/ui/image.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/cut_scene/states/cutscene_states.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
@@ -132,6 +134,37 @@ TEST_F(CutSceneFlowTest, LevelThreeFromTheHubThroughTheChoiceAndTheEndingToTheNe
   PlayFor(3);
   EXPECT_FALSE(platform::CanvasGroup::EffectiveBlocksRaycasts(ending->View()->nextButton->GetGameObject()));
   EXPECT_EQ(platform::LogConsole::Instance().Unhandled(), std::vector<std::string>{});
+}
+
+// The ending's coins fly from Next to the screen's coin counter: the
+// balance changes at once, the counter counts up once they have landed.
+TEST_F(CutSceneFlowTest, TheEndingsCoinsFlyToTheCounterBeforeItCountsThem) {
+  auto coins = Resolve<halvane::HalvaneInventoryDataController>();
+  auto choice = PlayToChoice();
+  ASSERT_TRUE(choice);
+  Slot(*choice, 0).goodButton->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(30));
+  auto ending = PlayUntilOpen<EndCutSceneScreenPresenter>(10);
+  ASSERT_TRUE(ending);
+  halvane::HalvaneCurrencyView& counter = *ending->View()->currencyView;
+  const int before = coins->GetCurrencyValue();
+  PlayFor(1);
+  const std::string shownBefore = counter.currencyValueText->GetText();
+  ending->View()->nextButton->OnPointerClick({});
+  EXPECT_EQ(coins->GetCurrencyValue(), before + 50);
+  const auto flying = [&] {
+    int count = 0;
+    for (const platform::Image* image : engine.scenes.FindObjectsOfType<platform::Image>()) {
+      if (image->GetGameObject().Name().rfind("fly_coin", 0) == 0 && image->GetGameObject().ActiveInHierarchy()) ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(Play([&] { return flying() > 0; }, 1));
+  EXPECT_GE(flying(), 6);
+  EXPECT_LE(flying(), 9);
+  EXPECT_EQ(counter.currencyValueText->GetText(), shownBefore) << "counted only once the coins have landed";
+  ASSERT_TRUE(Play([&] { return counter.currencyValueText->GetText() == std::to_string(before + 50); }, 5));
+  EXPECT_TRUE(Play([&] { return flying() == 0; }, 3)) << "the icons go back to their pool";
 }
 
 // A skip doubles the game's speed until the start timeline's choice; a skip
