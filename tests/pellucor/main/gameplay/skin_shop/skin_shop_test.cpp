@@ -77,6 +77,29 @@ TEST_F(SkinShopTest, TheShopOpensOnTheSkinInUseAndEveryPagePreviewsItsSkin) {
   EXPECT_TRUE(view.prevButton->Interactable());
 }
 
+// The upgrade effect (and its sound) greet a preview on the shop's cat, not
+// a skin shown while the shop is closed (a suggestion or a daily reward).
+TEST_F(SkinShopTest, OnlyPreviewsInTheShopComeWithTheUpgradeEffect) {
+  const auto upgradeEffects = [this] {
+    int effects = 0;
+    for (platform::Transform* t : engine.scenes.FindObjectsOfType<platform::Transform>()) {
+      if (t->GetGameObject().Name().rfind("LevelupCylinderYellow", 0) == 0) ++effects;
+    }
+    return effects;
+  };
+  ASSERT_TRUE(StartAtLevel(3, 24));
+  Frame(5);
+  ASSERT_FALSE(engine.scenes.FindFirstObjectOfType<SkinShopView>(true)->GetGameObject().ActiveInHierarchy());
+  InScene<platform::SignalBus>()->Fire(ShowSkinSignal{"skin_default"});
+  Frame(3);
+  EXPECT_EQ(upgradeEffects(), 0) << "outside the shop";
+
+  InScene<platform::SignalBus>()->Fire(ChangeGameStateSignal{typeid(SkinShopState)});
+  ASSERT_NE(WaitOpen<SkinShopScreenPresenter>(), nullptr);
+  Frame(3);
+  EXPECT_GE(upgradeEffects(), 1) << "the shop's first preview";
+}
+
 TEST_F(SkinShopTest, BuyingWithExactlyThePriceSelectsTheSkinAndAnnouncesItsPortrait) {
   std::shared_ptr<SkinShopScreenPresenter> shop = OpenShop();
   const int tabby = IndexOf(*shop, "skin_tabby");
