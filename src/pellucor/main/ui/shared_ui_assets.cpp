@@ -21,6 +21,7 @@
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/dropdown.h"
 
 namespace pellucor {
 
@@ -75,12 +76,18 @@ platform::GameObject& BuildSettingPopup() {
   platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
   panel.AddComponent<platform::Image>();
   vt::TextIn(panel, "Title", {0.05F, 0.85F}, {0.95F, 0.98F}, "Settings");
-  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.62F}, {0.9F, 0.78F});
-  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.44F}, {0.9F, 0.6F});
-  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.26F}, {0.9F, 0.42F});
-  view.prevButton = &vt::ButtonIn(panel, "PrevButton", {0.05F, 0.1F}, {0.25F, 0.22F}, "<");
-  view.levelText = &vt::TextIn(panel, "LevelText", {0.3F, 0.1F}, {0.7F, 0.22F});
-  view.nextButton = &vt::ButtonIn(panel, "NextButton", {0.75F, 0.1F}, {0.95F, 0.22F}, ">");
+  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.68F}, {0.9F, 0.82F});
+  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.52F}, {0.9F, 0.66F});
+  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.36F}, {0.9F, 0.5F});
+  vt::TextIn(panel, "LanguageTitle", {0.1F, 0.2F}, {0.4F, 0.34F}, "Language");
+  platform::GameObject& language = vt::Area(panel, "LanguageDropdown", {0.42F, 0.2F}, {0.9F, 0.34F});
+  language.AddComponent<platform::Image>();
+  auto& dropdown = language.AddComponent<platform::Dropdown>();
+  vt::TextIn(language, "Label", {0, 0}, {1, 1});
+  view.languageDropdown = &dropdown;
+  view.prevButton = &vt::ButtonIn(panel, "PrevButton", {0.05F, 0.04F}, {0.25F, 0.16F}, "<");
+  view.levelText = &vt::TextIn(panel, "LevelText", {0.3F, 0.04F}, {0.7F, 0.16F});
+  view.nextButton = &vt::ButtonIn(panel, "NextButton", {0.75F, 0.04F}, {0.95F, 0.16F}, ">");
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.85F, 0.88F}, {0.98F, 0.99F}, "X");
   return root;
 }
