@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "frontend/window/viewport.h"
 
@@ -16,6 +17,8 @@ struct SDL_Renderer;
 namespace platform {
 class Camera;
 class MeshRenderer;
+class Renderer;
+class WorldText;
 class SceneManager;
 class SpriteRenderer;
 }  // namespace platform
@@ -30,11 +33,16 @@ class WorldPainter {
   WorldPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextRenderer& texts)
       : renderer_(renderer), quads_(quads), texts_(texts) {}
 
+  // Every enabled camera that draws on the screen (not into a texture).
   void Draw(const platform::SceneManager& scenes, const Viewport& viewport);
+  // What `camera` shows, into the current render target as `viewport` maps it.
+  void DrawThrough(const platform::Camera& camera, const platform::SceneManager& scenes, const Viewport& viewport);
   // Feeds `mix` with everything Draw would show, so a change is seen.
   void AddToSignature(const platform::SceneManager& scenes, const std::function<void(std::uint64_t)>& mix) const;
 
  private:
+  void DrawCamera(const platform::Camera& camera, const std::vector<platform::Renderer*>& renderers,
+                  const std::vector<platform::WorldText*>& texts, const Viewport& viewport);
   void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite, const Viewport& viewport);
   void DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& mesh, const Viewport& viewport);
 
