@@ -99,11 +99,20 @@ std::string SpriteName(const platform::Image& image) {
   return sprite ? sprite->Name() : std::string();
 }
 
+// True when `object` lies under another click handler below `button` (an
+// open dropdown's items under the dropdown): its texts are that one's.
+bool UnderAnotherClicker(const platform::GameObject& object, const platform::GameObject& button) {
+  for (const platform::Transform* at = &object.GetTransform(); at && at != &button.GetTransform(); at = at->Parent()) {
+    if (EnabledComponent<platform::IPointerClickHandler>(at->GetGameObject())) return true;
+  }
+  return false;
+}
+
 // What a button says: its texts, else its picture, else its object's name.
 std::string ButtonLabel(const platform::GameObject& button) {
   std::string label;
   for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
-    if (!text->IsActiveAndEnabled()) continue;
+    if (!text->IsActiveAndEnabled() || UnderAnotherClicker(text->GetGameObject(), button)) continue;
     const std::string line = OneLine(text->GetText());
     if (line.empty()) continue;
     if (!label.empty()) label += ' ';

@@ -4,11 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_fixture.h"
@@ -103,6 +105,28 @@ TEST_F(ScreenReportTest, AButtonCoveredAtItsCentreIsNotOfferedAndAFieldShowsWhat
   field.Type("bob");
   report = BuildScreenReport(ui.scenes, nullptr);
   EXPECT_EQ(report.Format(), "== Untitled ==\nNameScreen\n  field \"bob\" placeholder \"Milo\" [typing]\n");
+}
+
+// An open dropdown: its caption is its own button, each option of the list
+// a button of its own that a tap reaches.
+TEST_F(ScreenReportTest, AnOpenDropdownListsItsCaptionAndEachOptionAsButtons) {
+  platform::GameObject& screen = Screen("SettingPopupView");
+  platform::GameObject& language = UiFixture::MakeImage("LanguageDropdown", screen.GetTransform(), 300, 600, 400, 100).GetGameObject();
+  auto& dropdown = language.AddComponent<platform::Dropdown>();
+  ScreenLabel(language.GetTransform(), "Label", 0, 0, "");
+  dropdown.SetItemHeight(100);
+  dropdown.AddOptions(std::vector<std::string>{"English", "Francais"});
+  dropdown.OnPointerClick({});
+
+  const ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
+  EXPECT_EQ(report.Format(),
+            "== Untitled ==\n"
+            "SettingPopupView\n"
+            "  [1] English\n"
+            "  [2] English\n"
+            "  [3] Francais\n");
+  ASSERT_NE(report.Button(3), nullptr);
+  EXPECT_EQ(report.Button(3)->tapPoint, glm::vec2(500, 450));
 }
 
 TEST(CaptionFromNameTest, ObjectNamesReadAsCaptions) {
