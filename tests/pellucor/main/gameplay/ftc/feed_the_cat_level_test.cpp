@@ -22,6 +22,8 @@
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/support/ftc_world.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "halvane/models/controllers/halvane_setting_data_controller.h"
 #include "platform/audio/audio_source.h"
 
@@ -193,10 +195,51 @@ TEST_F(FeedTheCatLevelTest, PastTheLastRowTheLastRowServes) {
   EXPECT_NE(WaitOpen<YesOrNoQuestionPopupPresenter>(), nullptr);
 }
 
-TEST_F(FeedTheCatLevelTest, TheFoodPacksEndlessMealFillsTheCatExactlyToTheLevelsMaximum) {
+// Rewarded ads that are always ready; a shown one earns its reward or not.
+class FoodPackAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return false; }
+  void ShowInterstitialAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) override { return true; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
+                      std::function<void()> onFailed) override {
+    shown.push_back(place);
+    if (earns && onCompleted) onCompleted();
+    if (!earns && onFailed) onFailed();
+  }
+  bool IsAdsInitialized() override { return true; }
+  bool earns = true;
+  std::vector<std::string> shown;
+};
+
+// The free food pack, through its button: the ad's reward is an endless
+// meal that fills the cat exactly to the level's maximum; a failed ad shows
+// the notice and feeds nothing.
+TEST_F(FeedTheCatLevelTest, TheFreeFoodPacksAdFeedsTheCatToTheMaximumAndAFailedAdShowsTheNotice) {
+  auto packAds = std::make_shared<FoodPackAds>();
+  arrangeProject = [packAds](platform::DiContainer& c) {
+    c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(packAds, packAds.get()));
+  };
   ASSERT_TRUE(StartAtLevel(2));
   ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
-  BowItemController::Instance()->SpawnItem(nullptr, std::numeric_limits<float>::infinity());
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = FeedScreen();
+  ASSERT_NE(screen, nullptr);
+  platform::Button& pack = *screen->View()->GetUIFoodPanelView()->buyFoodPackButton;
+
+  packAds->earns = false;
+  Tap(pack);
+  ASSERT_NE(WaitOpen<NotificationPopupPresenter>(), nullptr);
+  EXPECT_EQ(WaitOpen<NotificationPopupPresenter>()->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_EQ(FtcState(), "FtcFeedState") << "nothing eaten";
+  WaitOpen<NotificationPopupPresenter>()->View()->btnCancel->OnPointerClick({});
+  ASSERT_NE(WaitOpen<FeedTheCatScreenPresenter>(), nullptr);
+
+  packAds->earns = true;
+  Tap(pack);
+  EXPECT_EQ(packAds->shown, (std::vector<std::string>{"Buy_Food_Pack", "Buy_Food_Pack"}));
   ASSERT_TRUE(RunUntilFtc("FtcEndState"));
   EXPECT_FLOAT_EQ(Hunger(), 50.0F);
 }
