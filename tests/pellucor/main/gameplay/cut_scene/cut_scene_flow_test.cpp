@@ -19,6 +19,7 @@
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "pellucor/support/story_world.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "corbelin_services/ads/ad_signals.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/systems/dialog/dialog_animator.h"
@@ -230,14 +231,18 @@ TEST_F(CutSceneFlowTest, QuittingBeforeTheChoiceLetsTheNextPlayStartTheCutScene)
 }
 
 // A rewarded-ad network whose ads are always ready and end only when the
-// test closes them, with or without the reward.
+// test closes them, with or without the reward; its interstitials are
+// always ready and closed at once (reported on `bus`).
 class ReplayHeldAds final : public corbelin::IAdServices {
  public:
   void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
   void HideBannedAd() override {}
   void DestroyBannerAd() override {}
-  bool IsInterstitialAdReady(const std::string&) override { return false; }
-  void ShowInterstitialAd(const std::string&) override {}
+  bool IsInterstitialAdReady(const std::string&) override { return true; }
+  void ShowInterstitialAd(const std::string& place) override {
+    interstitials.push_back(place);
+    if (auto events = bus.lock()) events->Fire(corbelin::InterstitialAdClosedSignal(place));
+  }
   bool IsRewardedAdReady(const std::string&) override { return true; }
   void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                       std::function<void()> onFailed) override {
@@ -253,16 +258,22 @@ class ReplayHeldAds final : public corbelin::IAdServices {
     if (!earned && onFailed) onFailed();
   }
   std::vector<std::string> shown;
+  std::vector<std::string> interstitials;
   std::function<void()> completed;
   std::function<void()> failed;
+  std::weak_ptr<platform::SignalBus> bus;
 };
 
-class ReplayAdTest : public CutSceneFlowTest {
+class CutSceneAdsTest : public CutSceneFlowTest {
  protected:
   void Arrange() override {
     arrangeProject = [this](platform::DiContainer& c) {
       c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(ads, ads.get()));
     };
+  }
+  void SetUp() override {
+    CutSceneFlowTest::SetUp();
+    ads->bus = Resolve<platform::SignalBus>();
   }
   // From the hub through the Good branch to the replay offer, then a tap on
   // Replay while the offer still shows its first "5".
@@ -284,7 +295,7 @@ class ReplayAdTest : public CutSceneFlowTest {
 // does not open behind the ad, and the ad's reward sets the level back and
 // plays the same cut scene from its start; its second ending passes the
 // level again.
-TEST_F(ReplayAdTest, AReplayInTheFirstSecondStopsTheCountdownAndRestartsTheCutScene) {
+TEST_F(CutSceneAdsTest, AReplayInTheFirstSecondStopsTheCountdownAndRestartsTheCutScene) {
   auto replay = TapReplayInTheFirstSecond();
   ASSERT_TRUE(replay);
   auto levels = Resolve<halvane::HalvaneLevelDataController>();
@@ -312,7 +323,7 @@ TEST_F(ReplayAdTest, AReplayInTheFirstSecondStopsTheCountdownAndRestartsTheCutSc
 // A replay ad that fails in the first second: its notice stays up with the
 // countdown stopped; once it is closed the player declines and the ending
 // opens.
-TEST_F(ReplayAdTest, AFailedReplayAdInTheFirstSecondLeavesTheCountdownStopped) {
+TEST_F(CutSceneAdsTest, AFailedReplayAdInTheFirstSecondLeavesTheCountdownStopped) {
   auto replay = TapReplayInTheFirstSecond();
   ASSERT_TRUE(replay);
   ads->Close(false);
@@ -331,6 +342,58 @@ TEST_F(ReplayAdTest, AFailedReplayAdInTheFirstSecondLeavesTheCountdownStopped) {
   EXPECT_TRUE(Open<ReplayScreenPresenter>()) << "a stopped countdown is not resumed";
   replay->View()->nothanksBtn->OnPointerClick({});
   EXPECT_TRUE(PlayUntilOpen<EndCutSceneScreenPresenter>(2));
+}
+
+// A branch that asks for an ad plays only once the ad has paid; one that
+// does not plays at once.
+TEST_F(CutSceneAdsTest, ABranchThatNeedsAnAdPlaysOnlyAfterTheAd) {
+  auto choice = PlayToChoice();
+  ASSERT_TRUE(choice);
+  ASSERT_TRUE(Play([&] { return CutSceneModeState() == "PlaySelectionCutsceneState"; }, 2));
+  halvane::HalvaneAdsButton& hybrid = *Slot(*choice, 2).hybridButton;
+  ASSERT_TRUE(Play([&] { return hybrid.Interactable(); }, 1));
+  hybrid.OnPointerClick({});
+  EXPECT_EQ(ads->shown, std::vector<std::string>{"Select_CutScene"});
+  PlayFor(2);
+  EXPECT_EQ(CutSceneModeState(), "PlaySelectionCutsceneState") << "nothing plays during the ad";
+  EXPECT_EQ(View().CurrentCutsceneHolder()->SubSelectableCutscene().size(), 3u) << "still the start's choice";
+  ads->Close(true);
+  ASSERT_TRUE(PlayUntilOpen<PlayCutSceneScreenPresenter>(2));
+  EXPECT_EQ(View().CurrentCutsceneHolder(), View().SubSelectableCutscene()[2]) << "the hybrid branch";
+  ASSERT_TRUE(Play([&] { return CutSceneModeState() == "HybridEndCutsceneState"; }, 30));
+}
+
+// Quitting the cut scene asks for the forced interstitial "Quit_CutScene"
+// whether the player confirms or cancels; only confirming goes home.
+TEST_F(CutSceneAdsTest, BothAnswersToTheQuitNoticeAskForTheForcedInterstitial) {
+  auto home = PlayUntilOpen<HomeScreenPresenter>();
+  ASSERT_TRUE(home);
+  home->OnClickPlay();
+  auto play = PlayUntilOpen<PlayCutSceneScreenPresenter>();
+  ASSERT_TRUE(play);
+  const auto quitNotice = [&] {
+    std::shared_ptr<NotificationPopupPresenter> notice;
+    Play([&] {
+      notice = std::dynamic_pointer_cast<NotificationPopupPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen());
+      return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+    }, 2);
+    PlayFor(1);  // its entrance over, it takes taps
+    return notice;
+  };
+  play->View()->homeButton->OnPointerClick({});
+  auto notice = quitNotice();
+  ASSERT_TRUE(notice);
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<PlayCutSceneScreenPresenter>(2)) << "cancelled: the cut scene goes on";
+  EXPECT_EQ(ads->interstitials, std::vector<std::string>{"Quit_CutScene"});
+  EXPECT_EQ(MainState(), "CutSceneState");
+
+  play->View()->homeButton->OnPointerClick({});
+  notice = quitNotice();
+  ASSERT_TRUE(notice);
+  notice->View()->btnOk->OnPointerClick({});
+  ASSERT_TRUE(Play([&] { return MainState() == "HomeState"; }, 10));
+  EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"Quit_CutScene", "Quit_CutScene"}));
 }
 
 // The start's first line names the cat in its bubble, typed on the overlay.
