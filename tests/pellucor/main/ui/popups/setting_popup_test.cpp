@@ -18,16 +18,16 @@
 namespace pellucor {
 namespace {
 
-const platform::Locale kEnglish{"en-EN", "English"};
-const platform::Locale kFrench{"fr-FR", "Francais"};
+const platform::Locale kSettingsEnglish{"en-EN", "English"};
+const platform::Locale kSettingsFrench{"fr-FR", "Francais"};
 
 class SettingPopupTest : public testing::WidgetWorld {
  protected:
   SettingPopupTest() {
-    platform::Localization::SetAvailableLocales({kEnglish, kFrench});
+    platform::Localization::SetAvailableLocales({kSettingsEnglish, kSettingsFrench});
     BootWidgets();
     localization = Resolve<LocalizationSystem>();
-    localization->SetCurrentLocale(kEnglish);
+    localization->SetCurrentLocale(kSettingsEnglish);
   }
   ~SettingPopupTest() override { platform::Localization::Reset(); }
 
@@ -66,7 +66,7 @@ TEST_F(SettingPopupTest, TheLanguageListOffersTheShippedLocalesAndAPickIsTheGame
   TapItem(languages, 1);
   ASSERT_TRUE(localization->CurrentLocale());
   EXPECT_EQ(localization->CurrentLocale()->Code, "fr-FR");
-  EXPECT_EQ(platform::Localization::SelectedLocale(), kFrench);
+  EXPECT_EQ(platform::Localization::SelectedLocale(), kSettingsFrench);
   EXPECT_EQ(Resolve<LocalizationLocalData>()->CurrentLocale, "fr-FR") << "stored for the next start";
   EXPECT_FALSE(languages.IsExpanded());
 

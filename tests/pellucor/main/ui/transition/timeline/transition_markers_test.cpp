@@ -20,10 +20,10 @@
 namespace pellucor {
 namespace {
 
-constexpr const char* kTextShown = "Show Transition: pellucor::TextTransitionPresenter";
-constexpr const char* kTextHidden = "Hide Transition: pellucor::TextTransitionPresenter";
-constexpr const char* kTitleShown = "Show Transition: pellucor::TitleTransitionPresenter";
-constexpr const char* kTitleHidden = "Hide Transition: pellucor::TitleTransitionPresenter";
+constexpr const char* kMarkerTextShown = "Show Transition: pellucor::TextTransitionPresenter";
+constexpr const char* kMarkerTextHidden = "Hide Transition: pellucor::TextTransitionPresenter";
+constexpr const char* kMarkerTitleShown = "Show Transition: pellucor::TitleTransitionPresenter";
+constexpr const char* kMarkerTitleHidden = "Hide Transition: pellucor::TitleTransitionPresenter";
 
 // A notification of another kind on the same track.
 class SoundCueMarker : public platform::Marker, public platform::INotification {
@@ -76,8 +76,8 @@ TEST_F(TransitionMarkersTest, AShowMarkerReplacesTheTitleCurtainWithTheMarkersTe
   Await(manager->ShowTransition<TitleTransitionPresenter>());
   journal.clear();
   Play({Show(0.1, "Chapter 1", "The garden")}, 1.0);
-  ASSERT_TRUE(RunUntil([&] { return !journal.empty() && journal.back() == kTextShown; }));
-  EXPECT_EQ(journal, (std::vector<std::string>{kTitleHidden, kTextShown}));
+  ASSERT_TRUE(RunUntil([&] { return !journal.empty() && journal.back() == kMarkerTextShown; }));
+  EXPECT_EQ(journal, (std::vector<std::string>{kMarkerTitleHidden, kMarkerTextShown}));
   const auto curtain = TextCurtain();
   ASSERT_TRUE(curtain);
   const TextTransitionView& view = *curtain->View();
@@ -88,7 +88,7 @@ TEST_F(TransitionMarkersTest, AShowMarkerReplacesTheTitleCurtainWithTheMarkersTe
 TEST_F(TransitionMarkersTest, ASecondShowMarkerPlaysTheCurtainOutAndInWithItsOwnTexts) {
   Play({Show(0.1, "Chapter 1", "The garden"), Show(1.5, "Chapter 2", "The attic")}, 3.0);
   ASSERT_TRUE(RunUntil([&] { return journal.size() == 3; }));
-  EXPECT_EQ(journal, (std::vector<std::string>{kTextShown, kTextHidden, kTextShown}));
+  EXPECT_EQ(journal, (std::vector<std::string>{kMarkerTextShown, kMarkerTextHidden, kMarkerTextShown}));
   const auto curtain = TextCurtain();
   ASSERT_TRUE(curtain);
   EXPECT_EQ(curtain->View()->Title()->GetText(), "Chapter 2");
@@ -100,7 +100,7 @@ TEST_F(TransitionMarkersTest, AHideMarkerHidesTheCurtainAndDoesNothingWithoutOne
         Show(0.5, "Chapter 1", "The garden"), std::make_shared<HideTransitionMaker>(2.0)},
        3.0);
   ASSERT_TRUE(RunUntil([&] { return journal.size() == 2; }));
-  EXPECT_EQ(journal, (std::vector<std::string>{kTextShown, kTextHidden}))
+  EXPECT_EQ(journal, (std::vector<std::string>{kMarkerTextShown, kMarkerTextHidden}))
       << "the first hide and the other kind of marker did nothing";
   EXPECT_EQ(manager->CurrentTransition(), nullptr);
   ExpectNothingUnseen();
