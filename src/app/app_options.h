@@ -15,6 +15,7 @@ struct AppOptions {
   bool simulatedSdks = false;        // third-party services over simulated SDKs that serve
   bool terminal = false;             // play in the terminal even where a window could open
   std::optional<std::uint64_t> seed; // seeds the random sources (and a scripted play's clock)
+  bool verbose = false;             // the log on standard error too
   bool help = false;
 };
 

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/console_output.h"
 #include "app/game_status.h"
 #include "app/zephly_boot.h"
 #include "frontend/terminal/terminal_front_end.h"
@@ -107,6 +108,9 @@ class GameStateReport {
 int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
+  const std::filesystem::path dataFolder = platform::PrepareDataFolder(
+      options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir) : std::nullopt);
+  RouteLog(dataFolder, options.verbose);
 
   // The front end is chosen before the engine is made: a scripted play runs
   // the engine on a clock that moves with the frames it steps.
@@ -136,9 +140,7 @@ int RunGame(const AppOptions& options) {
     platform::LogConsole::Instance().Info("Scene: " + scene->Name());
     if (options.untilScene && scene->Name() == *options.untilScene) reachedUntilScene = true;
   });
-  std::shared_ptr<platform::PreferenceStore> prefs =
-      platform::OpenPreferenceStore(platform::PrepareDataFolder(options.dataDir ? std::optional<std::filesystem::path>(*options.dataDir)
-                                                       : std::nullopt));
+  std::shared_ptr<platform::PreferenceStore> prefs = platform::OpenPreferenceStore(dataFolder);
 
   std::unique_ptr<pellucor::GameBoot> game =
       BootZephly(engine, prefs, pellucor::GameBootOptions{options.noAppOpenWait, options.simulatedSdks});

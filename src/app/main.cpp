@@ -2,7 +2,6 @@
 #include <exception>
 
 #include "app/app_options.h"
-#include "app/console_output.h"
 #include "app/game_app.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +16,6 @@ int main(int argc, char** argv) {
     std::fputs(app::kUsage, stdout);
     return 0;
   }
-  app::ShowLogOnTerminal();
   try {
     return app::RunGame(options);
   } catch (const std::exception& e) {

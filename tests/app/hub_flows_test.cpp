@@ -3,6 +3,7 @@
 // left again, the daily reward of a new day, and the popups queued on the
 // home screen.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/zephly_boot.h"
 #include "corbelin/screenflow/current_scene.h"
@@ -20,14 +22,22 @@
 #include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "frontend/input/pointer_input.h"
 #include "frontend/view/object_points.h"
+#include "frontend/view/screen_report.h"
 #include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_controller.h"
 #include "halvane/daily_reward/halvane_daily_reward_popup_presenter.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
+#include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/piggy_bank/piggy_bank_popup_presenter.h"
+#include "pellucor/main/ui/popups/questions/question_result_blur_popup_presenter.h"
+#include "pellucor/main/ui/popups/questions/yes_or_no_question_popup_presenter.h"
+#include "pellucor/main/ui/popups/setting_popup_presenter.h"
+#include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
+#include "pellucor/main/ui/screens/suggestion/skin_suggestion_screen_presenter.h"
 #include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/provider/translate_scene_provider.h"
@@ -317,27 +327,28 @@ TEST_F(HubFlowsTest, TheHubsColoringButtonLeadsToTheColoringLevelsAndTheirEndBac
     player.PlayLevel();
     ASSERT_TRUE(player.LevelCompleteOpens()) << ConsoleText();
 
-    // Home leaves the coloring scene for the hub.
+    // Home leaves the coloring scene for the hub, keeping the level just
+    // finished.
     launch.Tap("BtnReplayLevel");
     home = launch.WaitForHub();
     ASSERT_TRUE(home) << "back on the hub, taking touches\n" << ConsoleText();
     EXPECT_FALSE(launch.engine.scenes.GetSceneByName(std::string(tintfold::kMirravelSceneName)));
     EXPECT_EQ(launch.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
     EXPECT_EQ(launch.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins);
-    EXPECT_EQ(coloringLevels->CurrentLevel(), 2) << "the level left by Home is not passed";
+    EXPECT_EQ(coloringLevels->CurrentLevel(), 3) << "the level finished before Home is passed";
     EXPECT_TRUE(home->View()->MirravelFeature()->GetGameObject().ActiveInHierarchy());
     EXPECT_EQ(UnhandledErrors(), "");
 
     // In again: the page is on the level the player is at.
     launch.Tap("MirravelFeature");
     ASSERT_TRUE(launch.RunUntil([&] { return player.IsWaitingForTheFirstTap(); }, 600)) << ConsoleText();
-    EXPECT_EQ(launch.InScene<tintfold::GameManager>()->CurrentLevel()->GetGameObject().Name().find("level_02"), 0U);
+    EXPECT_EQ(launch.InScene<tintfold::GameManager>()->CurrentLevel()->GetGameObject().Name().find("level_03"), 0U);
   }
   // The progress outlives the run.
   Launch again(dir.Path());
   // (The daily reward skipped on the first run may open over the hub.)
   ASSERT_TRUE(again.BootToMainScene()) << ConsoleText();
-  EXPECT_EQ(again.App<tintfold::MirravelLevelDataController>()->CurrentLevel(), 2);
+  EXPECT_EQ(again.App<tintfold::MirravelLevelDataController>()->CurrentLevel(), 3);
   EXPECT_EQ(again.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
   EXPECT_EQ(again.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins);
 }
@@ -441,6 +452,116 @@ TEST_F(HubFlowsTest, ADayLaterTheHubOpensTheDailyRewardAfterThePopupsQueuedOnItB
   ASSERT_TRUE(third.BootToHub()) << ConsoleText();
   EXPECT_EQ(third.App<halvane::HalvaneInventoryDataController>()->GetCurrencyValue(), coins + paid);
   EXPECT_FALSE(WaitForDailyPopup(third, 120)) << "claimed today already";
+}
+
+// [SECTION] Every screen and popup offers a way on
+
+// The buttons a player can tap now, as the terminal lists them: reachable
+// by a tap at their middle and interactable.
+std::vector<frontend::ReportButton> WaysOn(Launch& launch) {
+  std::vector<frontend::ReportButton> ways;
+  for (const frontend::ReportButton& button : frontend::BuildScreenReport(launch.engine.scenes, nullptr).buttons) {
+    if (button.interactable) ways.push_back(button);
+  }
+  return ways;
+}
+std::string ScreenText(Launch& launch) { return frontend::BuildScreenReport(launch.engine.scenes, nullptr).Format(); }
+// Taps the first way on whose label is `label`.
+void TapWayOn(Launch& launch, const std::string& label) {
+  for (const frontend::ReportButton& button : WaysOn(launch)) {
+    if (button.label != label) continue;
+    launch.pointer.Down(button.tapPoint);
+    launch.Frame();
+    launch.pointer.Up(button.tapPoint);
+    launch.Frame();
+    return;
+  }
+  FAIL() << "no button " << label << " to tap\n" << ScreenText(launch);
+}
+// Frames until the popup of type T is on top and its intro has ended.
+template <class T>
+bool ShowsSettled(Launch& launch) {
+  return launch.RunUntil(
+      [&] {
+        const auto top = launch.Top<T>();
+        const platform::EventSystem* events = platform::EventSystem::Current();
+        return top && top->ScreenStatus() == corbelin::ScreenStatus::Opened && events && events->IsActiveAndEnabled() &&
+               !WaysOn(launch).empty();
+      },
+      600);
+}
+
+// Regression: after a yes-or-no popup the hub of level 9 offered no button
+// at all (the closed popup, parked under the hidden root, still caught
+// every tap), nor did the skin gift box's suggestion screen. From that
+// feeding level on, each screen and popup the player meets offers a way on.
+TEST_F(HubFlowsTest, EveryScreenAndPopupFromAYesOrNoLevelToTheHubsPopupsOffersAWayOn) {
+  {
+    platform::PreferenceStore store(dir.Path());
+    store.SetString("LD-HalvaneUserLevelData", R"({"CurrentLevel":8})");
+    store.SetString("LD-CatLocalData",
+                    R"({"CharacterIdToCatData":{"Tom":{"Id":"Tom","FamilyData":null,)"
+                    R"("CatStat":{"Months":9,"Skin":"","HellPoint":0,"HeavenPoint":0},"CatState":0}}})");
+    store.Save();
+  }
+  Launch launch(dir.Path());
+  ASSERT_TRUE(launch.BootToMainScene()) << ConsoleText();
+  ASSERT_TRUE(launch.RunUntil([&] { return pellucor::BowItemController::Instance() != nullptr &&
+                                           launch.Top<pellucor::FeedTheCatScreenPresenter>() != nullptr; },
+                              1200));
+  launch.Frames(60);
+  EXPECT_FALSE(WaysOn(launch).empty()) << ScreenText(launch);
+  for (int i = 0; i <= 100; ++i) pellucor::BowItemController::Instance()->OnTrigger();
+
+  ASSERT_TRUE(ShowsSettled<pellucor::YesOrNoQuestionPopupPresenter>(launch)) << ScreenText(launch);
+  for (int question = 0; question < 3; ++question) {
+    ASSERT_TRUE(launch.RunUntil([&] { return !WaysOn(launch).empty(); }, 600)) << ScreenText(launch);
+    ASSERT_NO_FATAL_FAILURE(TapWayOn(launch, "Yes"));
+    launch.Frames(30);
+  }
+  ASSERT_TRUE(ShowsSettled<pellucor::QuestionResultBlurPopupPresenter>(launch)) << ScreenText(launch);
+  ASSERT_NO_FATAL_FAILURE(TapWayOn(launch, "X"));
+
+  ASSERT_TRUE(ShowsSettled<pellucor::NewModeUnlockPopupPresenter>(launch)) << ScreenText(launch);
+  ASSERT_NO_FATAL_FAILURE(TapWayOn(launch, "Next"));
+  std::shared_ptr<pellucor::HomeScreenPresenter> home = launch.WaitForHub();
+  ASSERT_TRUE(home) << ScreenText(launch);
+  launch.Frames(30);
+  std::vector<std::string> labels;
+  for (const frontend::ReportButton& button : WaysOn(launch)) labels.push_back(button.label);
+  EXPECT_THAT(labels, ::testing::IsSupersetOf({"Settings", "Play"})) << ScreenText(launch);
+
+  // Each popup the hub's buttons open offers a way on, and closing it
+  // gives the hub its buttons back.
+  struct HubPopup {
+    const char* button;
+    std::function<bool()> shown;
+  };
+  const std::vector<HubPopup> popups{
+      {"Settings", [&] { return ShowsSettled<pellucor::SettingPopupPresenter>(launch); }},
+      {"Piggy bank", [&] { return ShowsSettled<pellucor::PiggyBankPopupPresenter>(launch); }},
+  };
+  for (const HubPopup& popup : popups) {
+    SCOPED_TRACE(popup.button);
+    ASSERT_NO_FATAL_FAILURE(TapWayOn(launch, popup.button));
+    ASSERT_TRUE(popup.shown()) << ScreenText(launch);
+    ASSERT_NO_FATAL_FAILURE(TapWayOn(launch, "X"));
+    EXPECT_TRUE(launch.WaitForHub()) << ScreenText(launch);
+    launch.Frames(30);
+    EXPECT_THAT(WaysOn(launch), ::testing::Not(::testing::IsEmpty())) << ScreenText(launch);
+  }
+
+  // The cat turned one: the skin gift box stands in the room, and its
+  // suggestion screen offers a way on too.
+  std::string error;
+  const std::optional<glm::vec2> box = frontend::ScreenPointOf(launch.engine.scenes, "SkinGiftBox", error);
+  ASSERT_TRUE(box) << error;
+  launch.pointer.Down(*box);
+  launch.Frame();
+  launch.pointer.Up(*box);
+  launch.Frame();
+  ASSERT_TRUE(ShowsSettled<pellucor::SkinSuggestionScreenPresenter>(launch)) << ScreenText(launch);
+  EXPECT_EQ(UnhandledErrors(), "");
 }
 
 }  // namespace

@@ -1,130 +1,54 @@
 // The game played in the terminal from a command file, end to end.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
-#include <array>
-#include <chrono>
-#include <csignal>
-#include <cstdio>
 #include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
-#include <thread>
 #include <vector>
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/storage/preference_store.h"
-#include "platform/storage/temp_dir.h"
+#include "terminal_play_support.h"
 
 namespace {
 
-struct RunResult {
-  int exitCode = -1;
-  std::string output;
-};
-
-// Runs the game in the terminal with `commands` piped in as a file.
-RunResult PlayCommands(const std::string& args, const std::string& commands, const platform::TempDir& scratch) {
-  const auto file = scratch.Path() / "commands.txt";
-  std::ofstream(file) << commands;
-  const std::string command =
-      std::string(ZEPHLY_APP_PATH) + " --terminal " + args + " < " + file.string() + " 2>&1";
-  RunResult result;
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return result;
-  std::array<char, 4096> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
-  const int status = pclose(pipe);
-  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// Runs the game in the terminal with `commands` written to its input, which
-// stays open, until its output holds `marker`; then kills it outright (as a
-// crash or a phone's system would) and returns what it printed.
-std::string PlayAndKillAt(const std::string& args, const std::string& commands, const std::string& marker,
-                          const platform::TempDir& scratch) {
-  const auto log = scratch.Path() / "killed_run.txt";
-  int input[2];
-  if (pipe(input) != 0) return "no pipe";
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(input[0], STDIN_FILENO);
-    close(input[0]);
-    close(input[1]);
-    const int out = open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    dup2(out, STDOUT_FILENO);
-    dup2(out, STDERR_FILENO);
-    const std::string command = std::string(ZEPHLY_APP_PATH) + " --terminal " + args;
-    execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(input[0]);
-  const ssize_t written = write(input[1], commands.data(), commands.size());
-  std::string output;
-  // Polls the output for the marker; the deadline only guards against a
-  // game that never gets there.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-  while (written == static_cast<ssize_t>(commands.size()) && std::chrono::steady_clock::now() < deadline) {
-    std::ifstream in(log);
-    output.assign(std::istreambuf_iterator<char>(in), {});
-    if (output.find(marker) != std::string::npos) break;
-    if (waitpid(child, nullptr, WNOHANG) == child) return output + "\n(the game ended by itself)";
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  }
-  kill(child, SIGKILL);
-  waitpid(child, nullptr, 0);
-  close(input[1]);
-  return output;
-}
-
-// The status lines printed, in order, each once where it repeats.
-std::vector<std::string> Statuses(const std::string& output) {
-  std::vector<std::string> lines;
-  for (std::size_t at = output.find("status: "); at != std::string::npos; at = output.find("status: ", at + 1)) {
-    const std::string line = output.substr(at + 8, output.find('\n', at) - at - 8);
-    if (lines.empty() || lines.back() != line) lines.push_back(line);
-  }
-  return lines;
-}
-
-// Every key and value the game stored in `folder`.
-std::map<std::string, std::string> StoredData(const std::filesystem::path& folder) {
-  std::map<std::string, std::string> rows;
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2((folder / "prefs.sqlite3").string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    return rows;
-  }
-  sqlite3_stmt* select = nullptr;
-  sqlite3_prepare_v2(db, "SELECT key, CAST(value AS TEXT) FROM prefs", -1, &select, nullptr);
-  while (select && sqlite3_step(select) == SQLITE_ROW) {
-    const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-    const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-    rows[key ? key : ""] = value ? value : "";
-  }
-  sqlite3_finalize(select);
-  sqlite3_close(db);
-  return rows;
-}
+using terminal_play::FindInOrder;
+using terminal_play::PlayAndKillAt;
+using terminal_play::PlayCommands;
+using terminal_play::RunResult;
+using terminal_play::SeedPlayer;
+using terminal_play::Statuses;
+using terminal_play::StoredData;
 
 TEST(TerminalPlayTest, APipedCommandFilePlaysAndPrintsTheScreensWithTheStatus) {
   platform::TempDir data;
   const RunResult run =
-      PlayCommands("--no-app-open-wait --data-dir " + data.Path().string(), "wait 8\nhop\nquit\n", data);
+      PlayCommands("--no-app-open-wait", "wait 8\nhop\nquit\n", data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const auto main = run.output.find("== 1.MainScene ==");
   ASSERT_NE(main, std::string::npos) << run.output;
   EXPECT_NE(run.output.find("status: level 1 | coins 0", main), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("> wait 8"), std::string::npos);
   EXPECT_NE(run.output.find("unknown command 'hop'"), std::string::npos);
-  EXPECT_NE(run.output.find("Saved all data"), std::string::npos);
+  // The log is kept in the data folder, off the screen; the game states a
+  // player follows are on both.
+  EXPECT_NE(run.log.find("Saved all data"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Enter CreateCharacterState State!!!"), std::string::npos) << run.log;
+  EXPECT_NE(run.log.find("Game state: CreateCharacterState (level 1)"), std::string::npos) << run.log;
+  EXPECT_NE(run.output.find("Game state: CreateCharacterState (level 1)"), std::string::npos);
+  for (const char* logOnly : {"Saved ", "Loaded ", "State!!!", "quirlog", "Scene: ", "No internet!"}) {
+    EXPECT_EQ(run.output.find(logOnly), std::string::npos) << logOnly << " on the screen:\n" << run.output;
+  }
+
+  // With --verbose the log comes on standard error as well.
+  platform::TempDir verbose;
+  const RunResult told = PlayCommands("--no-app-open-wait --verbose", "wait 8\nquit\n", verbose);
+  ASSERT_EQ(told.exitCode, 0) << told.output;
+  EXPECT_NE(told.output.find("Enter CreateCharacterState State!!!"), std::string::npos) << told.output;
+  // A second run keeps the first one's log beside its own.
+  const RunResult again = PlayCommands("--no-app-open-wait", "quit\n", verbose);
+  ASSERT_EQ(again.exitCode, 0) << again.output;
+  EXPECT_EQ(terminal_play::ReadWholeFile(verbose.Path() / "zephly.log.1"), told.log);
 }
 
 // A new player's first two levels from the terminal: the adoption (a
@@ -139,30 +63,17 @@ const std::string kFirstLevels =
 // Levels 3 to 6 after those: the story with its first branch (the hybrid
 // one wants an ad, so it cannot be tapped offline) and the ending's Next,
 // feeding with the quiz answered right and its coins taken, the skin
-// shop's popup closed and the story again, then the rating popup's Rate.
+// shop's popup closed and the story again, then feeding and the rating
+// popup's Rate.
 const std::string kLevelsThreeToSix =
     "wait 20\n4\nwait 40\n2\n"
     "wait 20\ndrag Fish Bowl 3\nwait 20\n2\nwait 3\n3\nwait 3\n4\nwait 3\n2\n"
     "wait 20\n2\nwait 2\n4\nwait 25\n4\nwait 40\n2\n"
-    "wait 20\n6\nwait 20\n";
-
-// Where `wanted` appear in `output` one after the other, or npos for the
-// first one missing.
-std::size_t FindInOrder(const std::string& output, const std::vector<std::string>& wanted, std::string* missing) {
-  std::size_t at = 0;
-  for (const std::string& line : wanted) {
-    at = output.find(line, at);
-    if (at == std::string::npos) {
-      *missing = line;
-      return at;
-    }
-  }
-  return at;
-}
+    "wait 20\ndrag Fish Bowl 3\nwait 20\n6\nwait 20\n";
 
 TEST(TerminalPlayTest, APipedFilePlaysTheFirstSixLevelsWithTheirCoinsAndTheCatsAge) {
   platform::TempDir data;
-  const RunResult run = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + data.Path().string(),
+  const RunResult run = PlayCommands("--seed 42 --no-app-open-wait",
                                      kFirstLevels + kLevelsThreeToSix + "quit\n", data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // After each level: the adoption, feeding, the story's 50 coins, the
@@ -185,8 +96,8 @@ TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
   platform::TempDir first;
   platform::TempDir second;
   const std::string commands = kFirstLevels + "pause\nresume\nwait 1\nquit\n";
-  const RunResult a = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + first.Path().string(), commands, first);
-  const RunResult b = PlayCommands("--seed 42 --no-app-open-wait --data-dir " + second.Path().string(), commands, second);
+  const RunResult a = PlayCommands("--seed 42 --no-app-open-wait", commands, first);
+  const RunResult b = PlayCommands("--seed 42 --no-app-open-wait", commands, second);
   ASSERT_EQ(a.exitCode, 0) << a.output;
   ASSERT_EQ(b.exitCode, 0) << b.output;
   ASSERT_NE(a.output.find("status: level 3 | coins 0 | cat Tom | age 3"), std::string::npos) << a.output;
@@ -197,9 +108,9 @@ TEST(TerminalPlayTest, TheSameCommandsOnTheSameSeedStoreTheSameData) {
 
 TEST(TerminalPlayTest, AGameKilledInALevelResumesAtTheLastPassedLevelWithItsCoins) {
   platform::TempDir data;
-  const std::string args = "--seed 7 --no-app-open-wait --data-dir " + data.Path().string();
+  const std::string args = "--seed 7 --no-app-open-wait";
   // Killed while level 3's cut scene plays, long after level 2 was passed.
-  const std::string killed = PlayAndKillAt(args, kFirstLevels, "> wait 5", data);
+  const std::string killed = PlayAndKillAt(args, kFirstLevels, "> wait 5", data.Path());
   ASSERT_NE(killed.find("Game state: CutSceneState (level 3)"), std::string::npos) << killed;
 
   const RunResult again = PlayCommands(args, "wait 3\nquit\n", data);
@@ -218,17 +129,17 @@ TEST(TerminalPlayTest, TheStoryLevelsEndAsksForTheInterstitialAndTheLevelEventsA
   // Level 3: its cut scene, the good choice, its ending, then Next.
   const std::string commands = kFirstLevels + "wait 60\nwait 60\n4\nwait 60\nwait 60\n2\nwait 60\nquit\n";
   const RunResult run =
-      PlayCommands("--seed 7 --no-app-open-wait --simulated-sdks --data-dir " + data.Path().string(), commands, data);
+      PlayCommands("--seed 7 --no-app-open-wait --simulated-sdks", commands, data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
 
-  const auto ending = run.output.find("Enter GoodEndCutsceneState");
-  ASSERT_NE(ending, std::string::npos) << run.output;
-  const auto asked = run.output.find("quirlog: ShowInterstitialAd1 Remove_Ads", ending);
-  ASSERT_NE(asked, std::string::npos) << run.output;
-  const auto shown = run.output.find("InterstitialAd.Show(", asked);
+  const auto ending = run.log.find("Enter GoodEndCutsceneState");
+  ASSERT_NE(ending, std::string::npos) << run.log;
+  const auto asked = run.log.find("quirlog: ShowInterstitialAd1 Remove_Ads", ending);
+  ASSERT_NE(asked, std::string::npos) << run.log;
+  const auto shown = run.log.find("InterstitialAd.Show(", asked);
   EXPECT_NE(shown, std::string::npos) << "the simulated network serves it";
-  EXPECT_LT(shown, run.output.find("Game state: FeedTheCatState (level 4)", asked)) << "shown before level 4 starts";
-  EXPECT_EQ(Statuses(run.output).back(), "level 4 | coins 50 | cat Tom | age 3") << run.output;
+  EXPECT_LT(shown, run.log.find("Game state: FeedTheCatState (level 4)", asked)) << "shown before level 4 starts";
+  EXPECT_EQ(Statuses(run.output).back(), "level 4 | coins 50 | cat Tom | age 3 | heaven 1 | hell 0 | food Fish 5, Milk 3") << run.output;
 
   std::ifstream record(data.Path() / "analytics_events.jsonl");
   std::vector<int> completed;
@@ -242,16 +153,6 @@ TEST(TerminalPlayTest, TheStoryLevelsEndAsksForTheInterstitialAndTheLevelEventsA
   }
   EXPECT_EQ(completed, (std::vector<int>{1, 2, 3}));
   EXPECT_TRUE(interstitialShown);
-}
-
-// A player with coins, at `level`, in a new data folder.
-void SeedPlayer(const platform::TempDir& data, int level, int coins) {
-  platform::PreferenceStore store(data.Path());
-  store.SetString("LD-HalvaneUserLevelData", R"({"CurrentLevel":)" + std::to_string(level) + "}");
-  store.SetString("LD-HalvaneInventoryData",
-                  R"({"IDToCurrencyData":{"Coin":{"Id":"Coin","MaxValue":999999,"TotalEarned":0,"Value":)" +
-                      std::to_string(coins) + "}}}");
-  store.Save();
 }
 
 // A coloring level in the terminal: from the hub's Coloring button, the part
@@ -270,7 +171,8 @@ const std::string kColoringLevelsOneAndTwo =
 TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLevelReachedIsKept) {
   platform::TempDir data;
   SeedPlayer(data, 13, 0);  // far enough into the game for the coloring feature
-  const std::string args = "--seed 42 --no-app-open-wait --data-dir " + data.Path().string();
+  // The log on standard error, in order with the screens.
+  const std::string args = "--seed 42 --no-app-open-wait --verbose";
   const RunResult run = PlayCommands(args, kColoringLevelsOneAndTwo, data);
   ASSERT_EQ(run.exitCode, 0) << run.output;
   std::string missing;
@@ -285,14 +187,14 @@ TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLe
   const auto stored = StoredData(data.Path());
   ASSERT_TRUE(stored.contains("LD-MirravelLevelLocalData")) << run.output;
   const auto levels = nlohmann::json::parse(stored.at("LD-MirravelLevelLocalData"));
-  EXPECT_EQ(levels.value("CurrentLevel", 0), 2) << "Next passed level 1; Home leaves level 2 as it is";
-  EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0") << "the main game's progress is untouched";
+  EXPECT_EQ(levels.value("CurrentLevel", 0), 3) << "Next passed level 1 and Home the finished level 2";
+  EXPECT_EQ(Statuses(run.output).back(), "level 13 | coins 0 | food Fish 5, Milk 3") << "the main game's progress is untouched";
 
   // Loaded and stored again by the next start.
   const RunResult again = PlayCommands(args, "wait 20\nquit\n", data);
   ASSERT_EQ(again.exitCode, 0) << again.output;
-  EXPECT_NE(again.output.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.output;
-  EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 2);
+  EXPECT_NE(again.log.find("Loaded LD-MirravelLevelLocalData"), std::string::npos) << again.log;
+  EXPECT_EQ(nlohmann::json::parse(StoredData(data.Path()).at("LD-MirravelLevelLocalData")).value("CurrentLevel", 0), 3);
 }
 
 // Buying from the terminal: on the hub a skin (the shop's next page, its
@@ -302,7 +204,7 @@ TEST(TerminalPlayTest, ColoringLevelsArePlayedToTheirEndFromACommandFileAndTheLe
 TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossARestart) {
   platform::TempDir hub;
   SeedPlayer(hub, 13, 2000);
-  const std::string hubArgs = "--seed 42 --no-app-open-wait --data-dir " + hub.Path().string();
+  const std::string hubArgs = "--seed 42 --no-app-open-wait";
   const RunResult shopping = PlayCommands(
       hubArgs, "wait 20\n5\nwait 10\n4\nwait 3\n5\nwait 3\n1\nwait 3\n2\nwait 3\n2\nwait 10\n4\nwait 10\n3\nwait 3\nquit\n",
       hub);
@@ -317,7 +219,7 @@ TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossAR
                         &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << shopping.output;
-  EXPECT_EQ(shopping.output.find("No asset is registered"), std::string::npos) << "every picture is shipped";
+  EXPECT_EQ(shopping.log.find("No asset is registered"), std::string::npos) << "every picture is shipped";
 
   // (A new day's daily reward may open over the hub.)
   const RunResult back = PlayCommands(hubArgs, "wait 20\nquit\n", hub);
@@ -332,17 +234,17 @@ TEST(TerminalPlayTest, ASkinADecorationAndAFoodAreBoughtWithCoinsAndKeptAcrossAR
 
   platform::TempDir feeding;
   SeedPlayer(feeding, 14, 2000);
-  const std::string feedingArgs = "--seed 42 --no-app-open-wait --data-dir " + feeding.Path().string();
+  const std::string feedingArgs = "--seed 42 --no-app-open-wait";
   const RunResult food = PlayCommands(feedingArgs, "wait 25\n7\nwait 5\n4\nwait 3\nquit\n", feeding);
   ASSERT_EQ(food.exitCode, 0) << food.output;
-  EXPECT_NE(FindInOrder(food.output, {"[9] food_fish", "\"5\"", "FtcShopScreenView", "\"Fish\"", "[4] Buy",
+  EXPECT_NE(FindInOrder(food.output, {"[9] Fish", "\"5\"", "FtcShopScreenView", "\"Fish\"", "[4] Buy",
                                       "status: level 14 | coins 1990"},
                         &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << food.output;
   const RunResult fed = PlayCommands(feedingArgs, "wait 25\nquit\n", feeding);
   ASSERT_EQ(fed.exitCode, 0) << fed.output;
-  EXPECT_NE(FindInOrder(fed.output, {"[9] food_fish", "\"6\"", "status: level 14 | coins 1990"}, &missing),
+  EXPECT_NE(FindInOrder(fed.output, {"[9] Fish", "\"6\"", "status: level 14 | coins 1990"}, &missing),
             std::string::npos)
       << "missing, in order: " << missing << "\n" << fed.output;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -18,11 +19,12 @@ struct AppRunResult {
   std::string output;
 };
 
-// Runs the game with `args`, standard input closed, and collects its output;
-// `environment` ("NAME=value ...") is set for the game only.
+// Runs the game with `args`, standard input closed, and collects its output
+// with its log (--verbose); `environment` ("NAME=value ...") is set for the
+// game only.
 AppRunResult RunGame(const std::string& args, const std::string& environment = "") {
-  const std::string command =
-      (environment.empty() ? "" : "env " + environment + " ") + ZEPHLY_APP_PATH + " " + args + " </dev/null 2>&1";
+  const std::string command = (environment.empty() ? "" : "env " + environment + " ") + ZEPHLY_APP_PATH + " " + args +
+                              " --verbose </dev/null 2>&1";
   AppRunResult result;
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -50,6 +52,16 @@ TEST(ZephlyAppTest, BootsToTheMainSceneAndASecondRunReadsTheStoredDataBack) {
   EXPECT_LT(bar, main);
   EXPECT_NE(first.output.find("Loaded LD-SoundSetting"), std::string::npos) << first.output;
   EXPECT_NE(first.output.find("Saved all data"), std::string::npos) << first.output;
+  // Without the simulated SDKs no back end gets the events, and none are
+  // recorded in the data folder.
+  EXPECT_FALSE(std::filesystem::exists(data.Path() / "analytics_events.jsonl"));
+  {
+    // The same log is kept in the data folder.
+    std::ifstream logFile(data.Path() / "zephly.log");
+    const std::string log((std::istreambuf_iterator<char>(logFile)), {});
+    EXPECT_NE(log.find("Scene: 1.MainScene"), std::string::npos) << log;
+    EXPECT_NE(log.find("Saved all data"), std::string::npos) << log;
+  }
   {
     platform::PreferenceStore prefs(data.Path());
     EXPECT_NE(prefs.GetString("LD-SoundSetting").find("\"MusicValue\""), std::string::npos);
@@ -151,6 +163,9 @@ TEST(AppOptionsTest, ParsesTheCommandLine) {
   EXPECT_FALSE(options.simulatedSdks);
   const char* simulated[] = {"zephly", "--simulated-sdks"};
   EXPECT_TRUE(app::ParseOptions(2, const_cast<char**>(simulated)).simulatedSdks);
+  EXPECT_FALSE(options.verbose);
+  const char* verbose[] = {"zephly", "--verbose"};
+  EXPECT_TRUE(app::ParseOptions(2, const_cast<char**>(verbose)).verbose);
 
   const char* bad[] = {"zephly", "--wat"};
   EXPECT_THROW(app::ParseOptions(2, const_cast<char**>(bad)), std::invalid_argument);

@@ -1,5 +1,6 @@
 #include "corbelin_services/ads/preload_ad_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "corbelin_services/configs/ad_network_settings.h"
@@ -47,6 +48,10 @@ void PreloadAdService::Dispose() {
   rewardedCompleted_.Unsubscribe();
   rewardedSkipped_.Unsubscribe();
   interstitialClosed_.Unsubscribe();
+}
+
+double PreloadAdService::IntervalSeconds() const {
+  return std::max<double>(adServicesConfig_->IntervalLoadAds, kMinIntervalLoadAdsSeconds);
 }
 
 void PreloadAdService::LoadInterAdsAfterShow(const InterstitialAdClosedSignal& signal) {

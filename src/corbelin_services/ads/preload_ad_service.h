@@ -41,7 +41,11 @@ class PreloadAdService : public platform::IInitializable, public platform::IDisp
 
   // One pass of the loop over every load service.
   void LoadAllAds();
-  double IntervalSeconds() const { return adServicesConfig_->IntervalLoadAds; }
+  // The wait between passes: the configured interval, at least
+  // kMinIntervalLoadAdsSeconds, so a remote value of 0 or below cannot run a
+  // pass every frame.
+  double IntervalSeconds() const;
+  static constexpr double kMinIntervalLoadAdsSeconds = 1.0;
 
  private:
   void LoadRewarded(const std::string& place);

@@ -31,11 +31,11 @@ std::filesystem::path RecordFile(platform::DiContainer& c) {
   return c.Resolve<platform::PreferenceStore>()->File().parent_path() / NoAnalyticServices::kEventLogFileName;
 }
 
+// Without back ends nothing would be sent, so nothing is recorded in the
+// player's data folder either: the events stay in memory, for tests and the
+// log. The record file is what the (simulated) back ends receive.
 void BindNoAnalytics(platform::DiContainer& container) {
-  container.Bind<IAnalyticServices>()
-      .To<NoAnalyticServices>()
-      .FromMethod([](platform::DiContainer& c) { return std::make_shared<NoAnalyticServices>(RecordFile(c)); })
-      .AsCached();
+  container.Bind<IAnalyticServices>().To<NoAnalyticServices>().AsCached();
 }
 
 void BindAnalytics(platform::DiContainer& container) {

@@ -28,7 +28,8 @@ namespace corbelin {
 
 class NoAnalyticServices final : public IAnalyticServices {
  public:
-  // The file the installer gives it, in the app's data folder.
+  // The record's file name in the app's data folder, written there by the
+  // simulated back ends; the installer gives this service no file.
   static constexpr std::string_view kEventLogFileName = platform::sdk::kAnalyticsRecordFileName;
   static constexpr std::size_t kMaxRecorded = 10000;
 

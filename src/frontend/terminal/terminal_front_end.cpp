@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -60,6 +61,24 @@ std::vector<glm::vec2> ScrubPath(const glm::vec2& press, const platform::Rect& c
   return path;
 }
 
+// A command line as it is echoed: without its line end.
+std::string_view TrimEcho(std::string_view line) {
+  while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.remove_suffix(1);
+  return line;
+}
+
+// The to-and-fro path of a pour over `area`: sweeps across its middle, one
+// every half second, so the finger moves in every frame.
+std::vector<glm::vec2> PourPath(const platform::Rect& area, double seconds) {
+  const float y = area.y + area.height * 0.5F;
+  const float left = area.x + area.width * 0.2F;
+  const float right = area.x + area.width * 0.8F;
+  const int sweeps = std::max(1, static_cast<int>(std::ceil(seconds / 0.5)));
+  std::vector<glm::vec2> path{{left, y}};
+  for (int i = 0; i < sweeps; ++i) path.emplace_back(i % 2 == 0 ? right : left, y);
+  return path;
+}
+
 }  // namespace
 
 TerminalFrontEnd::TerminalFrontEnd(platform::Engine& engine, const IGameStatus* status, TerminalOptions options)
@@ -76,13 +95,29 @@ void TerminalFrontEnd::Run(const std::function<bool()>& shouldStop) {
 // [SECTION] Frames
 
 void TerminalFrontEnd::StepFrame(double dt) {
+  // A pour ends once its step is over: the area it pours over fades out.
+  if (!pourArea_.empty() && ++framesSincePourLook_ >= kLookEveryFrames) {
+    framesSincePourLook_ = 0;
+    if (!gestures_.Busy() || !ShownOnScreen(engine_.scenes, pourArea_)) {
+      if (gestures_.Busy()) gestures_.Cancel();
+      pourArea_.clear();
+    }
+  }
   gestures_.BeforeFrame(dt);
   if (options_.clock) options_.clock->Advance(std::chrono::duration<double>(dt));
   engine_.loop.Step(dt);
   sinceCommand_ += dt;
   waitLeft_ -= dt;
   sinceLook_ += dt;
-  if (++framesSinceLook_ < kLookEveryFrames && !gestures_.Busy()) return;
+  if (gestures_.Busy()) {
+    // A gesture in play is not a settled screen; the screen is looked at
+    // again once it is over.
+    stableFor_ = 0.0;
+    sinceLook_ = 0.0;
+    framesSinceLook_ = 0;
+    return;
+  }
+  if (++framesSinceLook_ < kLookEveryFrames) return;
   framesSinceLook_ = 0;
   std::string text = Redraw();
   if (text == seenText_) {
@@ -169,13 +204,35 @@ void TerminalFrontEnd::RunLive(const std::function<bool()>& shouldStop) {
 // [SECTION] Input
 
 bool TerminalFrontEnd::ReadLine(std::string& line, bool wait) {
+  droppedBytes_ = 0;
   for (;;) {
     if (const auto eol = pendingInput_.find('\n'); eol != std::string::npos) {
+      if (discarding_) {
+        // The end of a line too long to keep: it is refused as a whole.
+        discarding_ = false;
+        line.clear();
+        droppedBytes_ = std::exchange(discardedBytes_, 0) + eol;
+        pendingInput_.erase(0, eol + 1);
+        return true;
+      }
       line = pendingInput_.substr(0, eol);
       pendingInput_.erase(0, eol + 1);
       return true;
     }
+    if (pendingInput_.size() > kMaxLineBytes) {
+      // No end in sight: what came so far is counted, not kept.
+      discarding_ = true;
+      discardedBytes_ += pendingInput_.size();
+      pendingInput_.clear();
+    }
     if (inputClosed_) {
+      if (discarding_) {
+        discarding_ = false;
+        line.clear();
+        droppedBytes_ = std::exchange(discardedBytes_, 0) + pendingInput_.size();
+        pendingInput_.clear();
+        return true;
+      }
       if (pendingInput_.empty()) return false;
       line = std::exchange(pendingInput_, {});  // a last line without its end
       return true;
@@ -195,17 +252,21 @@ bool TerminalFrontEnd::ReadLine(std::string& line, bool wait) {
 }
 
 void TerminalFrontEnd::RunLine(const std::string& line, bool echo) {
+  if (droppedBytes_ > 0) {
+    Say(fmt::format("a line of {} bytes is too long\n{}\n", droppedBytes_, kTerminalCommandHelp));
+    return;
+  }
   ParsedCommand parsed = ParseTerminalCommand(line);
   if (!parsed.command) {
     if (!parsed.error.empty()) Say(parsed.error + "\n" + kTerminalCommandHelp + "\n");
     return;
   }
-  if (echo) Say("> " + line + "\n");
+  if (echo) Say("> " + Printable(TrimEcho(line), kMaxLineBytes) + "\n");
   Execute(*parsed.command);
 }
 
 void TerminalFrontEnd::Say(const std::string& text) {
-  std::fputs(text.c_str(), options_.output);
+  std::fwrite(text.data(), 1, text.size(), options_.output);
   std::fflush(options_.output);
 }
 
@@ -253,6 +314,24 @@ void TerminalFrontEnd::Execute(const TerminalCommand& command) {
                                                       .value_or(platform::Rect{press->x, press->y, 0.0F, 0.0F});
                    gestures_.Trace(ScrubPath(*press, carried, *over), scrub.seconds);
                  },
+                 [&](const PourCommand& pour) {
+                   // The pour step's area, else the mixing step's.
+                   std::string error;
+                   std::optional<platform::Rect> area;
+                   for (const char* name : {"PourArea", "MixArea"}) {
+                     if (!ShownOnScreen(engine_.scenes, name)) continue;
+                     area = ScreenRectOf(engine_.scenes, name, error);
+                     if (!area) continue;
+                     pourArea_ = name;
+                     framesSincePourLook_ = 0;
+                     break;
+                   }
+                   if (!area) {
+                     Say("cannot pour: nothing is being poured or mixed now\n");
+                     return;
+                   }
+                   gestures_.Trace(PourPath(*area, pour.seconds), pour.seconds);
+                 },
                  [&](const TextCommand& text) {
                    if (!platform::InputField::Focused()) {
                      // Typing where there is one field to type into focuses it,
@@ -271,6 +350,13 @@ void TerminalFrontEnd::Execute(const TerminalCommand& command) {
                    if (!PressBackKey()) Say("nothing takes the back key now\n");
                  },
                  [&](const WaitCommand& wait) { waitLeft_ = wait.seconds; },
+                 [&](const LaterCommand& later) {
+                   if (!options_.clock) {
+                     Say("the clock moves only in a play piped in from a file\n");
+                     return;
+                   }
+                   options_.clock->Advance(std::chrono::duration<double>(later.hours * 3600.0));
+                 },
                  // As on a phone: the focus goes before the pause and comes back after it.
                  [&](const PauseCommand&) {
                    application.ReportFocus(false);

@@ -101,6 +101,11 @@ class TerminalFrontEnd {
   double sinceCommand_ = 0.0;
   double waitLeft_ = 0.0;
   std::string pendingInput_;
+  std::string pourArea_;  // what a pour in play pours over
+  int framesSincePourLook_ = 0;
+  bool discarding_ = false;         // within a line too long to keep
+  std::size_t discardedBytes_ = 0;  // of that line so far
+  std::size_t droppedBytes_ = 0;    // of the line just read, when refused whole
   bool inputClosed_ = false;
   bool quit_ = false;
 };

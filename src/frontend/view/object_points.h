@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -33,5 +34,16 @@ std::optional<glm::vec2> ScreenPointOf(const platform::SceneManager& scenes, con
 // `error` set when there is no such object or nothing of it is drawn.
 std::optional<platform::Rect> ScreenRectOf(const platform::SceneManager& scenes, const std::string& name,
                                            std::string& error);
+
+// True when the object named `name` is there and not faded out (a UI
+// object's canvas groups leave it some alpha).
+bool ShownOnScreen(const platform::SceneManager& scenes, const std::string& name);
+
+// The names of the world objects a finger can press now, as `drag` and
+// `scrub` take them: each object with a solid collider that physics does not
+// move, that draws something or holds a kinematic body of its own (placed to
+// be pressed), that the main camera shows and that no UI covers at its
+// point; each name once, in the order the colliders came into play.
+std::vector<std::string> TouchableWorldObjects(const platform::SceneManager& scenes);
 
 }  // namespace frontend

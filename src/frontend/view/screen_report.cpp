@@ -1,5 +1,6 @@
 #include "frontend/view/screen_report.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <utility>
@@ -22,6 +23,8 @@
 #include "platform/ui/input_field.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
+#include "frontend/view/object_points.h"
 #include "platform/ui/text.h"
 
 namespace frontend {
@@ -58,6 +61,57 @@ T* EnabledComponent(const platform::GameObject& object) {
   return nullptr;
 }
 
+// What the row holding `button` shows beside it: the first picture the game
+// names, else the first text, of the nearest ancestor (below its screen)
+// that shows anything besides the button; empty when there is none.
+std::string RowName(const platform::GameObject& button, const IGameStatus* status) {
+  const auto outside = [&button](const platform::Component& part) {
+    for (const platform::Transform* t = &part.GetGameObject().GetTransform(); t; t = t->Parent()) {
+      if (&t->GetGameObject() == &button) return false;
+    }
+    return true;
+  };
+  for (const platform::Transform* up = button.GetTransform().Parent(); up; up = up->Parent()) {
+    const platform::GameObject& row = up->GetGameObject();
+    if (row.GetComponent<platform::Canvas>() || row.GetComponent<platform::CanvasGroup>()) break;
+    if (status) {
+      for (const platform::Image* image : row.GetComponentsInChildren<platform::Image>()) {
+        if (!image->IsActiveAndEnabled() || !outside(*image)) continue;
+        const auto& sprite = image->GetSprite();
+        const std::string key = sprite ? sprite->Name() : DisplayName(image->GetGameObject().Name());
+        if (std::string name = status->PictureName(key); !name.empty()) return name;
+      }
+    }
+    for (const platform::Text* text : row.GetComponentsInChildren<platform::Text>()) {
+      if (!text->IsActiveAndEnabled() || !outside(*text)) continue;
+      if (std::string line = OneLine(text->GetText()); !line.empty()) return line;
+    }
+  }
+  return {};
+}
+
+// Object names that say nothing about what a bar measures.
+bool GenericBarPartName(const std::string& name) {
+  static const std::set<std::string> kParts = {"Slider", "Fill", "Background", "Bar", "Handle", "Fill Area"};
+  return kParts.contains(DisplayName(name));
+}
+
+std::string SpriteName(const platform::Image& image) {
+  const auto& sprite = image.GetSprite();
+  return sprite ? sprite->Name() : std::string();
+}
+
+// True when a button shows nothing of its own: no text, no picture.
+bool BareButton(const platform::GameObject& button) {
+  for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
+    if (text->IsActiveAndEnabled() && !OneLine(text->GetText()).empty()) return false;
+  }
+  for (const platform::Image* image : button.GetComponentsInChildren<platform::Image>()) {
+    if (image->IsActiveAndEnabled() && !SpriteName(*image).empty()) return false;
+  }
+  return true;
+}
+
 // Where an object belongs on the screen, found once per object of a report
 // from its parent's: its panel (the outermost object with an enabled canvas
 // group under its root canvas, else the root canvas's object), and the
@@ -67,10 +121,34 @@ struct Place {
   bool panelIsGroup = false;
   const platform::GameObject* field = nullptr;
   const platform::GameObject* clicker = nullptr;
+  const platform::Slider* slider = nullptr;
 };
 
 class Places {
  public:
+  // A bar's root is its slider's object, or that object's parent when the
+  // slider's object is only called "Slider" (its background and its
+  // neighbours belong to the bar too).
+  explicit Places(const platform::SceneManager& scenes) {
+    for (const platform::Slider* slider : scenes.FindObjectsOfType<platform::Slider>()) {
+      if (!slider->IsActiveAndEnabled()) continue;
+      const platform::GameObject* root = &slider->GetGameObject();
+      if (const platform::Transform* parent = root->GetTransform().Parent();
+          parent && GenericBarPartName(root->Name()) && !parent->GetGameObject().GetComponent<platform::Canvas>() &&
+          !parent->GetGameObject().GetComponent<platform::CanvasGroup>()) {
+        root = &parent->GetGameObject();
+      }
+      barRoots_.emplace(root, slider);
+    }
+  }
+
+  // The object whose pictures and texts label `button`: the item holding
+  // it when it is the item's bare button, else the button itself.
+  const platform::GameObject& LabelRoot(const platform::GameObject& button) {
+    const platform::Transform* parent = button.GetTransform().Parent();
+    return parent && ItemButton(parent->GetGameObject()) == &button ? parent->GetGameObject() : button;
+  }
+
   const Place& Of(const platform::GameObject& object) {
     if (auto it = places_.find(&object); it != places_.end()) return it->second;
     Place place;
@@ -86,21 +164,44 @@ class Places {
       }
     }
     if (EnabledComponent<platform::InputField>(object)) place.field = &object;
-    if (EnabledComponent<platform::IPointerClickHandler>(object)) place.clicker = &object;
+    if (EnabledComponent<platform::IPointerClickHandler>(object)) {
+      place.clicker = &object;
+    } else if (parent && !place.clicker) {
+      // The picture and texts beside an item's bare button are what the
+      // button shows.
+      if (const platform::GameObject* button = ItemButton(parent->GetGameObject())) place.clicker = button;
+    }
+    if (auto bar = barRoots_.find(&object); bar != barRoots_.end()) place.slider = bar->second;
     return places_.emplace(&object, place).first->second;
   }
 
  private:
+  // The one bare button among the direct children of `item`, which is no
+  // screen of its own; null when there is none or more than one.
+  const platform::GameObject* ItemButton(const platform::GameObject& item) {
+    if (auto it = itemButtons_.find(&item); it != itemButtons_.end()) return it->second;
+    const platform::GameObject* found = nullptr;
+    if (!item.GetComponent<platform::Canvas>() && !item.GetComponent<platform::CanvasGroup>()) {
+      int clickers = 0;
+      for (const platform::Transform* child : item.GetTransform().Children()) {
+        const platform::GameObject& object = child->GetGameObject();
+        if (!object.ActiveSelf() || !EnabledComponent<platform::IPointerClickHandler>(object)) continue;
+        ++clickers;
+        found = &object;
+      }
+      if (clickers != 1 || !BareButton(*found)) found = nullptr;
+    }
+    return itemButtons_.emplace(&item, found).first->second;
+  }
+
   std::unordered_map<const platform::GameObject*, Place> places_;
+  std::unordered_map<const platform::GameObject*, const platform::Slider*> barRoots_;
+  std::unordered_map<const platform::GameObject*, const platform::GameObject*> itemButtons_;
 };
 
-std::string SpriteName(const platform::Image& image) {
-  const auto& sprite = image.GetSprite();
-  return sprite ? sprite->Name() : std::string();
-}
-
 // True when `object` lies under another click handler below `button` (an
-// open dropdown's items under the dropdown): its texts are that one's.
+// open dropdown's items under the dropdown): its texts and pictures are
+// that one's.
 bool UnderAnotherClicker(const platform::GameObject& object, const platform::GameObject& button) {
   for (const platform::Transform* at = &object.GetTransform(); at && at != &button.GetTransform(); at = at->Parent()) {
     if (EnabledComponent<platform::IPointerClickHandler>(at->GetGameObject())) return true;
@@ -108,21 +209,71 @@ bool UnderAnotherClicker(const platform::GameObject& object, const platform::Gam
   return false;
 }
 
-// What a button says: its texts, else its picture, else its object's name.
-std::string ButtonLabel(const platform::GameObject& button) {
-  std::string label;
+// The picture a button shows, by the name the game gives it; else its key
+// when the button has nothing else to say (`fallbackToKey`).
+std::string ButtonPicture(const platform::GameObject& button, const IGameStatus* status, bool fallbackToKey) {
+  std::string firstKey;
+  for (const platform::Image* image : button.GetComponentsInChildren<platform::Image>()) {
+    if (!image->IsActiveAndEnabled() || UnderAnotherClicker(image->GetGameObject(), button)) continue;
+    const std::string key = SpriteName(*image);
+    if (key.empty()) continue;
+    if (status) {
+      if (std::string name = status->PictureName(key); !name.empty()) return name;
+    }
+    if (firstKey.empty()) firstKey = key;
+  }
+  return fallbackToKey ? firstKey : std::string();
+}
+
+// What a button says (`button` or the item holding it): the name of the
+// picture it shows, then its texts; else its picture's key; else nothing.
+std::string ButtonLabel(const platform::GameObject& button, const IGameStatus* status) {
+  std::string texts;
   for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
     if (!text->IsActiveAndEnabled() || UnderAnotherClicker(text->GetGameObject(), button)) continue;
     const std::string line = OneLine(text->GetText());
     if (line.empty()) continue;
-    if (!label.empty()) label += ' ';
-    label += line;
+    if (!texts.empty()) texts += ' ';
+    texts += line;
   }
-  if (!label.empty()) return label;
-  for (const platform::Image* image : button.GetComponentsInChildren<platform::Image>()) {
-    if (const std::string name = SpriteName(*image); !name.empty()) return name;
+  std::string label = ButtonPicture(button, status, texts.empty());
+  // A text that already names the picture says it once.
+  if (!label.empty() && texts.starts_with(label)) label.clear();
+  if (!texts.empty()) label += (label.empty() ? "" : " ") + texts;
+  return label;
+}
+
+// A bar's name: its object's, or its nearest ancestor's that says more
+// than "Slider" or "Fill".
+std::string BarName(const platform::GameObject& object) {
+  for (const platform::Transform* t = &object.GetTransform(); t; t = t->Parent()) {
+    const platform::GameObject& at = t->GetGameObject();
+    if (at.GetComponent<platform::Canvas>()) break;
+    if (!GenericBarPartName(at.Name())) return CaptionFromName(at.Name());
   }
-  return CaptionFromName(button.Name());
+  return CaptionFromName(object.Name());
+}
+
+// "[######----]": a bar of ten cells, filled to `fraction`.
+std::string BarCells(float fraction) {
+  const int full = static_cast<int>(std::lround(std::clamp(fraction, 0.0F, 1.0F) * 10.0F));
+  return "[" + std::string(static_cast<std::size_t>(full), '#') + std::string(static_cast<std::size_t>(10 - full), '-') +
+         "]";
+}
+
+std::string BarNumber(float value) {
+  if (std::abs(value - std::round(value)) < 0.005F) return fmt::format("{}", static_cast<long>(std::lround(value)));
+  return fmt::format("{:.1f}", value);
+}
+
+// "bar Hunger Bar [###-------] 15/50": a slider with its value; one whose
+// range is 0 to 1 as a percentage.
+std::string SliderLine(const platform::Slider& slider) {
+  const float fraction = slider.NormalizedValue();
+  const bool unitRange = slider.MinValue() == 0.0F && slider.MaxValue() == 1.0F;
+  const std::string value = unitRange ? fmt::format("{}%", static_cast<int>(std::lround(fraction * 100.0F)))
+                                      : BarNumber(slider.Value()) + "/" + BarNumber(slider.MaxValue());
+  return fmt::format("bar {} {} {}", BarName(slider.GetGameObject()), BarCells(fraction), value);
 }
 
 glm::vec2 CenterOf(const platform::GameObject& object, const UiElement& fallback) {
@@ -136,7 +287,7 @@ std::string Percent(float fraction) { return fmt::format("{}%", static_cast<int>
 
 // The line of one element that is neither a button's nor a field's part;
 // empty for a plain panel.
-std::string ElementLine(const UiElement& element) {
+std::string ElementLine(const UiElement& element, const IGameStatus* status) {
   if (const platform::Text* text = element.AsText()) {
     const std::string line = OneLine(text->GetText());
     return line.empty() ? std::string() : "\"" + line + "\"";
@@ -144,10 +295,15 @@ std::string ElementLine(const UiElement& element) {
   if (const platform::Image* image = element.AsImage()) {
     const std::string name = SpriteName(*image);
     if (image->FillAmount() < 1.0F) {
-      return fmt::format("bar {} {}", name.empty() ? DisplayName(element.object->Name()) : name,
-                         Percent(image->FillAmount()));
+      return fmt::format("bar {} {} {}", name.empty() ? BarName(*element.object) : name,
+                         BarCells(image->FillAmount()), Percent(image->FillAmount()));
     }
-    return name.empty() ? std::string() : "image " + name;
+    // A picture the game names: by its sprite, or (a picture object made
+    // for one key) by its object's name.
+    const std::string key = name.empty() ? DisplayName(element.object->Name()) : name;
+    const std::string readable = status ? status->PictureName(key) : std::string();
+    if (name.empty()) return readable.empty() ? std::string() : "image " + readable;
+    return readable.empty() ? "image " + name : "image " + name + " (" + readable + ")";
   }
   if (const platform::RawImage* raw = element.AsRawImage()) {
     const auto& texture = raw->GetTexture();
@@ -213,7 +369,8 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
   const platform::EventSystem* events = platform::EventSystem::Current();
   std::map<const platform::GameObject*, std::size_t> panels;
   std::set<const platform::GameObject*> done;  // buttons and fields already listed
-  Places places;
+  std::vector<std::pair<std::size_t, std::size_t>> buttonLines;  // panel and line of each button
+  Places places(scenes);
 
   for (const UiElement& element : CollectUiElements()) {
     const Place& place = places.Of(*element.object);
@@ -237,6 +394,10 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
       report.fields.push_back(std::move(entry));
       continue;
     }
+    if (const platform::Slider* slider = place.slider) {
+      if (done.insert(&slider->GetGameObject()).second) panel.lines.push_back(SliderLine(*slider));
+      if (!place.clicker) continue;  // the bar's own pictures
+    }
     if (const platform::GameObject* buttonObject = place.clicker) {
       if (!done.insert(buttonObject).second) continue;
       const glm::vec2 center = CenterOf(*buttonObject, element);
@@ -244,19 +405,36 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
       if (!events || events->ClickTargetAt(center) != buttonObject) continue;
       ReportButton button;
       button.number = static_cast<int>(report.buttons.size()) + 1;
-      button.label = ButtonLabel(*buttonObject);
+      button.label = ButtonLabel(places.LabelRoot(*buttonObject), status);
+      if (button.label.empty()) button.label = CaptionFromName(buttonObject->Name());
       button.tapPoint = center;
       button.object = const_cast<platform::GameObject*>(buttonObject);
       if (const auto* selectable = buttonObject->GetComponent<platform::Selectable>()) {
         button.interactable = selectable->IsInteractable();
       }
-      panel.lines.push_back(fmt::format("[{}] {}{}", button.number, button.label,
-                                        button.interactable ? "" : " (disabled)"));
+      buttonLines.push_back({at->second, panel.lines.size()});
+      panel.lines.emplace_back();  // written once every label is known
       report.buttons.push_back(std::move(button));
       continue;
     }
-    if (std::string line = ElementLine(element); !line.empty()) panel.lines.push_back(std::move(line));
+    if (std::string line = ElementLine(element, status); !line.empty()) panel.lines.push_back(std::move(line));
   }
+  // Buttons that read alike ("Buy" on every row of a shop) are told apart by
+  // what their row shows.
+  std::map<std::string, int> sameLabel;
+  for (const ReportButton& button : report.buttons) ++sameLabel[button.label];
+  for (std::size_t i = 0; i < report.buttons.size(); ++i) {
+    ReportButton& button = report.buttons[i];
+    if (sameLabel[button.label] > 1) {
+      if (const platform::GameObject* object = button.object.Get()) {
+        if (std::string row = RowName(*object, status); !row.empty()) button.label += " (" + row + ")";
+      }
+    }
+    const auto [panelIndex, lineIndex] = buttonLines[i];
+    report.panels[panelIndex].lines[lineIndex] =
+        fmt::format("[{}] {}{}", button.number, button.label, button.interactable ? "" : " (disabled)");
+  }
+  report.world = TouchableWorldObjects(scenes);
   if (status) report.status = status->Fields();
   return report;
 }

@@ -1,7 +1,9 @@
 #include "halvane/creative/new_creative_service.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "corbelin/screenflow/ui_roots/root_ui_canvas.h"
 #include "corbelin/utilities/container/container_utils.h"
@@ -17,6 +19,25 @@
 #include "platform/ui/input_field.h"
 
 namespace halvane {
+
+namespace {
+
+// A whole number as a typed number field takes it: surrounding blanks and a
+// sign allowed ("+12", " 12 "), nothing else.
+std::optional<int> ParseCreativeLevelText(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+  if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
+  int level = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, level);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return level;
+}
+
+}  // namespace
 
 // [SECTION] NewCreativeService
 
@@ -67,11 +88,9 @@ void CreativeSelectLevelView::OnEnable() { GetGameObject().SetActive(false); }
 void CreativeSelectLevelView::OnSubmit() {
   const platform::InputField* field = inputField.Get();
   if (!field) return;
-  const std::string& text = field->GetText();
-  int level = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, level);
-  if (text.empty() || error != std::errc() || stop != end) return;
+  const std::optional<int> parsed = ParseCreativeLevelText(field->GetText());
+  if (!parsed) return;
+  const int level = *parsed;
   platform::DiContainer& container = corbelin::ContainerUtils::GetCurrentContainer();
   container.Resolve<HalvaneLevelDataController>()->SelectLevel(level);
   container.Resolve<platform::SignalBus>()->Fire(ChangeLevelCreativeSignal(level));

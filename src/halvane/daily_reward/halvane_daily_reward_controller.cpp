@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "corbelin/utilities/log/i_log_service.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/services/halvane_flying_animation_controller.h"
 #include "platform/di/di_container.h"
@@ -17,7 +18,8 @@ std::shared_ptr<HalvaneDailyRewardController> HalvaneDailyRewardController::Crea
   return std::make_shared<HalvaneDailyRewardController>(
       container.Resolve<IInternetService>(), container.Resolve<HalvaneDailyRewardData>(),
       container.Resolve<HalvaneDailyRewardBlueprint>(), container.Resolve<HalvaneInventoryDataController>(),
-      container.Resolve<corbelin::ILogService>(), container.TryResolve<HalvaneFlyingAnimationController>());
+      container.Resolve<corbelin::ILogService>(), container.TryResolve<HalvaneFlyingAnimationController>(),
+      container.TryResolve<corbelin::IHandleUserDataServices>());
 }
 
 HalvaneDailyRewardController::HalvaneDailyRewardController(
@@ -25,13 +27,15 @@ HalvaneDailyRewardController::HalvaneDailyRewardController(
     std::shared_ptr<HalvaneDailyRewardBlueprint> dailyRewardBlueprint,
     std::shared_ptr<HalvaneInventoryDataController> inventoryDataController,
     std::shared_ptr<corbelin::ILogService> logService,
-    std::shared_ptr<HalvaneFlyingAnimationController> flyingAnimationController)
+    std::shared_ptr<HalvaneFlyingAnimationController> flyingAnimationController,
+    std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices)
     : internetService_(std::move(internetService)),
       record_(std::move(record)),
       blueprint_(std::move(dailyRewardBlueprint)),
       inventoryDataController_(std::move(inventoryDataController)),
       logService_(std::move(logService)),
-      flyingAnimationController_(std::move(flyingAnimationController)) {}
+      flyingAnimationController_(std::move(flyingAnimationController)),
+      userDataServices_(std::move(userDataServices)) {}
 
 // [SECTION] daily check
 
@@ -116,6 +120,7 @@ void HalvaneDailyRewardController::UnlockDailyReward(int day) {
     throw std::out_of_range("The daily-reward calendar has no day " + std::to_string(day));
   }
   statuses[static_cast<std::size_t>(day - 1)] = RewardStatus::Unlocked;
+  corbelin::SaveChangeNow(userDataServices_, logService_, "the daily reward's day " + std::to_string(day));
 }
 
 void HalvaneDailyRewardController::ClaimAllAvailableReward(const std::map<int, RectRef>& dayToView,
@@ -129,6 +134,8 @@ void HalvaneDailyRewardController::ClaimAllAvailableReward(const std::map<int, R
       logService_->Error("The day table has no day " + std::to_string(day) + "; that day stays unclaimed");
       continue;
     }
+    // Claimed before it is paid: the payment's own write takes the claim
+    // with it.
     statuses[i] = RewardStatus::Claimed;
     const auto view = dayToView.find(day);
     const RectRef start = view == dayToView.end() ? RectRef(nullptr) : view->second;
@@ -136,6 +143,7 @@ void HalvaneDailyRewardController::ClaimAllAvailableReward(const std::map<int, R
       inventoryDataController_->AddGenericReward(reward.RewardId, reward.RewardValue, start, claimSoundKey).Forget();
     }
   }
+  corbelin::SaveChangeNow(userDataServices_, logService_, "the daily reward's claim");
 }
 
 }  // namespace halvane

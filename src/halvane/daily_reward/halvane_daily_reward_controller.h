@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/daily_reward/halvane_daily_reward_blueprint.h"
 #include "halvane/daily_reward/halvane_daily_reward_data.h"
 #include "halvane/models/local_datas/i_halvane_local_data.h"
@@ -45,14 +46,15 @@ class HalvaneDailyRewardController : public IHalvaneControllerData {
 
   // Built by the container: the internet service, the record (bound for
   // this class only), the day table, the inventory and the log; the flying
-  // animation when bound.
+  // animation and the player-data store when bound.
   static std::shared_ptr<HalvaneDailyRewardController> Create(platform::DiContainer& container);
   HalvaneDailyRewardController(std::shared_ptr<IInternetService> internetService,
                                std::shared_ptr<HalvaneDailyRewardData> record,
                                std::shared_ptr<HalvaneDailyRewardBlueprint> dailyRewardBlueprint,
                                std::shared_ptr<HalvaneInventoryDataController> inventoryDataController,
                                std::shared_ptr<corbelin::ILogService> logService,
-                               std::shared_ptr<HalvaneFlyingAnimationController> flyingAnimationController = nullptr);
+                               std::shared_ptr<HalvaneFlyingAnimationController> flyingAnimationController = nullptr,
+                               std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr);
 
   std::shared_ptr<HalvaneDailyRewardData> Record() const { return record_; }
   const HalvaneDailyRewardBlueprint& Blueprint() const { return *blueprint_; }
@@ -70,14 +72,16 @@ class HalvaneDailyRewardController : public IHalvaneControllerData {
   // The status of `day`. A day beyond the stored calendar (the table grew
   // since the last check) is Locked; a day below 1 is std::out_of_range.
   RewardStatus GetDateRewardStatus(int day) const;
-  // Makes `day` claimable at once (taken early with a rewarded ad); the
-  // time of the next daily unlock does not move. std::out_of_range for a
-  // day outside the stored calendar.
+  // Makes `day` claimable at once (taken early with a rewarded ad, so it is
+  // written to the device at once); the time of the next daily unlock does
+  // not move. std::out_of_range for a day outside the stored calendar.
   void UnlockDailyReward(int day);
   // Pays every claimable day and marks it Claimed; returns at once, the
   // amounts land while their flying animations run. `dayToView` gives the
   // rectangle each day's flying currency starts from (none: no flight);
-  // `claimSoundKey` plays as the currency lands. Does not save.
+  // `claimSoundKey` plays as the currency lands. The claims are written to
+  // the device at once, with the amounts, so that a kill neither loses a
+  // claimed reward nor offers it again.
   void ClaimAllAvailableReward(const std::map<int, RectRef>& dayToView, const std::string& claimSoundKey);
   const platform::DateTime& GetFirstTimeOpenedDate() const { return record_->FirstTimeOpenedDate; }
 
@@ -96,6 +100,7 @@ class HalvaneDailyRewardController : public IHalvaneControllerData {
   std::shared_ptr<HalvaneInventoryDataController> inventoryDataController_;
   std::shared_ptr<corbelin::ILogService> logService_;
   std::shared_ptr<HalvaneFlyingAnimationController> flyingAnimationController_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
   // The one slot of the check: true while a check runs.
   std::shared_ptr<bool> checking_ = std::make_shared<bool>(false);
 };

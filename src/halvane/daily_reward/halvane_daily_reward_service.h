@@ -14,9 +14,8 @@ struct HalvaneDailyRewardTraits {
   using Controller = HalvaneDailyRewardController;
   using PopupPresenter = HalvaneDailyRewardPopupPresenter;
   using PopupModel = HalvaneDailyRewardPopupModel;
-  // The template's own home screens come with the template's game-flow
-  // screens; until a game offers them, only the screens listed in the
-  // feature settings open the popup.
+  // The template's two home screens (and screens derived from them) open the
+  // popup unless the feature settings list their own trigger screens.
   static bool IsHomeScreen(const corbelin::IScreenPresenter& presenter);
 };
 

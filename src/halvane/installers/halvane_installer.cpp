@@ -36,8 +36,8 @@ void HalvaneInstaller::InstallBindings() {
   if (auto* loop = platform::FrameLoop::Current()) loop->SetTargetFrameRate(60);
   container.Bind<HalvaneAnimationHelper>().AsCached();
   container.Bind<HalvaneCollectionItemViewHelper>().AsCached();
-  Install<HalvaneDailyRewardInstaller>();
   container.Bind<BreakAdsViewHelper>().AsCached();
+  Install<HalvaneDailyRewardInstaller>();
   Install<HalvaneDeclareSignalInstaller>();
   Install<HalvaneServicesInstaller>();
   Install<HalvaneHighScoreInstaller>();
@@ -46,9 +46,9 @@ void HalvaneInstaller::InstallBindings() {
   Install<HalvaneAdsInstaller>();
   Install<NotificationInstaller>();
   Install<StoreRatingServiceInstaller>();
-  container.BindInterfacesAndSelfTo<HalvaneDailyRewardService>().AsCached().NonLazy();
   container.BindInterfacesAndSelfTo<AppTrackingServices>().AsCached().NonLazy();
   container.BindInterfacesAndSelfTo<LockInputService>().AsCached().NonLazy();
+  container.BindInterfacesAndSelfTo<HalvaneDailyRewardService>().AsCached().NonLazy();
 }
 
 }  // namespace halvane

@@ -159,8 +159,12 @@ platform::Task<> BaseLocalNotificationService::SetupCustomNotificationAsync(std:
   std::string title = co_await notificationMappingHelper_->GetFormatString(titleKey);
   std::string body = co_await notificationMappingHelper_->GetFormatString(bodyKey);
   if (!*alive) co_return;
-  Schedule(rowCopy, delay ? *delay : DelayOf(rowCopy), NotificationContent(std::move(title), std::move(body)),
-           &notificationId);
+  try {
+    Schedule(rowCopy, delay ? *delay : DelayOf(rowCopy), NotificationContent(std::move(title), std::move(body)),
+             &notificationId);
+  } catch (const std::out_of_range&) {
+    logger_->Error("Notification " + rowCopy.Id + ": TimeToShow needs 3 numbers and HourRangeShow 2");
+  }
 }
 
 // [SECTION] Opened by a notification

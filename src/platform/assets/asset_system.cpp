@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <stdexcept>
+#include <unordered_map>
 #include <unordered_set>
 
 #include <fmt/format.h>
@@ -68,10 +69,40 @@ class AssetSystem::Catalog final : public ResourceLocator {
     return !locations.empty();
   }
 
+  // Adds the entry, or puts it in the place of the one with its key.
+  void Put(Entry entry) {
+    if (auto it = byKey_.find(entry.key); it != byKey_.end()) {
+      entries[it->second] = std::move(entry);
+      IndexGuids();  // the replaced entry's guid may have changed
+      return;
+    }
+    byKey_.emplace(entry.key, entries.size());
+    if (!entry.options.guid.empty()) byGuid_.emplace(entry.options.guid, entries.size());
+    entries.push_back(std::move(entry));
+  }
+  // The entry of this key, else the first one with this guid.
+  const Entry* Find(const std::string& name) const {
+    if (auto it = byKey_.find(name); it != byKey_.end()) return &entries[it->second];
+    if (auto it = byGuid_.find(name); it != byGuid_.end()) return &entries[it->second];
+    return nullptr;
+  }
+
+  // In registration order; keys are unique. Changed through Put only.
   std::vector<Entry> entries;
 
  private:
+  void IndexGuids() {
+    byGuid_.clear();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (!entries[i].options.guid.empty()) byGuid_.emplace(entries[i].options.guid, i);
+    }
+  }
+
   std::string id_ = "Catalog";
+  // Where each key and (first) each guid is in `entries`: lookups by name
+  // are many at start-up, where every registration asks first.
+  std::unordered_map<std::string, std::size_t> byKey_;
+  std::unordered_map<std::string, std::size_t> byGuid_;
 };
 
 // An operation the system completes: when due, or at once when forced.
@@ -153,19 +184,6 @@ AssetSystem& AssetSystem::Require() {
 
 // [SECTION] Catalog
 
-namespace {
-template <class E>
-void Upsert(std::vector<E>& entries, E entry) {
-  for (E& existing : entries) {
-    if (existing.key == entry.key) {
-      existing = std::move(entry);
-      return;
-    }
-  }
-  entries.push_back(std::move(entry));
-}
-}  // namespace
-
 void AssetSystem::RegisterObjectBuilder(std::string key, ObjectBuilder builder, AssetEntryOptions options) {
   if (!builder) throw std::invalid_argument(fmt::format("The builder of '{}' is empty", key));
   Entry entry;
@@ -173,7 +191,7 @@ void AssetSystem::RegisterObjectBuilder(std::string key, ObjectBuilder builder, 
   entry.kind = Entry::Kind::Builder;
   entry.builder = std::move(builder);
   entry.options = std::move(options);
-  Upsert(catalog_->entries, std::move(entry));
+  catalog_->Put(std::move(entry));
 }
 
 void AssetSystem::RegisterObjectAsset(std::string key, std::shared_ptr<Object> asset, AssetEntryOptions options) {
@@ -183,7 +201,7 @@ void AssetSystem::RegisterObjectAsset(std::string key, std::shared_ptr<Object> a
   entry.kind = Entry::Kind::Asset;
   entry.asset = std::move(asset);
   entry.options = std::move(options);
-  Upsert(catalog_->entries, std::move(entry));
+  catalog_->Put(std::move(entry));
 }
 
 void AssetSystem::RegisterDataFile(std::string relativePath, AssetEntryOptions options) {
@@ -194,7 +212,7 @@ void AssetSystem::RegisterDataFile(std::string relativePath, AssetEntryOptions o
   entry.key = std::move(relativePath);
   entry.kind = Entry::Kind::DataFile;
   entry.options = std::move(options);
-  Upsert(catalog_->entries, std::move(entry));
+  catalog_->Put(std::move(entry));
 }
 
 int AssetSystem::RegisterPictures(const std::string& folder) {
@@ -215,21 +233,13 @@ int AssetSystem::RegisterPictures(const std::string& folder) {
     entry.key = std::move(key);
     entry.kind = Entry::Kind::Picture;
     entry.options.internalId = folder + "/" + file.filename().string();
-    catalog_->entries.push_back(std::move(entry));
+    catalog_->Put(std::move(entry));
     ++registered;
   }
   return registered;
 }
 
-const AssetSystem::Entry* AssetSystem::FindEntry(const std::string& key) const {
-  for (const Entry& entry : catalog_->entries) {
-    if (entry.key == key) return &entry;
-  }
-  for (const Entry& entry : catalog_->entries) {
-    if (!entry.options.guid.empty() && entry.options.guid == key) return &entry;
-  }
-  return nullptr;
-}
+const AssetSystem::Entry* AssetSystem::FindEntry(const std::string& key) const { return catalog_->Find(key); }
 
 bool AssetSystem::IsKnownKey(const std::string& key) const {
   return FindEntry(key) || Resources::Exists(key) || scenes_.HasSceneBuilder(key);

@@ -323,6 +323,17 @@ std::vector<std::shared_ptr<I>> DiContainer::ResolveAllLocal() {
 
 // [SECTION] Installation and life cycle
 
+std::vector<DiContainer::BindingDescription> DiContainer::DescribeBindings() const {
+  std::vector<BindingDescription> described;
+  described.reserve(bindings_.size());
+  for (const auto& binding : bindings_) {
+    if (binding->contracts.empty()) continue;  // unbound or removed: binds nothing
+    described.push_back(BindingDescription{binding->concrete, binding->contracts, binding->scope, binding->nonLazy,
+                                           binding->instance != nullptr});
+  }
+  return described;
+}
+
 void DiContainer::FinishInstall() {
   if (finished_) throw std::logic_error("FinishInstall was already called on this container");
   finished_ = true;

@@ -156,6 +156,21 @@ class DiContainer : public std::enable_shared_from_this<DiContainer> {
   bool Finished() const { return finished_; }
   bool Disposed() const { return disposed_; }
 
+  // [SECTION] Inspection
+
+  // One binding statement as it stands.
+  struct BindingDescription {
+    TypeId concrete = nullptr;
+    std::vector<TypeId> contracts;  // still bound, in statement order
+    BindingScope scope = BindingScope::Transient;
+    bool nonLazy = false;
+    bool made = false;  // holds its instance (cached, single or given one)
+  };
+  // This container's statements that still bind a contract, in binding
+  // order (not its ancestors'), so that installers can be checked for what
+  // they bind, how and in which order.
+  std::vector<BindingDescription> DescribeBindings() const;
+
  private:
   template <class, class...>
   friend class Binder;

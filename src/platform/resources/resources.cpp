@@ -1,5 +1,7 @@
 #include "platform/resources/resources.h"
 
+#include <sys/stat.h>
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -115,8 +117,12 @@ std::optional<std::string> Resources::ReadText(std::string_view path) {
 
 bool Resources::Exists(std::string_view path) {
   if (RefusalReason(path)) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(Root() / std::filesystem::path(path), error);
+  // Asked for every key registered at start-up: one stat, no path parsing.
+  std::string file = Root().native();
+  file.push_back('/');
+  file.append(path);
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::vector<std::string> Resources::PathsOfAssetType(std::string_view assetType) {

@@ -62,6 +62,7 @@ bool GameObject::ActiveInHierarchy() const {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  transform_->MarkSubtreeChanged();
   if (manager_) manager_->Refresh(*this);
 }
 

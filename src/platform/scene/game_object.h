@@ -125,6 +125,10 @@ class GameObject final : public Object {
   }
   // Every component, the Transform first.
   std::vector<Component*> AllComponents() const;
+  // The same without a copy of the list, for walks that add and remove
+  // nothing: ComponentAt(0) is the Transform; index < ComponentCount().
+  std::size_t ComponentCount() const { return components_.size(); }
+  Component& ComponentAt(std::size_t index) const { return *components_[index]; }
 
  private:
   friend class SceneManager;

@@ -205,6 +205,7 @@ GameObject& SceneManager::AdoptTree(std::vector<std::unique_ptr<GameObject>> obj
   if (parent) {
     root.transform_->parent_ = parent;
     parent->children_.push_back(root.transform_);
+    parent->MarkSubtreeChanged();
   } else {
     scene.roots_.push_back(root.transform_);
   }
@@ -386,6 +387,7 @@ void SceneManager::DestroyNow(GameObject& object) {
       std::erase(g->scene_->roots_, &t);
     } else if (!t.parent_->GetGameObject().destroyed_) {
       std::erase(t.parent_->children_, &t);
+      t.parent_->MarkSubtreeChanged();
     }
   }
   for (GameObject* g : doomed) {

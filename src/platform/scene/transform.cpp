@@ -35,6 +35,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
   // new parent's size (a view built parentless is laid out on its canvas).
   const AnchoredRects anchored = worldPositionStays ? AnchoredRects{} : CollectAnchoredRects(*this);
 
+  if (parent_) parent_->MarkSubtreeChanged();
   std::erase(SiblingList(), this);
   parent_ = parent;
   Scene& target = parent ? *parent->GetGameObject().scene_ : *self.scene_;
@@ -51,6 +52,7 @@ bool Transform::SetParent(Transform* parent, bool worldPositionStays) {
       if (parentScale[axis] != 0.0f) localScale_[axis] = worldScale[axis] / parentScale[axis];
     }
   }
+  MarkSubtreeChanged();
   if (self.manager_) self.manager_->Refresh(self);
   return true;
 }
@@ -87,6 +89,7 @@ void Transform::SetSiblingIndex(int index) {
   std::erase(list, this);
   const int clamped = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + clamped, this);
+  if (parent_) parent_->MarkSubtreeChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList().size())); }
@@ -96,7 +99,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -104,7 +107,7 @@ glm::quat Transform::Rotation() const {
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
-  localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
+  SetLocalRotation(parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation);
 }
 
 void Transform::SetPositionAndRotation(const glm::vec3& position, const glm::quat& rotation) {

@@ -1,6 +1,8 @@
 #include "platform/storage/preference_store.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <fmt/format.h>
 
@@ -40,6 +42,7 @@ int CountCommit(void* counter) {
 
 struct PreferenceStore::State {
   std::filesystem::path file;
+  // Null until the file exists: a first run makes it at its first Save().
   DbPtr db;  // declared before the statements: closed after them
   StmtPtr begin, commit, rollback, upsert, erase, eraseAll;
   std::map<std::string, Value, std::less<>> values;
@@ -143,10 +146,33 @@ struct PreferenceStore::State {
   }
 };
 
-PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
-    : state_(std::make_unique<State>()) {
+namespace {
+
+bool PathExists(const std::filesystem::path& path) {
+  std::error_code error;
+  return std::filesystem::exists(path, error);
+}
+
+std::filesystem::path PathWithSuffix(std::filesystem::path path, std::string_view suffix) {
+  path += std::string(suffix);
+  return path;
+}
+
+// Where a first Save() builds the file before it takes its place.
+std::filesystem::path CreationFileOf(const std::filesystem::path& file) { return PathWithSuffix(file, ".creating"); }
+
+// Flushes a file (or a folder's entries) to the disk.
+bool SyncPath(const std::filesystem::path& path, bool folder) {
+  const int fd = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDWR) | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+
+}  // namespace
+
+void PreferenceStore::Open() {
   State& s = *state_;
-  s.file = folder / kFileName;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(s.file.c_str(), &raw,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -155,6 +181,10 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
   if (rc != SQLITE_OK) s.Fail("cannot open");
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // Every commit is in the log already (synced, see below): closing need not
+  // copy the log into the file and sync both, which the next open or a later
+  // commit's checkpoint does.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 
   // WAL keeps readers and the writer apart and makes a commit one append.
   // FULL syncs the log at every commit, so a saved value survives a power
@@ -179,29 +209,93 @@ PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
       "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   s.erase = s.Prepare("DELETE FROM prefs WHERE key = ?1");
   s.eraseAll = s.Prepare("DELETE FROM prefs");
-  s.LoadAll();
   sqlite3_commit_hook(raw, &CountCommit, &s.commits);
 }
 
-namespace {
-
-bool Exists(const std::filesystem::path& path) {
+PreferenceStore::PreferenceStore(const std::filesystem::path& folder)
+    : state_(std::make_unique<State>()) {
+  State& s = *state_;
+  s.file = folder / kFileName;
+  // A first run: nothing to load, and making the file (a handful of disk
+  // syncs) waits for the first Save(). A folder that cannot hold the file
+  // fails here as an existing file would.
   std::error_code error;
-  return std::filesystem::exists(path, error);
+  const bool firstRun = std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK | X_OK) == 0 &&
+                        !PathExists(s.file) && !PathExists(PathWithSuffix(s.file, "-wal")) &&
+                        !PathExists(PathWithSuffix(s.file, "-journal"));
+  if (firstRun) return;
+  Open();
+  s.LoadAll();
 }
 
-std::filesystem::path WithSuffix(std::filesystem::path path, std::string_view suffix) {
-  path += std::string(suffix);
-  return path;
+void PreferenceStore::CreateFile() {
+  State& s = *state_;
+  // The file is built under another name, with no syncs of its own, synced
+  // once whole and then renamed into place: a crash before the rename
+  // leaves no store (every key at its old, absent value), after it the
+  // whole first Save().
+  const std::filesystem::path building = CreationFileOf(s.file);
+  const auto removeBuilding = [&building] {
+    std::error_code ignored;
+    for (std::string_view suffix : {"", "-wal", "-shm", "-journal"}) {
+      std::filesystem::remove(PathWithSuffix(building, suffix), ignored);
+    }
+  };
+  removeBuilding();  // what a crash left
+  try {
+    State b;
+    b.file = building;
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(building.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    b.db.reset(raw);
+    if (rc != SQLITE_OK) b.Fail("cannot create");
+    sqlite3_extended_result_codes(raw, 1);
+    b.Exec("PRAGMA synchronous=OFF");
+    b.Exec("PRAGMA journal_mode=WAL");
+    b.Exec("CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID");
+    b.Exec("BEGIN");
+    {
+      StmtPtr insert = b.Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2)");
+      for (const auto& [key, value] : s.values) {
+        b.BindText(insert.get(), 1, key);
+        b.BindValue(insert.get(), 2, value);
+        b.Run(insert.get(), fmt::format("cannot write key '{}'", key));
+      }
+    }
+    b.Exec("COMMIT");
+    // Closing copies the log into the file and removes it.
+    if (sqlite3_close(b.db.release()) != SQLITE_OK) {
+      throw StorageError(fmt::format("preference store '{}': cannot finish the new file", building.string()));
+    }
+    if (PathExists(PathWithSuffix(building, "-wal")) || !SyncPath(building, false)) {
+      throw StorageError(fmt::format("preference store '{}': cannot write the new file", building.string()));
+    }
+    std::filesystem::rename(building, s.file);
+  } catch (const std::filesystem::filesystem_error& e) {
+    removeBuilding();
+    throw StorageError(fmt::format("preference store '{}': cannot create it: {}", s.file.string(), e.what()));
+  } catch (...) {
+    removeBuilding();
+    throw;
+  }
+  removeBuilding();
+  if (!SyncPath(s.file.parent_path().empty() ? std::filesystem::path(".") : s.file.parent_path(), true)) {
+    throw StorageError(fmt::format("preference store '{}': cannot sync its folder", s.file.string()));
+  }
+  ++s.commits;
+  Open();
 }
+
+namespace {
 
 // The first "<file>.unreadable", "<file>.unreadable.2", ... that is free
 // (with its journal files), so an earlier file set aside is never replaced.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
   for (int n = 1;; ++n) {
-    std::filesystem::path aside = WithSuffix(file, ".unreadable");
+    std::filesystem::path aside = PathWithSuffix(file, ".unreadable");
     if (n > 1) aside += "." + std::to_string(n);
-    if (!Exists(aside) && !Exists(WithSuffix(aside, "-wal")) && !Exists(WithSuffix(aside, "-shm"))) {
+    if (!PathExists(aside) && !PathExists(PathWithSuffix(aside, "-wal")) && !PathExists(PathWithSuffix(aside, "-shm"))) {
       return aside;
     }
   }
@@ -226,8 +320,8 @@ void SetAside(const std::filesystem::path& file, const std::string& why) {
   try {
     std::filesystem::rename(file, aside);
     for (std::string_view journal : {"-wal", "-shm"}) {
-      if (Exists(WithSuffix(file, journal))) {
-        std::filesystem::rename(WithSuffix(file, journal), WithSuffix(aside, journal));
+      if (PathExists(PathWithSuffix(file, journal))) {
+        std::filesystem::rename(PathWithSuffix(file, journal), PathWithSuffix(aside, journal));
       }
     }
   } catch (const std::filesystem::filesystem_error& moveError) {
@@ -245,7 +339,7 @@ std::shared_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
   const std::filesystem::path file = folder / PreferenceStore::kFileName;
   // Set aside before the database library opens it: it would drop the
   // journal files of a file it cannot read.
-  if (Exists(file) && !StartsLikeADatabase(file)) SetAside(file, "the file is not a database");
+  if (PathExists(file) && !StartsLikeADatabase(file)) SetAside(file, "the file is not a database");
   try {
     return std::make_shared<PreferenceStore>(folder);
   } catch (const UnreadableStoreError& e) {
@@ -307,6 +401,12 @@ void PreferenceStore::DeleteAll() {
 void PreferenceStore::Save() {
   State& s = *state_;
   if (!HasPendingChanges()) return;
+  if (!s.db) {
+    CreateFile();  // throws with the changes still pending
+    s.pending.clear();
+    s.pendingDeleteAll = false;
+    return;
+  }
   s.Run(s.begin.get(), "cannot start a transaction");
   try {
     if (s.pendingDeleteAll) s.Run(s.eraseAll.get(), "cannot delete all keys");

@@ -27,9 +27,10 @@ class PreferenceStore {
   // The file name inside the folder.
   static constexpr std::string_view kFileName = "prefs.sqlite3";
 
-  // Opens `<folder>/prefs.sqlite3`, creating the file (not the folder) when
-  // missing, and loads every stored key. Throws StorageError naming the file
-  // when it cannot be opened, UnreadableStoreError when the file holds no
+  // Opens `<folder>/prefs.sqlite3` and loads every stored key. When the file
+  // is missing (a first run), the first Save() creates it (not the folder).
+  // Throws StorageError naming the file when it cannot be opened (or the
+  // folder cannot hold it), UnreadableStoreError when the file holds no
   // readable store.
   explicit PreferenceStore(const std::filesystem::path& folder);
   ~PreferenceStore();
@@ -63,6 +64,10 @@ class PreferenceStore {
 
  private:
   struct State;
+  // Opens the file with the store's settings and statements.
+  void Open();
+  // The first Save() of a first run: writes every value to a new file.
+  void CreateFile();
   std::unique_ptr<State> state_;
 };
 

@@ -111,6 +111,62 @@ Rect RectUnder(const RectTransform& rect, const Rect& parentRect) {
   return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
 }
 
+bool KeepsPlaneAxisAligned(const glm::mat4& m) {
+  return m[0].y == 0.0F && m[1].x == 0.0F && m[0].z == 0.0F && m[1].z == 0.0F && m[2].x == 0.0F &&
+         m[2].y == 0.0F && m[0].w == 0.0F && m[1].w == 0.0F && m[2].w == 0.0F && m[3].w == 1.0F;
+}
+
+using HitBox = Transform::HitTestMemo::Box;
+
+// Adds the world box of `local` under `toWorld` to `box`; a rectangle the
+// box cannot hold tightly (rotated, mixed with depth, not finite) makes it
+// unbounded.
+void AddToBox(HitBox& box, const Rect& local, const glm::mat4& toWorld) {
+  if (box.unbounded) return;
+  if (!KeepsPlaneAxisAligned(toWorld)) {
+    box.unbounded = true;
+    return;
+  }
+  const float x0 = toWorld[3].x + toWorld[0].x * local.x;
+  const float x1 = toWorld[3].x + toWorld[0].x * (local.x + local.width);
+  const float y0 = toWorld[3].y + toWorld[1].y * local.y;
+  const float y1 = toWorld[3].y + toWorld[1].y * (local.y + local.height);
+  if (!std::isfinite(x0) || !std::isfinite(x1) || !std::isfinite(y0) || !std::isfinite(y1)) {
+    box.unbounded = true;
+    return;
+  }
+  const glm::vec2 low(std::min(x0, x1), std::min(y0, y1));
+  const glm::vec2 high(std::max(x0, x1), std::max(y0, y1));
+  box.low = box.empty ? low : glm::min(box.low, low);
+  box.high = box.empty ? high : glm::max(box.high, high);
+  box.empty = false;
+}
+
+void AddToBox(HitBox& box, const HitBox& other) {
+  if (box.unbounded) return;
+  if (other.unbounded) {
+    box.unbounded = true;
+    return;
+  }
+  if (other.empty) return;
+  box.low = box.empty ? other.low : glm::min(box.low, other.low);
+  box.high = box.empty ? other.high : glm::max(box.high, other.high);
+  box.empty = false;
+}
+
+// True when no rectangle in the box can contain the point, by a margin
+// wider than the exact test's rounding (as in ClearlyOutside).
+bool ClearlyOutsideBox(const HitBox& box, const glm::vec2& point) {
+  if (box.unbounded) return false;
+  if (box.empty) return true;
+  const auto outside = [](float value, float low, float high) {
+    const float margin = 1e-4F * (std::abs(low) + std::abs(high) + std::abs(value)) + 1e-3F;
+    return value < low - margin || value > high + margin;
+  };
+  // NaN compares false: not outside.
+  return outside(point.x, box.low.x, box.high.x) || outside(point.y, box.low.y, box.high.y);
+}
+
 struct RaycastWalk {
   glm::vec2 point;
   std::vector<RaycastResult>* out;
@@ -118,18 +174,32 @@ struct RaycastWalk {
 
   // `parentRect`: the parent's own rectangle (zero for a parent that is not
   // a rect transform), which lays out this object's rectangle.
+  // `parentPlacementKept`: this object's parent placement is the one its
+  // memo was worked out under (the parent's memo held).
+  // While an object's memo holds, nothing below it changed: a child whose
+  // box the point is clearly outside is passed over, counting its objects
+  // in the draw order and nothing else. An object whose memo no longer
+  // holds is visited whole and its memo worked out again.
   void Visit(GameObject& object, const glm::mat4& parentToWorld, const Rect& parentRect, int sortingOrder,
-             bool blocks) {
+             bool blocks, bool parentPlacementKept) {
     if (!object.ActiveSelf()) return;
     const Transform& t = object.GetTransform();
+    Transform::HitTestMemo& memo = t.HitTestCache();
+    const bool kept = memo.version == t.SubtreeVersion() &&
+                      (parentPlacementKept || (memo.parentRect == parentRect && memo.parentToWorld == parentToWorld));
+    if (kept && ClearlyOutsideBox(memo.box, point)) {
+      draw += memo.visited;
+      return;
+    }
     const glm::mat4 toWorld = ChildToWorld(parentToWorld, t);
-    const std::vector<Component*> components = object.AllComponents();
+    const std::size_t componentCount = object.ComponentCount();
     // The graphics among them, in component order; few objects hold more.
     std::array<Graphic*, 4> graphics{};
     std::size_t graphicCount = 0;
     bool moreGraphics = false;
     bool isRect = false;
-    for (Component* component : components) {
+    for (std::size_t i = 0; i < componentCount; ++i) {
+      Component* component = &object.ComponentAt(i);
       const UiKinds& kinds = KindsOf(*component);
       isRect = isRect || (kinds.rect && component == &t);
       if (kinds.canvas) {
@@ -170,14 +240,43 @@ struct RaycastWalk {
       if (!moreGraphics) {
         for (std::size_t i = 0; i < graphicCount; ++i) test(graphics[i]);
       } else {
-        for (Component* component : components) {
+        for (std::size_t i = 0; i < componentCount; ++i) {
+          Component* component = &object.ComponentAt(i);
           if (KindsOf(*component).graphic) test(static_cast<Graphic*>(component));
         }
       }
     }
-    for (Transform* child : t.Children()) {
-      Visit(child->GetGameObject(), toWorld, own, sortingOrder, blocks);
+    const std::vector<Transform*>& children = t.Children();
+    if (kept) {
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        const Transform::HitTestMemo::Child& child = memo.children[i];
+        if (child.visited == 0) continue;  // inactive
+        if (ClearlyOutsideBox(child.box, point)) {
+          draw += child.visited;
+          continue;
+        }
+        Visit(children[i]->GetGameObject(), toWorld, own, sortingOrder, blocks, true);
+      }
+      return;
     }
+    // The box holds every rectangle, whatever graphics it has now: enabling
+    // one, or a raycast target, does not move the subtree's version.
+    Transform::HitTestMemo updated;
+    if (rect) AddToBox(updated.box, own, toWorld);
+    updated.children.resize(children.size());
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      GameObject& childObject = children[i]->GetGameObject();
+      Visit(childObject, toWorld, own, sortingOrder, blocks, false);
+      if (!childObject.ActiveSelf()) continue;
+      const Transform::HitTestMemo& childMemo = children[i]->HitTestCache();
+      updated.children[i] = {childMemo.box, childMemo.visited};
+      AddToBox(updated.box, childMemo.box);
+    }
+    updated.version = t.SubtreeVersion();
+    updated.parentToWorld = parentToWorld;
+    updated.parentRect = parentRect;
+    updated.visited = draw - order;
+    memo = std::move(updated);
   }
 };
 
@@ -424,7 +523,8 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const glm::vec2& point) const
     const bool blocks = parent ? CanvasGroup::EffectiveBlocksRaycasts(parent->GetGameObject()) : true;
     const glm::mat4 parentToWorld = parent ? parent->LocalToWorldMatrix() : glm::mat4(1.0F);
     const auto* rootRect = dynamic_cast<const RectTransform*>(&root.GetTransform());
-    walk.Visit(root, parentToWorld, rootRect ? rootRect->ParentRect() : Rect{}, canvas->SortingOrder(), blocks);
+    walk.Visit(root, parentToWorld, rootRect ? rootRect->ParentRect() : Rect{}, canvas->SortingOrder(), blocks,
+               false);
   }
   std::stable_sort(hits.begin(), hits.end(), [](const RaycastResult& a, const RaycastResult& b) {
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;

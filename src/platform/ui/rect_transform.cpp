@@ -28,6 +28,7 @@ void RectTransform::KeepingAnchoredPositions(F&& change) {
   anchored.reserve(tree.size());
   for (RectTransform* rect : tree) anchored.push_back(rect->AnchoredPosition());
   change();
+  MarkSubtreeChanged();
   for (std::size_t i = 0; i < tree.size(); ++i) {
     RectTransform& rect = *tree[i];
     const glm::vec2 local = rect.AnchorReference() + anchored[i];

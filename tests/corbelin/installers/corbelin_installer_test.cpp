@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin/asset_library/game_assets.h"
@@ -10,13 +12,16 @@
 #include "corbelin/object_pool/object_pool_manager.h"
 #include "corbelin/utilities/fps/fps.h"
 #include "corbelin/models/vardo_config.h"
+#include "corbelin/screenflow/utilities/load_image_helper.h"
 #include "corbelin/utilities/application/minimize_app_service.h"
 #include "corbelin/utilities/log/log_service.h"
 #include "corbelin/utilities/user_data/handle_local_user_data_services.h"
 #include "platform/core/application.h"
 #include "platform/di/di_container.h"
 #include "platform/di/project_context.h"
+#include "platform/di/lifecycle.h"
 #include "platform/di/signal_bus.h"
+#include "platform/di/type_name.h"
 #include "platform/engine.h"
 #include "platform/storage/temp_dir.h"
 
@@ -60,6 +65,62 @@ TEST_F(CorbelinInstallerTest, BindsTheFoundationServicesWithTheirScopes) {
   EXPECT_NE(c.Resolve<IAudioService>(), nullptr);
   EXPECT_FALSE(c.HasBinding<AudioService>());
   EXPECT_EQ(AudioService::Instance(), c.Resolve<IAudioService>().get());
+}
+
+// The foundation's own statements, in the order they must be made, each with
+// its scope and when it is created.
+TEST_F(CorbelinInstallerTest, RegistersInItsOrderWithEachScopeAndEagerOrOnFirstRequest) {
+  struct Expected {
+    platform::TypeId contract;
+    platform::TypeId concrete;
+    platform::BindingScope scope;
+    bool eager;
+  };
+  using platform::BindingScope;
+  using platform::TypeIdOf;
+  const Expected expected[] = {
+      {TypeIdOf<platform::SignalBus>(), TypeIdOf<platform::SignalBus>(), BindingScope::Single, false},
+      {TypeIdOf<VardoConfig>(), TypeIdOf<VardoConfig>(), BindingScope::Single, true},
+      {TypeIdOf<IGameAssets>(), TypeIdOf<GameAssets>(), BindingScope::Cached, false},
+      {TypeIdOf<ObjectPoolManager>(), TypeIdOf<ObjectPoolManager>(), BindingScope::Cached, true},
+      {TypeIdOf<IAudioService>(), TypeIdOf<AudioService>(), BindingScope::Cached, true},
+      {TypeIdOf<ILogService>(), TypeIdOf<LogService>(), BindingScope::Single, true},
+      {TypeIdOf<IHandleUserDataServices>(), TypeIdOf<HandleLocalUserDataServices>(), BindingScope::Cached, false},
+      {TypeIdOf<PlayerState>(), TypeIdOf<PlayerState>(), BindingScope::Cached, false},
+      {TypeIdOf<Fps>(), TypeIdOf<Fps>(), BindingScope::Cached, true},
+      {TypeIdOf<LoadImageHelper>(), TypeIdOf<LoadImageHelper>(), BindingScope::Cached, false},
+  };
+  const auto bindings = project_.Container().DescribeBindings();
+  std::size_t after = 0;
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(platform::TypeName(e.contract));
+    const auto found = std::find_if(bindings.begin(), bindings.end(), [&](const auto& b) {
+      return std::find(b.contracts.begin(), b.contracts.end(), e.contract) != b.contracts.end();
+    });
+    ASSERT_NE(found, bindings.end());
+    const auto index = static_cast<std::size_t>(found - bindings.begin());
+    EXPECT_GE(index, after) << "bound in this order";
+    after = index;
+    EXPECT_EQ(found->concrete, e.concrete);
+    EXPECT_EQ(found->scope, e.scope);
+    EXPECT_EQ(found->nonLazy, e.eager);
+    if (e.eager) EXPECT_TRUE(found->made) << "created when installation finished";
+  }
+  // Nothing has asked for these yet, so they do not exist yet.
+  for (const platform::TypeId lazy : {TypeIdOf<PlayerState>(), TypeIdOf<LoadImageHelper>()}) {
+    const auto found = std::find_if(bindings.begin(), bindings.end(),
+                                    [&](const auto& b) { return b.concrete == lazy; });
+    ASSERT_NE(found, bindings.end());
+    EXPECT_FALSE(found->made) << platform::TypeName(lazy);
+  }
+  // The audio service is bound to its contract and the start-up and disposal
+  // hooks, never to its own class.
+  const auto audio = std::find_if(bindings.begin(), bindings.end(),
+                                  [](const auto& b) { return b.concrete == TypeIdOf<AudioService>(); });
+  EXPECT_EQ(audio->contracts, (std::vector<platform::TypeId>{TypeIdOf<IAudioService>(), TypeIdOf<platform::IInitializable>(),
+                                                            TypeIdOf<platform::IDisposable>()}));
+  EXPECT_NE(project_.Container().Resolve<LoadImageHelper>(), nullptr) << "the image loader resolves";
+  EXPECT_EQ(project_.Container().Resolve<LoadImageHelper>(), project_.Container().Resolve<LoadImageHelper>());
 }
 
 TEST_F(CorbelinInstallerTest, EagerServicesExistBeforeAnyoneAsksAndTheReadoutHidesItself) {

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "corbelin/screenflow/mvp/base_popup_presenter.h"
 #include "platform/di/di_container.h"
 #include "platform/di/scene_context.h"
@@ -175,6 +177,60 @@ TEST_F(ScreenFlowTest, PopupGuardsRepeatedOpensClosesAndHides) {
   EXPECT_THAT(JournalSince(mark), ElementsAre("PopupHidden BadgePopupPresenter", "badge dispose",
                                               "PopupHidden BadgePopupPresenter", "ScreenClose BadgePopupPresenter",
                                               "badge dispose"));
+}
+
+TEST_F(ScreenFlowTest, ASecondCloseDuringTheOutroDoesNothingAndTheViewIsHiddenWhenItReportsClosed) {
+  auto home = Open<HomeScreenPresenter>();
+  ASSERT_TRUE(home);
+  BaseView& view = ViewOf(*home);
+  float alphaWhenClosed = -1;
+  auto closed = view.ViewDidClose().Subscribe([&] { alphaWhenClosed = AlphaOf(*home); });
+  const std::size_t mark = Journal().size();
+  auto first = home->CloseViewAsync();
+  Frame(3);
+  ASSERT_TRUE(view.ScreenTransition()->OutroAnimation()->IsPlaying());
+  EXPECT_EQ(AlphaOf(*home), 1.0F) << "visible while the outro plays";
+  auto second = home->CloseViewAsync();
+  EXPECT_TRUE(second.IsCompletedSuccessfully()) << "already closing: nothing more to do";
+  Await(first);
+  EXPECT_THAT(JournalSince(mark), ElementsAre("ScreenClose HomeScreenPresenter", "home dispose"));
+  EXPECT_EQ(alphaWhenClosed, 0.0F) << "invisible by the time it reports closed";
+  EXPECT_FALSE(view.ViewRoot()->BlocksRaycasts());
+  EXPECT_EQ(home->ScreenStatus(), ScreenStatus::Closed);
+}
+
+TEST_F(ScreenFlowTest, ClosingAScreenBelowTheTopLeavesTheActiveScreenAlone) {
+  auto home = Open<HomeScreenPresenter>();
+  auto shop = Open<ShopScreenPresenter>();
+  ASSERT_EQ(manager->ActiveScreens(), Stack({home, shop}));
+  std::vector<std::shared_ptr<IScreenPresenter>> activeSeen;
+  auto watch = manager->CurrentActiveScreen().Subscribe(
+      [&](const std::shared_ptr<IScreenPresenter>& active) { activeSeen.push_back(active); });
+  activeSeen.clear();
+  const std::size_t mark = Journal().size();
+  Await(home->CloseViewAsync());
+  Settle();
+  EXPECT_EQ(manager->ActiveScreens(), Stack({shop}));
+  EXPECT_EQ(manager->CurrentActiveScreen().Value(), shop);
+  EXPECT_TRUE(activeSeen.empty()) << "the active screen did not change";
+  EXPECT_THAT(JournalSince(mark), Not(Contains("shop bind")));
+  EXPECT_EQ(home->GetViewParent(), hiddenRoot);
+  EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Opened);
+}
+
+TEST_F(ScreenFlowTest, ShowingTheActiveScreenAgainKeepsItOnceOnTopAndTouchesNoOther) {
+  auto home = Open<HomeScreenPresenter>();
+  auto shop = Open<ShopScreenPresenter>();
+  const std::size_t mark = Journal().size();
+  for (int i = 0; i < 2; ++i) bus->Fire(ScreenShowSignal{shop});
+  Settle();
+  EXPECT_EQ(manager->ActiveScreens(), Stack({home, shop}));
+  EXPECT_EQ(manager->CurrentActiveScreen().Value(), shop);
+  for (const std::string& entry : JournalSince(mark)) {
+    EXPECT_EQ(entry.rfind("home", 0), std::string::npos) << entry;
+    EXPECT_EQ(entry.find("shop overlap"), std::string::npos);
+  }
+  EXPECT_EQ(shop->ScreenStatus(), ScreenStatus::Opened);
 }
 
 TEST_F(ScreenFlowTest, CloseDuringTheIntroPlaysNoOutro) {
@@ -432,6 +488,81 @@ TEST_F(ScreenFlowTest, ManualInitWithoutItsObjectStaysCachedButCannotOpen) {
   EXPECT_EQ(presenter->ScreenStatus(), ScreenStatus::Closed);
   EXPECT_TRUE(manager->ActiveScreens().empty());
   EXPECT_EQ(engine.assets.LoadCount("Panels/PlacedScreenView"), 0);
+}
+
+// [SECTION] Touches reach the top of the stack only
+
+// A button filling the whole view, as a popup's dimmed background or a
+// screen's full-screen buttons do; returns the button's object.
+platform::GameObject& FillWithButton(IScreenPresenter& presenter) {
+  auto& view = static_cast<platform::RectTransform&>(*presenter.CurrentTransform());
+  view.SetAnchorMin({0.0F, 0.0F});
+  view.SetAnchorMax({1.0F, 1.0F});
+  view.SetSizeDelta({0.0F, 0.0F});
+  platform::GameObject& button = platform::GameObject::Create<platform::RectTransform>("Fill");
+  auto& rect = static_cast<platform::RectTransform&>(button.GetTransform());
+  rect.SetParent(&view, false);
+  rect.SetAnchorMin({0.0F, 0.0F});
+  rect.SetAnchorMax({1.0F, 1.0F});
+  rect.SetSizeDelta({0.0F, 0.0F});
+  button.AddComponent<platform::Image>();
+  button.AddComponent<platform::Button>();
+  return button;
+}
+
+TEST_F(ScreenFlowTest, OnlyTheTopOfTheStackTakesATapAndClosedViewsNone) {
+  auto home = Open<HomeScreenPresenter>();
+  auto reward = Await(manager->GetScreen<RewardPopupPresenter>());
+  auto badge = Await(manager->GetScreen<BadgePopupPresenter>());
+  const platform::GameObject* homeButton = &FillWithButton(*home);
+  const platform::GameObject* rewardButton = &FillWithButton(*reward);
+  const platform::GameObject* badgeButton = &FillWithButton(*badge);
+  const auto tapped = [&] { return events->ClickTargetAt({500.0F, 500.0F}); };
+  const auto ownGroup = [](IScreenPresenter& presenter) {
+    return ViewOf(presenter).ViewRoot();
+  };
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    const platform::GameObject* reached;
+    bool popupOpen;
+  };
+  const std::vector<Step> steps{
+      {"the screen alone", [] {}, homeButton, false},
+      {"a popup over it", [&] { Await(manager->OpenScreen<RewardPopupPresenter>(RewardModel{1})); }, rewardButton,
+       true},
+      // A popup that ignores touches between two of its steps leaves the
+      // screen below as cut off as before.
+      {"the popup between its steps", [&] { ownGroup(*reward)->SetBlocksRaycasts(false); }, nullptr, true},
+      {"an overlay popup over both", [&] { Open<BadgePopupPresenter>(); }, badgeButton, true},
+      {"the overlay closed", [&] { Await(badge->CloseViewAsync()); }, nullptr, true},
+      {"the popup taking touches again", [&] { ownGroup(*reward)->SetBlocksRaycasts(true); }, rewardButton, true},
+      // A closed view parked under the hidden root stays out of reach even
+      // when its own group takes touches again (as a disposal may set it).
+      {"both popups closed",
+       [&] {
+         Await(reward->CloseViewAsync());
+         ownGroup(*reward)->SetBlocksRaycasts(true);
+         ownGroup(*reward)->SetAlpha(1.0F);
+         ownGroup(*badge)->SetBlocksRaycasts(true);
+         ownGroup(*badge)->SetAlpha(1.0F);
+       },
+       homeButton, false},
+      {"every screen closed", [&] { manager->CloseAllScreen(); }, nullptr, false},
+      {"the screen opened again", [&] { Open<HomeScreenPresenter>(); }, homeButton, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    Settle();
+    EXPECT_EQ(tapped(), step.reached);
+    EXPECT_EQ(manager->IsPopupOpen(), step.popupOpen);
+  }
+  // The views' own groups are the presenters' still: only the manager's
+  // gate decides.
+  EXPECT_TRUE(ownGroup(*reward)->BlocksRaycasts());
+  EXPECT_EQ(ViewOf(*home).GetGameObject().GetComponent<platform::CanvasGroup>(), ownGroup(*home));
 }
 
 TEST_F(ScreenFlowTest, DestroyedViewMakesTheManagerForgetItsPresenter) {

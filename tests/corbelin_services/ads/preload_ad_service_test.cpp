@@ -82,6 +82,21 @@ TEST_F(PreloadAdServiceTest, EveryPassAsksEachServiceForWhatIsNotReadyAndWaitsOn
   EXPECT_EQ(first->calls->size(), 3U);
 }
 
+TEST_F(PreloadAdServiceTest, AnIntervalOfZeroOrBelowStillWaitsASecondBetweenPasses) {
+  for (const int interval : {0, -3}) {
+    SCOPED_TRACE(interval);
+    config->IntervalLoadAds = interval;
+    auto service = std::make_shared<RecordingLoadService>("max");
+    Start({service});
+    service->calls->clear();
+    world.Frames(10);
+    EXPECT_TRUE(service->calls->empty()) << "not a pass every frame";
+    world.Seconds(1.1);
+    EXPECT_EQ(service->calls->size(), 2U);
+    preload.reset();
+  }
+}
+
 TEST_F(PreloadAdServiceTest, CustomPlacementsReplaceTheDefaultOne) {
   auto service = std::make_shared<RecordingLoadService>("max", std::vector<std::string>{"revive", "skip_level"});
   service->ready = {"r:revive"};

@@ -53,20 +53,21 @@ class AnalyticServicesInstallerTest : public ::testing::Test {
   platform::ProjectContext project_;
 };
 
-TEST_F(AnalyticServicesInstallerTest, WritesEventsIntoTheDataFolderWhenThereIsOne) {
+// Without back ends nothing would leave the device, so nothing is recorded
+// in the data folder: the record there is what (simulated) back ends get.
+TEST_F(AnalyticServicesInstallerTest, WithoutBackEndsEventsStayInMemoryAndNoFileIsWritten) {
   Install(true);
   auto analytics = C().Resolve<IAnalyticServices>();
   EXPECT_EQ(C().Resolve<IAnalyticServices>(), analytics);
   auto* recorder = dynamic_cast<NoAnalyticServices*>(analytics.get());
   ASSERT_NE(recorder, nullptr);
-  EXPECT_EQ(recorder->EventLogFile(), dir_.Path() / NoAnalyticServices::kEventLogFileName);
+  EXPECT_TRUE(recorder->EventLogFile().empty());
 
   analytics->Start();
   analytics->Track(std::make_shared<CustomEvent>("EnterHome"));
-  std::ifstream in(recorder->EventLogFile());
-  std::string line;
-  ASSERT_TRUE(std::getline(in, line));
-  EXPECT_EQ(line, R"({"event":"EnterHome","parameters":{}})");
+  ASSERT_EQ(recorder->Tracked().size(), 1U);
+  EXPECT_EQ(recorder->Tracked().front().Name, "EnterHome");
+  EXPECT_FALSE(std::filesystem::exists(dir_.Path() / NoAnalyticServices::kEventLogFileName));
 }
 
 TEST_F(AnalyticServicesInstallerTest, KeepsEventsInMemoryWithoutADataFolderAndDeclaresItsSignals) {

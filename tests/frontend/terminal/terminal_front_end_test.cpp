@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -85,7 +86,6 @@ struct TerminalFixture : ::testing::Test {
   platform::Text* countdown = nullptr;
   platform::Subscription back;
   std::FILE* output = std::tmpfile();
-  int pipeFds[2] = {-1, -1};
 
   TerminalFixture() {
     platform::Application::Instance().ResetForTests();
@@ -110,26 +110,26 @@ struct TerminalFixture : ::testing::Test {
     field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
     field->SetCharacterValidation(platform::InputField::CharacterValidation::Name);
     field->SetTextComponent(&TerminalLabel(fieldRect, "Typed", ""));
-    EXPECT_EQ(pipe(pipeFds), 0);
   }
   ~TerminalFixture() override {
-    if (pipeFds[0] >= 0) close(pipeFds[0]);
-    if (pipeFds[1] >= 0) close(pipeFds[1]);
     std::fclose(output);
   }
 
   // Plays `commands` as a piped file and returns what was printed.
   std::string Play(const std::string& commands) {
-    EXPECT_EQ(write(pipeFds[1], commands.data(), commands.size()), static_cast<ssize_t>(commands.size()));
-    close(pipeFds[1]);
-    pipeFds[1] = -1;
+    // A file, as a piped one would be: larger than a pipe holds.
+    std::FILE* input = std::tmpfile();
+    EXPECT_EQ(std::fwrite(commands.data(), 1, commands.size(), input), commands.size());
+    std::fflush(input);
+    std::rewind(input);
     TerminalOptions options;
     options.scripted = true;
-    options.inputFd = pipeFds[0];
+    options.inputFd = fileno(input);
     options.output = output;
     options.clock = clock;
     TerminalFrontEnd terminal(engine, &status, options);
     terminal.Run();
+    std::fclose(input);
     std::rewind(output);
     std::string printed;
     for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
@@ -219,6 +219,78 @@ TEST_F(TerminalFixture, DragMovesAFingerFromOneWorldObjectToAnotherThroughTheMai
   }
   EXPECT_GE(held, 29);
   platform::Input::ResetForTests();
+}
+
+TEST_F(TerminalFixture, LinesOutOfRangeTooLongOrOfJunkAreRefusedBrieflyAndThePlayGoesOn) {
+  const std::string huge(200 * 1024, 'y');
+  std::string junk = "\xff\xfe";
+  for (int i = 0; i < 2000; ++i) junk += static_cast<char>(i % 32);
+  junk.erase(std::remove(junk.begin(), junk.end(), '\n'), junk.end());
+  const std::string printed = Play("wait 1e300\ndrag Fish Bowl 1e300\n" + huge + "\n" + junk + "\n" +
+                                   std::string("no\0pe\n", 6) + "1\nquit\n");
+  EXPECT_NE(printed.find("wait: '1e300' is not a number of seconds from 0 to 3600"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("drag: '1e300' is not a number of seconds from 0 to 600"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("a line of 204800 bytes is too long"), std::string::npos);
+  EXPECT_NE(printed.find("'no\\x00pe' holds a NUL byte"), std::string::npos) << printed;
+  // Nothing is echoed whole, nothing raw reaches the terminal.
+  EXPECT_LT(printed.size(), 4000U);
+  EXPECT_EQ(printed.find('\x01'), std::string::npos);
+  EXPECT_EQ(printed.find('\0'), std::string::npos);
+  // The play went on to the tap after them.
+  EXPECT_NE(printed.find("> 1\n"), std::string::npos);
+  EXPECT_EQ(status.level, 2);
+}
+
+TEST_F(TerminalFixture, LaterMovesTheClocksByHoursAndPourMovesTheFingerToAndFroOverThePourArea) {
+  platform::Input::ResetForTests();
+  platform::GameObject* canvas = nullptr;
+  for (platform::Canvas* c : platform::Canvas::AwakeCanvases()) canvas = &c->GetGameObject();
+  ASSERT_NE(canvas, nullptr);
+  auto& area = TerminalRect("PourArea", canvas->GetTransform(), {100, 1000}, {800, 400});
+  area.GetGameObject().AddComponent<platform::Image>();
+  auto& log = platform::GameObject::Create("Log").AddComponent<TouchLog>();
+  const auto before = clock->UtcNow();
+  const double monotonicBefore = clock->MonotonicSeconds();
+
+  const std::string printed = Play("later 24\npour 2\nquit\n");
+  const double moved = std::chrono::duration<double>(clock->UtcNow() - before).count();
+  EXPECT_GE(moved, 24 * 3600.0);
+  EXPECT_LT(moved, 24 * 3600.0 + 60.0) << "a day, plus the frames played";
+  EXPECT_GE(clock->MonotonicSeconds() - monotonicBefore, 24 * 3600.0);
+  // The finger stays on the area and changes direction at every sweep, so
+  // it moves in every frame of the pour.
+  ASSERT_GE(log.touches.size(), 100U) << printed;
+  int turns = 0;
+  float lastDx = 0.0F;
+  for (const platform::Touch& touch : log.touches) {
+    EXPECT_GE(touch.position.x, 100.0F);
+    EXPECT_LE(touch.position.x, 900.0F);
+    EXPECT_EQ(touch.position.y, 1200.0F);
+    if (touch.phase == platform::TouchPhase::Moved) {
+      if (lastDx != 0.0F && (touch.deltaPosition.x > 0) != (lastDx > 0)) ++turns;
+      lastDx = touch.deltaPosition.x;
+    }
+  }
+  EXPECT_GE(turns, 3);
+  platform::Input::ResetForTests();
+}
+
+TEST(TerminalFrontEndLiveTest, LaterNeedsAScriptedPlaysClock) {
+  platform::Application::Instance().ResetForTests();
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  std::FILE* output = std::tmpfile();
+  TerminalOptions options;
+  options.output = output;
+  TerminalFrontEnd terminal(engine, nullptr, options);
+  terminal.Execute(LaterCommand{2.0});
+  terminal.Execute(PourCommand{1.0});
+  std::rewind(output);
+  std::string printed;
+  for (int c; (c = std::fgetc(output)) != EOF;) printed += static_cast<char>(c);
+  std::fclose(output);
+  EXPECT_EQ(printed,
+            "the clock moves only in a play piped in from a file\n"
+            "cannot pour: nothing is being poured or mixed now\n");
 }
 
 }  // namespace

@@ -23,6 +23,9 @@
 #include "halvane/signals/tutorial_completion_signal.h"
 #include "halvane/support/template_world.h"
 #include "platform/core/application.h"
+#include "platform/engine.h"
+#include "platform/loop/clock.h"
+#include "platform/reactive/subscription.h"
 #include "platform/sdk/analytics_sdk.h"
 #include "platform/sdk/attribution_sdk.h"
 #include "platform/storage/temp_dir.h"
@@ -346,6 +349,91 @@ TEST_F(AnalyticHandlerTest, AdDisplaysWriteThePlacementAndTotalsBeforeTheirEvent
   handler->Dispose();
   Fire(corbelin::AppOpenCalledSignal(""));
   EXPECT_THAT(Tracked(), IsEmpty()) << "disposed, it hears nothing";
+}
+
+// [SECTION] What a tracker sees
+
+// Property writes and tracked events in the order they happen.
+class OrderRecordingAnalytics final : public corbelin::IAnalyticServices {
+ public:
+  OrderRecordingAnalytics() {
+    changes_ = properties_.PropertyChanged().Subscribe([this](const std::string& name) {
+      order.push_back("set " + name + "=" + properties_.Store().at(name).dump());
+    });
+  }
+  corbelin::UserProperties& UserProperties() override { return properties_; }
+  void Start() override {}
+  void Track(std::shared_ptr<const corbelin::IEvent> trackedEvent) override {
+    order.push_back("track " + std::string(trackedEvent->ClassName()));
+  }
+  std::vector<std::string> order;
+
+ private:
+  corbelin::UserProperties properties_;
+  platform::Subscription changes_;
+};
+
+TEST_F(AnalyticHandlerTest, EachPropertyIsWrittenBeforeTheEventsOfTheSameSignal) {
+  auto recording = std::make_shared<OrderRecordingAnalytics>();
+  auto orvik = std::make_shared<OrvikAnalyticEventFactory>(recording, template_.Bus());
+  auto ordered = std::make_shared<HalvaneAnalyticHandler>(
+      template_.Bus(), recording, std::vector<std::shared_ptr<IAnalyticEventFactory>>{orvik}, template_.Levels(),
+      template_.Inventory(), template_.Resolve<HalvaneDailyRewardController>(), template_.Resolve<HalvaneAdsController>());
+  ordered->Initialize();
+  auto eventsAndWritesOf = [&](auto fire) {
+    recording->order.clear();
+    fire();
+    std::vector<std::string> seen;
+    for (const std::string& line : recording->order) {
+      // Only what the handler itself writes and tracks, not what the
+      // factory refreshes before each event.
+      if (line.rfind("track ", 0) == 0 || line.find("last_") != std::string::npos ||
+          line.find("level_max") != std::string::npos || line.find("total_") != std::string::npos)
+        seen.push_back(line);
+    }
+    return seen;
+  };
+  EXPECT_THAT(eventsAndWritesOf([&] { Fire(LevelStartedSignal(3)); }),
+              ElementsAre("set last_level=1", "track LevelStart", "track CustomEvent"));
+  EXPECT_THAT(eventsAndWritesOf([&] { template_.Levels()->PassCurrentLevel(10); }),
+              ElementsAre("set level_max=1", "track LevelComplete", "track LevelAchieved"));
+  EXPECT_THAT(eventsAndWritesOf([&] { Fire(corbelin::InterstitialAdDisplayedSignal("EndLevel")); }),
+              ElementsAre("set last_placement=\"EndLevel\"", ::testing::StartsWith("set total_interstitial_ads="),
+                          "track AdInterShow", "track CustomEvent"));
+  EXPECT_THAT(eventsAndWritesOf([&] { Fire(corbelin::RewardedAdDisplayedSignal("Revive")); }),
+              ElementsAre("set last_placement=\"Revive\"", ::testing::StartsWith("set total_rewarded_ads="),
+                          "track AdsRewardShow", "track CustomEvent"));
+  ordered->Dispose();
+}
+
+// Days played count calendar days since the first open, however long the
+// player stayed away.
+TEST_F(AnalyticHandlerTest, DaysPlayedCountsCalendarDaysSinceTheFirstOpen) {
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  auto& clock = static_cast<platform::ManualClock&>(engine.loop.WallClock());
+  using std::chrono::hours;
+  using std::chrono::minutes;
+  struct Case {
+    const char* name;
+    std::chrono::minutes firstOpenBefore;  // how long before now the app first opened
+    int days;
+  };
+  // Now is 00:30 local time, so 40 minutes earlier was yesterday.
+  const auto midnight = std::chrono::floor<std::chrono::days>(clock.UtcNow());
+  clock.SetUtc(midnight + minutes(30));
+  const Case cases[] = {{"today", minutes(20), 0},
+                        {"yesterday by the calendar, not a full day ago", minutes(40), 1},
+                        {"a week away, by the calendar", hours(24 * 7 + 5), 8},
+                        {"two months away", hours(24 * 61), 61}};
+  auto record = template_.Resolve<HalvaneDailyRewardController>()->Record();
+  for (const Case& c : cases) {
+    const platform::DateTime now = platform::DateTime::LocalNow(clock);
+    record->FirstTimeOpenedDate = platform::DateTime::FromWall(now.Wall() - c.firstOpenBefore, now.Kind(), now.Offset());
+    auto fresh = Make({factory});
+    fresh->Initialize();
+    EXPECT_EQ(analytics->UserProperties().Get<int>("days_played"), c.days) << c.name;
+    fresh->Dispose();
+  }
 }
 
 }  // namespace

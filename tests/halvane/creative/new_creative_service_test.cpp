@@ -108,18 +108,23 @@ TEST_F(CreativeSelectLevelViewTest, SwitchesItselfOffAndSelectsOnlyWholeNumbers)
   EXPECT_FALSE(view->GetGameObject().ActiveSelf()) << "switched off as soon as it is switched on";
   testing::SignalRecorder<ChangeLevelCreativeSignal> changes(*world.Bus());
   const int before = world.Levels()->CurrentLevel();
-  for (const char* text : {"", "abc", "12x", "1.5"}) {
+  for (const char* text : {"", " ", "abc", "12x", "1.5", "+", "+-3", "1 2"}) {
     field->SetText(text);
     submit->OnClick().Invoke();
     EXPECT_EQ(world.Levels()->CurrentLevel(), before) << "'" << text << "'";
   }
   EXPECT_TRUE(changes.fired.empty());
 
-  field->SetText("12");
-  submit->OnClick().Invoke();
-  EXPECT_EQ(world.Levels()->CurrentLevel(), 12);
-  ASSERT_EQ(changes.fired.size(), 1U);
-  EXPECT_EQ(changes.fired[0].Level(), 12);
+  // As a number field reads them: blanks around it and a sign are allowed.
+  const std::pair<const char*, int> accepted[] = {{"12", 12}, {"+7", 7}, {" 9 ", 9}, {"\t13\n", 13}};
+  for (const auto& [text, level] : accepted) {
+    field->SetText(text);
+    submit->OnClick().Invoke();
+    EXPECT_EQ(world.Levels()->CurrentLevel(), level) << "'" << text << "'";
+    ASSERT_FALSE(changes.fired.empty());
+    EXPECT_EQ(changes.fired.back().Level(), level);
+  }
+  EXPECT_EQ(changes.fired.size(), std::size(accepted));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "corbelin/installers/corbelin_installer.h"
 #include "corbelin/utilities/user_data/base_handle_user_data_services.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "corbelin_services/analytics/i_analytic_services.h"
 #include "corbelin_services/remote_config/i_remote_config.h"
+#include "halvane/daily_reward/halvane_daily_reward_service.h"
 #include "halvane/installers/halvane_installer.h"
+#include "halvane/services/ads/app_tracking_services.h"
+#include "halvane/services/ads/lock_input_service.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
 #include "halvane/models/local_datas/user_data_manager.h"
 #include "halvane/ui/template_service_assets.h"
@@ -66,6 +70,19 @@ TEST_F(HalvaneInstallerTest, BindsTheTemplateOverTheFoundation) {
   EXPECT_TRUE(bus->IsDeclared<LevelEndedSignal>());
   EXPECT_TRUE(bus->IsDeclared<corbelin::RemoteConfigFetchedSucceededSignal>());
   EXPECT_EQ(engine_->loop.TargetFrameRate(), 60);
+}
+
+// The start-up services come last and in this order: app tracking, the input
+// lock, then the daily reward, whose popup may then rely on both.
+TEST_F(HalvaneInstallerTest, StartUpServicesInitialiseAfterEverythingElseInTheirOrder) {
+  Boot();
+  const std::vector<std::shared_ptr<platform::IInitializable>> all =
+      project_->Container().ResolveAll<platform::IInitializable>();
+  ASSERT_GE(all.size(), 3U);
+  const std::size_t n = all.size();
+  EXPECT_NE(std::dynamic_pointer_cast<AppTrackingServices>(all[n - 3]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<LockInputService>(all[n - 2]), nullptr);
+  EXPECT_NE(std::dynamic_pointer_cast<HalvaneDailyRewardService>(all[n - 1]), nullptr);
 }
 
 TEST_F(HalvaneInstallerTest, PlayerDataLandsInTheControllersOwnRecordsAndSurvivesARestart) {

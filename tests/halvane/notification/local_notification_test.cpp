@@ -14,6 +14,7 @@
 #include "halvane/notification/dummy_notification_service.h"
 #include "halvane/notification/notification_installer.h"
 #include "platform/core/device.h"
+#include "platform/core/log_console.h"
 #include "platform/engine.h"
 #include "platform/localization/localization.h"
 #include "platform/notifications/notification_centre.h"
@@ -149,6 +150,34 @@ TEST_F(LocalNotificationTest, ATableErrorKeepsTheRemindersAlreadyScheduled) {
   EXPECT_EQ(Scheduled().size(), 1u);
   EXPECT_TRUE(log->Has("error", "The local notifications were not set up"));
   EXPECT_TRUE(log->Has("exception", "no_such_text"));
+}
+
+// A row with too few numbers stops the set-up there: the rows before it
+// stay scheduled, the rows after it are not, and the log names the row.
+TEST_F(LocalNotificationTest, ARowWithTooFewNumbersStopsTheSetUpAtThatRow) {
+  const std::pair<const char*, const char*> shortRows[] = {
+      {"TimeToShow", "b,\"0,24\",\"1,0\",TRUE,daily,daily\n"},
+      {"HourRangeShow", "b,\"8\",\"1,0,0\",TRUE,daily,daily\n"},
+  };
+  for (const auto& [field, row] : shortRows) {
+    SCOPED_TRACE(field);
+    platform::NotificationCentre::Instance().Reset();
+    log->lines.clear();
+    auto service = Make(std::string("a,\"0,24\",\"1,0,0\",TRUE,hungry,hungry\n") + row +
+                        "c,\"0,24\",\"3,0,0\",TRUE,hungry,hungry\n");
+    service->Initialize().Forget();
+    Start();
+    EXPECT_THAT(Titles(), ElementsAre("Hungry")) << "row a only";
+    EXPECT_TRUE(log->Has("error", "Notification b: TimeToShow needs 3 numbers and HourRangeShow 2"));
+    EXPECT_THAT(platform::LogConsole::Instance().Unhandled(), IsEmpty());
+  }
+  // A named reminder of such a row is refused with the same message.
+  platform::NotificationCentre::Instance().Reset();
+  auto named = Make("daily,\"0\",\"0,0,30\",FALSE,daily,daily\n");
+  named->SetupCustomNotification("daily");
+  EXPECT_THAT(Scheduled(), IsEmpty());
+  EXPECT_TRUE(log->Has("error", "Notification daily: TimeToShow needs 3 numbers and HourRangeShow 2"));
+  EXPECT_THAT(platform::LogConsole::Instance().Unhandled(), IsEmpty());
 }
 
 TEST_F(LocalNotificationTest, NamedRemindersReplaceTheirEarlierCopy) {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -64,12 +65,17 @@ namespace halvane::testing {
 // Rewarded ads: ready or not, and whether a shown ad earns its reward.
 class ScriptedRewardedAds final : public corbelin::IAdServices, public corbelin::IMRECAdService {
  public:
-  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
-  void HideBannedAd() override {}
+  void ShowBannerAd(corbelin::BannerAdsPosition, int width, int height) override {
+    banners.push_back("show " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  void HideBannedAd() override { banners.push_back("hide"); }
   void DestroyBannerAd() override {}
   bool IsInterstitialAdReady(const std::string&) override { return false; }
   void ShowInterstitialAd(const std::string&) override {}
-  bool IsRewardedAdReady(const std::string&) override { return rewardedReady; }
+  bool IsRewardedAdReady(const std::string& place) override {
+    readinessAsked.insert(place);
+    return rewardedReady;
+  }
   void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
                       std::function<void()> onFailed) override {
     shown.push_back(place);
@@ -88,6 +94,8 @@ class ScriptedRewardedAds final : public corbelin::IAdServices, public corbelin:
   bool rewardedReady = true;
   bool earns = true;
   std::vector<std::string> shown;
+  std::vector<std::string> banners;  // the banner requests, in order
+  std::set<std::string> readinessAsked;  // placements whose readiness was asked
   int mrecShows = 0;
   int mrecHides = 0;
 };

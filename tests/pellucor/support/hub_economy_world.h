@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "pellucor/main/game_state/next_game_state_handler.h"
+#include "corbelin/screenflow/screen_manager/i_screen_manager.h"
 #include "pellucor/main/gameplay/home/clickable_item_system.h"
+#include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/support/ftc_world.h"
 #include "pellucor/support/widget_world.h"
 #include "platform/scene/scene_manager.h"
@@ -40,10 +42,15 @@ class HubEconomyWorld : public FtcWorld {
     };
   }
 
-  // Boots at the hub with the cat aged `months` and waits until its items
-  // take taps.
+  // Boots at the hub with the cat aged `months`, closes the popup of the
+  // mode that level unlocks (the scene behind a popup takes no touch) and
+  // waits until the hub's items take taps.
   bool StartAtHub(int months = 24) {
-    return StartAtLevel(3, months) && RunUntil([this] { return InScene<ClickableItemSystem>()->IsActiveSystem(); });
+    if (!StartAtLevel(3, months)) return false;
+    std::shared_ptr<NewModeUnlockPopupPresenter> unlocked = WaitOpen<NewModeUnlockPopupPresenter>();
+    if (unlocked) unlocked->CloseView();
+    const auto screens = Resolve<corbelin::IScreenManager>();
+    return RunUntil([&] { return !screens->IsPopupOpen() && InScene<ClickableItemSystem>()->IsActiveSystem(); });
   }
   // Shows both gift boxes, whatever the cat's age.
   void ShowGiftBoxes() {

@@ -247,6 +247,31 @@ TEST_F(AssetSystemTest, LocatorsListKeysGuidsAndLabels) {
   EXPECT_TRUE(none.Result()->empty());
 }
 
+// A key is known by its own name or its entry's GUID; re-registering a key
+// keeps one entry in its place and moves its GUID with it.
+TEST_F(AssetSystemTest, KeysAreKnownByNameOrGuidThroughReRegistrations) {
+  const std::string otherGuid = "fedcba9876543210fedcba9876543210";
+  EXPECT_TRUE(assets.IsKnownKey("Crate"));
+  EXPECT_TRUE(assets.IsKnownKey(kGuid));
+  EXPECT_FALSE(assets.IsKnownKey(otherGuid));
+
+  // The crate again, under another GUID: the old one is free, the new one known.
+  assets.RegisterAsset("Crate", std::make_shared<Texture>("Crate", 1, 1), {{}, otherGuid, ""});
+  EXPECT_FALSE(assets.IsKnownKey(kGuid));
+  EXPECT_TRUE(assets.IsKnownKey(otherGuid));
+  // A later entry sharing a GUID: the GUID keeps naming the first one.
+  assets.RegisterAsset("Barrel", std::make_shared<Texture>("Barrel", 3, 3), {{}, otherGuid, ""});
+  auto byGuid = assets.LoadAssetAsync<Texture>(otherGuid);
+  auto byKey = assets.LoadAssetAsync<Texture>("Barrel");
+  Frame();
+  ASSERT_NE(byGuid.Result(), nullptr);
+  ASSERT_NE(byKey.Result(), nullptr);
+  EXPECT_EQ(byGuid.Result()->Width(), 1);
+  EXPECT_EQ(byKey.Result()->Width(), 3);
+  EXPECT_EQ(assets.ResourceLocators()[0]->Keys(),
+            (std::vector<std::string>{"Crate", otherGuid, "Icon", "props", "ui", "Barrel"}));
+}
+
 TEST_F(AssetSystemTest, InstancesAreTrackedAndReleasedWithTheirLoad) {
   GameObject& holder = GameObject::Create("Holder");
   holder.GetTransform().SetLocalPosition({10, 0, 0});

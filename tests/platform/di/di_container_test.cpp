@@ -58,6 +58,32 @@ TEST(DiContainerTest, ScopesGiveOneInstancePerStatementOrOnePerRequest) {
   EXPECT_EQ(c.Resolve<ILogService>()->Name(), "log");
 }
 
+TEST(DiContainerTest, DescribedStatementsShowOrderScopeEagernessAndWhetherTheyHoldTheirInstance) {
+  DiContainer c;
+  c.Bind<ILogService>().To<LogService>().AsSingle();
+  c.BindInterfacesTo<AudioService>().AsCached().NonLazy();
+  c.Bind<Plain>();
+  c.Bind<OtherLog>().AsCached();
+  EXPECT_TRUE(c.Unbind<OtherLog>());
+  auto described = c.DescribeBindings();
+  ASSERT_EQ(described.size(), 3U) << "a statement whose only contract went is gone";
+  EXPECT_EQ(described[0].concrete, TypeIdOf<LogService>());
+  EXPECT_EQ(described[0].contracts, std::vector<TypeId>{TypeIdOf<ILogService>()});
+  EXPECT_EQ(described[0].scope, BindingScope::Single);
+  EXPECT_EQ(described[1].contracts, (std::vector<TypeId>{TypeIdOf<IAudioService>(), TypeIdOf<IInitializable>(),
+                                                         TypeIdOf<IDisposable>()}));
+  EXPECT_TRUE(described[1].nonLazy);
+  EXPECT_EQ(described[2].scope, BindingScope::Transient);
+  for (const auto& statement : described) EXPECT_FALSE(statement.made);
+
+  c.FinishInstall();
+  described = c.DescribeBindings();
+  EXPECT_TRUE(described[1].made) << "eager";
+  EXPECT_TRUE(described[0].made) << "built for the eager one";
+  c.Resolve<Plain>();
+  EXPECT_FALSE(c.DescribeBindings()[2].made) << "a transient statement keeps nothing";
+}
+
 TEST(DiContainerTest, TwoCachedStatementsOfOneClassGiveTwoInstances) {
   DiContainer c;
   c.Bind<LogService>().AsCached();

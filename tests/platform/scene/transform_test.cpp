@@ -94,6 +94,52 @@ TEST_F(TransformTest, SetParentKeepsWorldOrLocalPlacement) {
   }
 }
 
+// Caches of a subtree rely on its version: every change below an object
+// moves the object's version on, and a change beside it does not.
+TEST_F(TransformTest, AChangeBelowMovesTheSubtreeVersionOnAndOneBesideDoesNot) {
+  struct Case {
+    const char* name;
+    void (*change)(GameObject& leaf, GameObject& other);
+  };
+  const Case cases[] = {
+      {"local position", [](GameObject& leaf, GameObject&) { leaf.GetTransform().SetLocalPosition({1, 2, 3}); }},
+      {"local rotation",
+       [](GameObject& leaf, GameObject&) { leaf.GetTransform().SetLocalRotation(glm::quat(0, 0, 0, 1)); }},
+      {"local scale", [](GameObject& leaf, GameObject&) { leaf.GetTransform().SetLocalScale({2, 2, 2}); }},
+      {"world position", [](GameObject& leaf, GameObject&) { leaf.GetTransform().SetPosition({5, 5, 5}); }},
+      {"deactivated", [](GameObject& leaf, GameObject&) { leaf.SetActive(false); }},
+      {"child added", [](GameObject& leaf, GameObject& other) { other.GetTransform().SetParent(&leaf.GetTransform()); }},
+      {"child removed", [](GameObject& leaf, GameObject&) { leaf.GetTransform().SetParent(nullptr); }},
+      {"destroyed", [](GameObject& leaf, GameObject&) { DestroyImmediate(leaf); }},
+      {"reordered",
+       [](GameObject& leaf, GameObject&) {
+         GameObject::Create("sibling").GetTransform().SetParent(leaf.GetTransform().Parent());
+         leaf.GetTransform().SetAsLastSibling();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& root = GameObject::Create("root");
+    GameObject& middle = GameObject::Create("middle");
+    GameObject& leaf = GameObject::Create("leaf");
+    GameObject& beside = GameObject::Create("beside");
+    GameObject& other = GameObject::Create("other");
+    middle.GetTransform().SetParent(&root.GetTransform());
+    leaf.GetTransform().SetParent(&middle.GetTransform());
+    beside.GetTransform().SetParent(&root.GetTransform());
+    const auto rootVersion = root.GetTransform().SubtreeVersion();
+    const auto middleVersion = middle.GetTransform().SubtreeVersion();
+    const auto besideVersion = beside.GetTransform().SubtreeVersion();
+    c.change(leaf, other);
+    EXPECT_NE(root.GetTransform().SubtreeVersion(), rootVersion);
+    EXPECT_NE(middle.GetTransform().SubtreeVersion(), middleVersion);
+    EXPECT_EQ(beside.GetTransform().SubtreeVersion(), besideVersion);
+    const bool otherOutside = other.GetTransform().Parent() == nullptr;  // else it goes with the root
+    DestroyImmediate(root);
+    if (otherOutside) DestroyImmediate(other);
+  }
+}
+
 TEST_F(TransformTest, ChildrenAndRootsKeepSiblingOrder) {
   GameObject& parent = GameObject::Create("P");
   Transform& a = GameObject::Create("A").GetTransform();

@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <random>
 #include <string>
@@ -140,6 +141,9 @@ TEST(PreferenceStoreCrashTest, KilledWriterLeavesEveryKeyWhole) {
       ASSERT_EQ(*keyRound, round) << "kill " << kill << ": key " << k << " is from another save";
     }
     committed = round;
+    // Before the first save committed there is no file at all (a first run
+    // makes it at that save); once there, it is always a sound database.
+    if (round == 0 && !std::filesystem::exists(store.File())) continue;
     EXPECT_EQ(IntegrityCheck(store.File()), "ok");
   }
   EXPECT_GT(committed, 0) << "the writer never saved; the test proved nothing";

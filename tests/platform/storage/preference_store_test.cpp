@@ -139,6 +139,36 @@ TEST_F(PreferenceStoreTest, SaveCommitsOneTransactionForAllChanges) {
   EXPECT_EQ(store.CommitCount(), 2u);
 }
 
+// A first run writes nothing to the disk until its first save, which makes
+// the whole file at once; what a crash left of an earlier attempt is never
+// taken for the store.
+TEST_F(PreferenceStoreTest, AFirstRunMakesTheFileAtItsFirstSave) {
+  const std::filesystem::path file = dir_.Path() / PreferenceStore::kFileName;
+  // A first save cut short: a half-built file under the building name.
+  std::ofstream(dir_.Path() / "prefs.sqlite3.creating", std::ios::binary) << "half written";
+  {
+    PreferenceStore store(dir_.Path());
+    store.SetString("a", "1");
+    store.SetInt("n", 2);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    // Another process started now (after a kill) finds no store.
+    EXPECT_FALSE(PreferenceStore(dir_.Path()).HasKey("a"));
+
+    store.Save();
+    EXPECT_EQ(store.CommitCount(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(dir_.Path() / "prefs.sqlite3.creating"));
+    // Later saves go to the file as usual.
+    store.SetString("a", "3");
+    store.DeleteKey("n");
+    store.Save();
+    EXPECT_EQ(store.CommitCount(), 2u);
+  }
+  PreferenceStore reopened(dir_.Path());
+  EXPECT_EQ(reopened.GetString("a"), "3");
+  EXPECT_FALSE(reopened.HasKey("n"));
+}
+
 TEST_F(PreferenceStoreTest, TheFileUsesAWriteAheadLog) {
   {
     PreferenceStore store(dir_.Path());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,79 @@ TEST_F(EventSystemTest, HitsMatchTheRectangleAtAndAroundEveryCorner) {
         EXPECT_EQ(f.events->Raycast(probe.point) == &image.GetGameObject(), contains);
       }
     }
+    own.GetGameObject().SetActive(false);
+  }
+}
+
+// The hit test passes over subtrees it has seen and that have not changed
+// since: after a first hit test, every kind of change below a canvas must
+// still show in the next one.
+TEST_F(EventSystemTest, HitsFollowEveryChangeSinceTheLastHitTest) {
+  struct Layout {
+    RectTransform* panel = nullptr;   // (0, 0) 400 x 400, no graphic
+    RectTransform* a = nullptr;       // (0, 0) 100 x 100
+    RectTransform* b = nullptr;       // (200, 0) 100 x 100
+    RectTransform* holder = nullptr;  // (0, 200) 100 x 100, no graphic
+    RectTransform* stretched = nullptr;  // fills the holder
+    RectTransform* cover = nullptr;   // (200, 200) 100 x 100, inactive
+    RectTransform* far = nullptr;     // (150, -50) 110 x 110, under the canvas
+  };
+  const auto rectOf = [](Image& image) -> RectTransform& {
+    return static_cast<RectTransform&>(image.GetTransform());
+  };
+  const glm::vec2 point(250, 250);  // inside nothing at first
+  struct Case {
+    std::string name;
+    std::function<void(Layout&)> prepare;
+    std::string before;  // the object hit before the change ("" for none)
+    std::function<void(Layout&)> change;
+    std::string after;
+  };
+  const auto nothing = [](Layout&) {};
+  const auto showCover = [](Layout& l) { l.cover->GetGameObject().SetActive(true); };
+  const std::vector<Case> cases = {
+      {"moved", nothing, "", [](Layout& l) { l.b->SetAnchoredPosition({200, 200}); }, "b"},
+      {"parent moved", nothing, "", [](Layout& l) { l.panel->SetAnchoredPosition({200, 200}); }, "a"},
+      {"resized", nothing, "", [](Layout& l) { l.a->SetSizeDelta({300, 300}); }, "a"},
+      {"scaled", nothing, "", [](Layout& l) { l.a->SetLocalScale({3, 3, 1}); }, "a"},
+      {"parent resized under a stretched child", nothing, "",
+       [](Layout& l) { l.holder->SetSizeDelta({300, 100}); }, "stretched"},
+      {"shown", nothing, "", showCover, "cover"},
+      {"hidden", showCover, "cover", [](Layout& l) { l.cover->GetGameObject().SetActive(false); }, ""},
+      {"destroyed", showCover, "cover", [](Layout& l) { DestroyImmediate(l.cover->GetGameObject()); }, ""},
+      {"reparented", nothing, "", [](Layout& l) { l.far->SetParent(l.holder, false); }, "far"},
+      {"added", nothing, "",
+       [](Layout& l) { UiFixture::MakeImage("added", *l.holder, 200, 0, 100, 100); }, "added"},
+      {"brought to the front",
+       [](Layout& l) {
+         l.cover->GetGameObject().SetActive(true);
+         l.b->SetAnchoredPosition({200, 200});
+       },
+       "cover", [](Layout& l) { l.b->SetAsLastSibling(); }, "b"},
+  };
+  const auto hitName = [&] {
+    GameObject* hit = f.events->Raycast(point);
+    return hit ? hit->Name() : std::string();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas& own = UiFixture::MakeCanvas("changes " + c.name);
+    Layout l;
+    l.panel = &UiFixture::MakeRect("panel", own.GetTransform(), 0, 0, 400, 400);
+    l.a = &rectOf(UiFixture::MakeImage("a", *l.panel, 0, 0, 100, 100));
+    l.b = &rectOf(UiFixture::MakeImage("b", *l.panel, 200, 0, 100, 100));
+    l.holder = &UiFixture::MakeRect("holder", *l.panel, 0, 200, 100, 100);
+    l.stretched = &rectOf(UiFixture::MakeImage("stretched", *l.holder, 0, 0, 0, 0));
+    l.stretched->StretchToParent();
+    l.cover = &rectOf(UiFixture::MakeImage("cover", *l.panel, 200, 200, 100, 100));
+    l.cover->GetGameObject().SetActive(false);
+    l.far = &rectOf(UiFixture::MakeImage("far", own.GetTransform(), 150, -50, 110, 110));
+
+    EXPECT_EQ(hitName(), "");
+    c.prepare(l);
+    EXPECT_EQ(hitName(), c.before);
+    c.change(l);
+    EXPECT_EQ(hitName(), c.after);
     own.GetGameObject().SetActive(false);
   }
 }

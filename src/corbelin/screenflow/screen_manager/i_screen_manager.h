@@ -95,6 +95,9 @@ class IScreenManager {
 
   // The active (top) presenter, or null; subscribers get the current value first.
   virtual const platform::ReactiveProperty<std::shared_ptr<IScreenPresenter>>& CurrentActiveScreen() const = 0;
+  // True while a popup stands in the stack of active screens: nothing below
+  // it takes input.
+  virtual bool IsPopupOpen() const = 0;
 
  protected:
   // The type-erased GetScreen.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "corbelin/screenflow/common_screen/notification_popup_presenter.h"
+#include "corbelin/screenflow/screen_manager/screen_input_gate.h"
 #include "corbelin/utilities/container/container_utils.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
@@ -32,6 +33,7 @@ void ScreenManager::Init(std::shared_ptr<platform::SignalSink> signalBus, std::s
   logService_ = std::move(logService);
   gameAssets_ = std::move(gameAssets);
   activeScreens_.clear();
+  gatedScreens_.clear();
   typeToLoadedScreenPresenter_.clear();
   typeToPendingScreen_.clear();
   platform::SignalSink& bus = *signalBus_;
@@ -139,6 +141,30 @@ void ScreenManager::RemoveFromStack(const std::shared_ptr<IScreenPresenter>& pre
   std::erase(activeScreens_, presenter);
 }
 
+bool ScreenManager::IsPopupOpen() const {
+  return std::any_of(activeScreens_.begin(), activeScreens_.end(),
+                     [](const std::shared_ptr<IScreenPresenter>& screen) { return CheckScreenIsPopup(*screen); });
+}
+
+void ScreenManager::UpdateInputGates() {
+  const IScreenPresenter* top = activeScreens_.empty() ? nullptr : activeScreens_.back().get();
+  for (const auto& screen : activeScreens_) {
+    const bool known = std::any_of(gatedScreens_.begin(), gatedScreens_.end(),
+                                   [&](const std::weak_ptr<IScreenPresenter>& gated) { return gated.lock() == screen; });
+    if (!known) gatedScreens_.push_back(screen);
+  }
+  std::erase_if(gatedScreens_, [top](const std::weak_ptr<IScreenPresenter>& gated) {
+    const std::shared_ptr<IScreenPresenter> screen = gated.lock();
+    platform::Transform* view = screen ? screen->CurrentTransform() : nullptr;
+    if (!view) return true;
+    platform::GameObject& object = view->GetGameObject();
+    auto* gate = object.GetComponent<ScreenInputGate>();
+    if (!gate) gate = &object.AddComponent<ScreenInputGate>();
+    gate->SetBlocksRaycasts(screen.get() == top);
+    return false;
+  });
+}
+
 void ScreenManager::OnShowScreen(const ScreenShowSignal& signal) {
   const std::shared_ptr<IScreenPresenter> shown = signal.ScreenPresenter;
   if (!shown) return;
@@ -147,6 +173,7 @@ void ScreenManager::OnShowScreen(const ScreenShowSignal& signal) {
   shown->SetViewParent(RootFor(*shown));
   RemoveFromStack(shown);
   activeScreens_.push_back(shown);
+  UpdateInputGates();
 
   const std::shared_ptr<IScreenPresenter> previous = previousActiveScreen_;
   if (!previous || previous == shown) return;
@@ -177,6 +204,7 @@ void ScreenManager::OnCloseScreen(const ScreenCloseSignal& signal) {
     RemoveFromStack(closed);
   }
   closed->SetViewParent(CurrentHiddenRoot());
+  UpdateInputGates();
 }
 
 void ScreenManager::OnManualInitScreen(const ManualInitScreenSignal& signal) {
@@ -235,6 +263,7 @@ void ScreenManager::OnDestroyScreen(const ScreenSelfDestroyedSignal& signal) {
     typeToLoadedScreenPresenter_.erase(cached);
   }
   RemoveFromStack(destroyed);
+  UpdateInputGates();
 }
 
 void ScreenManager::OnPopupBlurBgShowed() {
@@ -255,6 +284,7 @@ void ScreenManager::CloseAllScreen() {
   for (const auto& presenter : closing) presenter->CloseViewAsync().Forget();
   currentActiveScreen_.SetValue(nullptr);
   previousActiveScreen_ = nullptr;
+  UpdateInputGates();
 }
 
 platform::Task<> ScreenManager::CloseAllScreenAsync() {
@@ -264,11 +294,13 @@ platform::Task<> ScreenManager::CloseAllScreenAsync() {
   for (const auto& presenter : closing) closes.push_back(presenter->CloseViewAsync());
   currentActiveScreen_.SetValue(nullptr);
   previousActiveScreen_ = nullptr;
+  UpdateInputGates();
   co_await platform::WhenAll(std::move(closes));
 }
 
 void ScreenManager::CleanUpAllScreen() {
   activeScreens_.clear();
+  gatedScreens_.clear();
   currentActiveScreen_.SetValue(nullptr);
   previousActiveScreen_ = nullptr;
   const auto cache = std::exchange(typeToLoadedScreenPresenter_, {});

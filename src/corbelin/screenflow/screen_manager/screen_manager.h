@@ -11,6 +11,12 @@
 // the screen below visible); an overlay popup's view lives under the overlay
 // root; every other view under the screen root; closed views are parked
 // under the hidden root.
+//
+// Input: only the top of the stack takes touches. Every view that has been
+// on the stack carries a ScreenInputGate that is open while its presenter is
+// the top and shut otherwise, so nothing below an open popup (also while the
+// popup itself ignores touches between its steps) and no parked view can be
+// tapped. Views never shown are left alone.
 
 #include <memory>
 #include <typeindex>
@@ -78,6 +84,9 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
   const std::vector<std::shared_ptr<IScreenPresenter>>& ActiveScreens() const { return activeScreens_; }
   // The presenter the current one replaced as active, or null.
   const std::shared_ptr<IScreenPresenter>& PreviousActiveScreen() const { return previousActiveScreen_; }
+  // True while a popup stands in the stack: input meant for what lies below
+  // it (the scene's world included) is not taken.
+  bool IsPopupOpen() const override;
 
  protected:
   platform::Task<std::shared_ptr<IScreenPresenter>> GetScreenCore(ScreenType type) override;
@@ -98,12 +107,17 @@ class ScreenManager : public platform::Behaviour, public IScreenManager, public 
   void OnDestroyScreen(const ScreenSelfDestroyedSignal& signal);
   void OnPopupBlurBgShowed();
   void RemoveFromStack(const std::shared_ptr<IScreenPresenter>& presenter);
+  // Opens the gate of the top presenter's view and shuts every other one.
+  void UpdateInputGates();
 
   std::vector<std::shared_ptr<IScreenPresenter>> activeScreens_;
   platform::ReactiveProperty<std::shared_ptr<IScreenPresenter>> currentActiveScreen_;
   std::shared_ptr<IScreenPresenter> previousActiveScreen_;
   std::unordered_map<std::type_index, std::shared_ptr<IScreenPresenter>> typeToLoadedScreenPresenter_;
   std::unordered_map<std::type_index, PendingScreen> typeToPendingScreen_;
+  // Presenters whose views carry a gate: every one that has been on the
+  // stack in this scene.
+  std::vector<std::weak_ptr<IScreenPresenter>> gatedScreens_;
   // Moves on with every clean-up, so creations begun for a scene that is
   // being left neither land in the new cache nor place views.
   std::uint64_t sceneGeneration_ = 0;

@@ -38,9 +38,13 @@ class ReflectionUtils {
   // whose ClassInfo was asked for) of one module, in filing order.
   static std::vector<const ClassInfo*> GetTypesSafely(std::string_view module);
 
-  // Copies the values of one record into another of the same class; the
-  // target instance (and whoever observes it) stays. Null arguments and
-  // records of different classes throw.
+  // Copies the values of one record into another; the target instance (and
+  // whoever observes it) stays. Between records of one class every value is
+  // copied. Between different classes a record's fields are its stored
+  // members: each source member goes to the target member of the same name
+  // (case-sensitive) when its value fits there (same kind of value, and the
+  // target reads it back); other target members keep their values. Null
+  // arguments throw before anything is copied.
   static void CopyTo(const ILocalData* from, ILocalData* to);
 };
 

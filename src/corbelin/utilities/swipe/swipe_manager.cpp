@@ -67,13 +67,13 @@ bool ReadTouch(const SwipeManager& settings) {
     case platform::TouchPhase::Ended:
       Shared().secondPressPos = touch.position;
       return true;
+    // A cancelled touch is measured where it was given up, like a held one.
     case platform::TouchPhase::Moved:
     case platform::TouchPhase::Stationary:
+    case platform::TouchPhase::Canceled:
       if (!settings.triggerSwipeAtMinLength) return false;
       Shared().secondPressPos = touch.position;
       return true;
-    case platform::TouchPhase::Canceled:
-      return false;
   }
   return false;
 }

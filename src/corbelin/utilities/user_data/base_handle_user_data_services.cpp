@@ -122,7 +122,9 @@ platform::Task<std::vector<std::shared_ptr<ILocalData>>> BaseHandleUserDataServi
       records.push_back(std::move(cached));
       continue;
     }
+    const std::size_t unreadableBefore = unreadable.size();
     std::shared_ptr<ILocalData> record = ReadRecord(types[i], keys[i], texts[i], unreadable);
+    if (!texts[i].empty() && unreadable.size() == unreadableBefore) storedTexts_[keys[i]] = texts[i];
     CacheAdd(keys[i], record);
     logService->LogWithColor("Loaded " + keys[i], platform::Color::Green());
     records.push_back(std::move(record));
@@ -149,9 +151,11 @@ platform::Task<> BaseHandleUserDataServices::Save(std::shared_ptr<ILocalData> da
     // too, so a later SaveAll cannot write the old ones back.
     target->CopyFrom(*data);
   }
+  std::string text = LocalDataText(*target);
   std::vector<KeyText> pairs;
-  pairs.emplace_back(key, LocalDataText(*target));
+  pairs.emplace_back(key, text);
   co_await SaveJsons(std::move(pairs));
+  storedTexts_[key] = std::move(text);
   LogSaved(key);
 }
 
@@ -172,14 +176,39 @@ platform::Task<> BaseHandleUserDataServices::SaveAll() {
   std::vector<std::string> written;
   written.reserve(pairs.size());
   for (const KeyText& pair : pairs) written.push_back(pair.first);
+  std::vector<KeyText> copies = pairs;
   try {
     co_await SaveJsons(std::move(pairs));
   } catch (...) {
     logService->Error("Failed to save all data: " + platform::DescribeException(std::current_exception()));
     throw;
   }
+  for (KeyText& pair : copies) storedTexts_[pair.first] = std::move(pair.second);
   for (const std::string& key : written) LogSaved(key);
   logService->LogWithColor("Saved all data", platform::Color::Green());
+}
+
+platform::Task<> BaseHandleUserDataServices::SaveChanged() {
+  std::vector<KeyText> pairs;
+  for (const std::string& key : cacheOrder_) {
+    const std::shared_ptr<ILocalData>& record = userDataCache.at(key);
+    if (!record) continue;
+    try {
+      std::string text = LocalDataText(*record);
+      auto stored = storedTexts_.find(key);
+      if (stored == storedTexts_.end() || stored->second != text) pairs.emplace_back(key, std::move(text));
+    } catch (...) {
+      logService->Error(
+          fmt::format("Failed to save data {}: {}", key, platform::DescribeException(std::current_exception())));
+    }
+  }
+  if (pairs.empty()) co_return;
+  std::vector<KeyText> copies = pairs;
+  co_await SaveJsons(std::move(pairs));  // one transaction for all of them
+  for (KeyText& pair : copies) {
+    LogSaved(pair.first);
+    storedTexts_[pair.first] = std::move(pair.second);
+  }
 }
 
 }  // namespace corbelin

@@ -46,6 +46,7 @@ class BaseHandleUserDataServices : public IHandleUserDataServices {
   platform::Task<std::vector<std::shared_ptr<ILocalData>>> Load(
       std::vector<LocalDataType> types) override;
   platform::Task<> SaveAll() override;
+  platform::Task<> SaveChanged() override;
 
   // The player-data loader points the cache at the instances the game's
   // controllers hold, so that every later save writes what the game changes.
@@ -81,6 +82,8 @@ class BaseHandleUserDataServices : public IHandleUserDataServices {
   // Insertion-ordered so that SaveAll writes in a stable order.
   std::vector<std::string> cacheOrder_;
   std::unordered_map<std::string, std::shared_ptr<ILocalData>> userDataCache;
+  // The text each key held when this store last read or wrote it.
+  std::unordered_map<std::string, std::string> storedTexts_;
 };
 
 }  // namespace corbelin

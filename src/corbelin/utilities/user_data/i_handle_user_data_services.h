@@ -38,6 +38,11 @@ class IHandleUserDataServices {
       std::vector<LocalDataType> types) = 0;
   // Writes every cached record.
   virtual platform::Task<> SaveAll() = 0;
+  // Writes, in one transaction, the cached records whose text differs from
+  // what this store last read or wrote under their keys: the flush right
+  // after a change the player has seen (a balance, an owned item), so that
+  // it survives a kill. A store that keeps no such record writes them all.
+  virtual platform::Task<> SaveChanged() { return SaveAll(); }
 
   template <class T>
   platform::Task<> Save(std::shared_ptr<T> data, bool force) {

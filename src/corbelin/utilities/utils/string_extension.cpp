@@ -1,7 +1,11 @@
 #include "corbelin/utilities/utils/string_extension.h"
 
+#include <clocale>
 #include <cstdint>
 #include <optional>
+
+#include <locale.h>
+#include <wctype.h>
 
 namespace corbelin {
 
@@ -67,28 +71,34 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-// The lower-case form of an upper-case letter, or nothing for any other
-// character.
-std::optional<char32_t> LowerOfUpper(char32_t c) {
-  if (c >= U'A' && c <= U'Z') return c + 0x20;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;  // Latin-1
-  if (c >= 0x100 && c <= 0x17F) {                             // Latin Extended-A
-    if (c == 0x130) return U'i';
-    if (c == 0x178) return 0xFF;
-    const bool evenUpper = (c <= 0x137) || (c >= 0x14A && c <= 0x177);
-    const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-    if (evenUpper && c % 2 == 0) return c + 1;
-    if (oddUpper && c % 2 == 1) return c + 1;
-    return std::nullopt;
+// Unicode letter case from the C library's tables for the C.UTF-8 locale
+// (the same on every device, whatever language it is set to); only ASCII
+// where that locale is missing.
+class SnakeCaseLetterCase {
+ public:
+  SnakeCaseLetterCase() : locale_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {}
+  ~SnakeCaseLetterCase() {
+    if (locale_) freelocale(locale_);
   }
-  if (c >= 0x391 && c <= 0x3A9 && c != 0x3A2) return c + 0x20;  // Greek
-  if (c == 0x386) return 0x3AC;
-  if (c >= 0x388 && c <= 0x38A) return c + 37;
-  if (c == 0x38C) return 0x3CC;
-  if (c == 0x38E || c == 0x38F) return c + 63;
-  if (c >= 0x410 && c <= 0x42F) return c + 0x20;  // Cyrillic
-  if (c >= 0x400 && c <= 0x40F) return c + 0x50;
-  return std::nullopt;
+  SnakeCaseLetterCase(const SnakeCaseLetterCase&) = delete;
+  SnakeCaseLetterCase& operator=(const SnakeCaseLetterCase&) = delete;
+
+  bool IsUpper(char32_t c) const {
+    if (!locale_) return c >= U'A' && c <= U'Z';
+    return iswupper_l(static_cast<wint_t>(c), locale_) != 0;
+  }
+  char32_t Lower(char32_t c) const {
+    if (!locale_) return c >= U'A' && c <= U'Z' ? c + 0x20 : c;
+    return static_cast<char32_t>(towlower_l(static_cast<wint_t>(c), locale_));
+  }
+
+ private:
+  locale_t locale_;
+};
+
+const SnakeCaseLetterCase& SnakeCaseLetters() {
+  static const SnakeCaseLetterCase letterCase;
+  return letterCase;
 }
 
 }  // namespace
@@ -97,6 +107,7 @@ std::string StringExtension::ToSnakeCase(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 4);
   std::size_t position = 0;  // in characters
+  const SnakeCaseLetterCase& letterCase = SnakeCaseLetters();
   while (!text.empty()) {
     const std::optional<Decoded> decoded = DecodeUtf8(text);
     if (!decoded) {  // a malformed byte passes through as it is
@@ -105,11 +116,13 @@ std::string StringExtension::ToSnakeCase(std::string_view text) {
       ++position;
       continue;
     }
-    if (const std::optional<char32_t> lower = LowerOfUpper(decoded->codePoint)) {
-      if (position > 0) result += '_';
-      AppendUtf8(result, *lower);
-    } else {
+    const char32_t c = decoded->codePoint;
+    if (position > 0 && letterCase.IsUpper(c)) result += '_';
+    const char32_t lower = letterCase.Lower(c);
+    if (lower == c) {
       result.append(text.substr(0, decoded->length));
+    } else {
+      AppendUtf8(result, lower);
     }
     text.remove_prefix(decoded->length);
     ++position;

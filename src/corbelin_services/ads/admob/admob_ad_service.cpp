@@ -1,5 +1,6 @@
 #include "corbelin_services/ads/admob/admob_ad_service.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "corbelin_services/ads/ad_position_extensions.h"
@@ -65,24 +66,50 @@ void AdMobAdService::HoldInterstitial(std::shared_ptr<platform::sdk::Interstitia
   if (interstitialAd) interstitialAd->Destroy();
   interstitialAd = std::move(ad);
   auto& bus = *signalBus_;
+  const platform::sdk::FullScreenAd* const self = interstitialAd.get();
+  auto place = std::make_shared<std::string>();
+  interstitialPlace_ = place;
   interstitialHandlers_.push_back(interstitialAd->OnAdFullScreenContentOpened.Subscribe(
-      [this, &bus] { bus.Fire(InterstitialAdDisplayedSignal(interstitialPlace_)); }));
-  interstitialHandlers_.push_back(interstitialAd->OnAdFullScreenContentClosed.Subscribe(
-      [this, &bus] { bus.Fire(InterstitialAdClosedSignal(interstitialPlace_)); }));
-  interstitialHandlers_.push_back(interstitialAd->OnAdFullScreenContentFailed.Subscribe(
-      [this, &bus](const AdError&) { bus.Fire(InterstitialAdDisplayedFailedSignal(interstitialPlace_)); }));
+      [&bus, place] { bus.Fire(InterstitialAdDisplayedSignal(*place)); }));
+  interstitialHandlers_.push_back(interstitialAd->OnAdFullScreenContentClosed.Subscribe([this, &bus, place, self] {
+    bus.Fire(InterstitialAdClosedSignal(*place));
+    ReleaseShown(self);
+  }));
   interstitialHandlers_.push_back(
-      interstitialAd->OnAdClicked.Subscribe([this, &bus] { bus.Fire(InterstitialAdClickedSignal(interstitialPlace_)); }));
-  interstitialHandlers_.push_back(interstitialAd->OnAdPaid.Subscribe([this, &bus](const AdValue& value) {
-    bus.Fire(InterstitialAdEligibleSignal(interstitialPlace_));
-    TrackAdRevenue("Interstitial", interstitialPlace_)(value);
+      interstitialAd->OnAdFullScreenContentFailed.Subscribe([this, &bus, place, self](const AdError&) {
+        bus.Fire(InterstitialAdDisplayedFailedSignal(*place));
+        ReleaseShown(self);
+      }));
+  interstitialHandlers_.push_back(
+      interstitialAd->OnAdClicked.Subscribe([&bus, place] { bus.Fire(InterstitialAdClickedSignal(*place)); }));
+  interstitialHandlers_.push_back(interstitialAd->OnAdPaid.Subscribe([this, &bus, place](const AdValue& value) {
+    bus.Fire(InterstitialAdEligibleSignal(*place));
+    TrackAdRevenue("Interstitial", *place)(value);
   }));
 }
 
 void AdMobAdService::ShowInterstitialAd(const std::string& place) {
   if (!IsInterstitialAdReady(place)) return;
-  interstitialPlace_ = place;
-  interstitialAd->Show();
+  *interstitialPlace_ = place;
+  std::shared_ptr<platform::sdk::InterstitialAd> ad = std::exchange(interstitialAd, nullptr);
+  MoveToShown(ad, interstitialHandlers_);
+  ad->Show();
+}
+
+void AdMobAdService::MoveToShown(std::shared_ptr<platform::sdk::FullScreenAd> ad,
+                                 std::vector<platform::Subscription>& handlers) {
+  shownAds_.push_back(ShownAd{std::move(ad), std::exchange(handlers, {})});
+}
+
+void AdMobAdService::ReleaseShown(const platform::sdk::FullScreenAd* ad) {
+  const auto it = std::find_if(shownAds_.begin(), shownAds_.end(),
+                               [ad](const ShownAd& shown) { return shown.ad.get() == ad; });
+  if (it == shownAds_.end()) return;
+  // Out of the list before it is destroyed, so a show started from its own
+  // handlers finds the list as it should be.
+  ShownAd released = std::move(*it);
+  shownAds_.erase(it);
+  released.ad->Destroy();
 }
 
 // [SECTION] Rewarded
@@ -108,14 +135,23 @@ void AdMobAdService::HoldRewarded(std::shared_ptr<platform::sdk::RewardedAd> ad)
   if (rewardedAd) rewardedAd->Destroy();
   rewardedAd = std::move(ad);
   auto& bus = *signalBus_;
+  const platform::sdk::FullScreenAd* const self = rewardedAd.get();
   rewardedHandlers_.push_back(
       rewardedAd->OnAdFullScreenContentOpened.Subscribe([this, &bus] { bus.Fire(RewardedAdDisplayedSignal(rewardedPlace_)); }));
-  rewardedHandlers_.push_back(rewardedAd->OnAdFullScreenContentFailed.Subscribe([this, &bus](const AdError&) {
-    bus.Fire(RewardedSkippedSignal(rewardedPlace_));
+  // A display that fails ends the show without the reward; the show-failed
+  // signal is what the input lock and the paused audio wait for.
+  rewardedHandlers_.push_back(rewardedAd->OnAdFullScreenContentFailed.Subscribe([this, &bus, self](const AdError&) {
+    const std::string place = rewardedPlace_;
+    ReleaseShown(self);
+    bus.Fire(RewardedSkippedSignal(place));
     rewardedCompleted_ = nullptr;
     if (auto failed = std::exchange(rewardedFailed_, nullptr)) failed();
+    bus.Fire(RewardedAdShowFailedSignal(place));
   }));
-  rewardedHandlers_.push_back(rewardedAd->OnAdFullScreenContentClosed.Subscribe([this] { EndRewarded(); }));
+  rewardedHandlers_.push_back(rewardedAd->OnAdFullScreenContentClosed.Subscribe([this, self] {
+    ReleaseShown(self);
+    EndRewarded();
+  }));
   rewardedHandlers_.push_back(
       rewardedAd->OnAdClicked.Subscribe([this, &bus] { bus.Fire(RewardedAdLoadClickedSignal(rewardedPlace_)); }));
   rewardedHandlers_.push_back(rewardedAd->OnAdPaid.Subscribe([this, &bus](const AdValue& value) {
@@ -134,7 +170,9 @@ void AdMobAdService::ShowRewardedAd(const std::string& place, std::function<void
   rewardedCompleted_ = std::move(onCompleted);
   rewardedFailed_ = std::move(onFailed);
   rewardEarned_ = false;
-  rewardedAd->Show(WhileAlive([this](const platform::sdk::Reward&) {
+  std::shared_ptr<platform::sdk::RewardedAd> ad = std::exchange(rewardedAd, nullptr);
+  MoveToShown(ad, rewardedHandlers_);
+  ad->Show(WhileAlive([this](const platform::sdk::Reward&) {
     rewardEarned_ = true;
     signalBus_->Fire(RewardedAdCompletedSignal(rewardedPlace_));
   }));

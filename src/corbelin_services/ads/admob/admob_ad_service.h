@@ -93,8 +93,20 @@ class AdMobAdService : public IAdServices,
   std::string collapsibleBannerGuid;
 
  private:
+  // An ad on screen, with the handlers that report it: kept until it closes
+  // (or fails to show), whatever loads in the meantime, so its close still
+  // arrives.
+  struct ShownAd {
+    std::shared_ptr<platform::sdk::FullScreenAd> ad;
+    std::vector<platform::Subscription> handlers;
+  };
+
   void HoldInterstitial(std::shared_ptr<platform::sdk::InterstitialAd> ad);
   void HoldRewarded(std::shared_ptr<platform::sdk::RewardedAd> ad);
+  // Moves the held ad and its handlers to the ads on screen.
+  void MoveToShown(std::shared_ptr<platform::sdk::FullScreenAd> ad, std::vector<platform::Subscription>& handlers);
+  // Forgets an ad that has left the screen and destroys it.
+  void ReleaseShown(const platform::sdk::FullScreenAd* ad);
   void EndRewarded();
   template <class F>
   auto WhileAlive(F f) const;
@@ -102,14 +114,17 @@ class AdMobAdService : public IAdServices,
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<IAnalyticServices> analyticServices_;
   std::shared_ptr<platform::sdk::MobileAdsSdk> sdk_;
-  // The placement of the latest show, which the held ad's handlers report.
-  std::string interstitialPlace_;
+  // The placement each ad is shown at, which its handlers report; made when
+  // the ad is held, set when it is shown.
+  std::shared_ptr<std::string> interstitialPlace_ = std::make_shared<std::string>();
   std::string rewardedPlace_;
   std::function<void()> rewardedCompleted_;
   std::function<void()> rewardedFailed_;
   bool rewardEarned_ = false;
+  // The handlers of the held (not yet shown) ads.
   std::vector<platform::Subscription> interstitialHandlers_;
   std::vector<platform::Subscription> rewardedHandlers_;
+  std::vector<ShownAd> shownAds_;
   std::vector<platform::Subscription> bannerHandlers_;
   std::vector<platform::Subscription> collapsibleHandlers_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -266,7 +266,9 @@ void AdMobWrapper::HideAllMREC() {
 // [SECTION] Revenue
 
 void AdMobWrapper::AdMobHandlePaidEvent(const AdValue& adValue, const std::string& adFormat) {
-  auto event = AdMobRevenueEvent(adValue, adFormat, "AOA");
+  // The placement names the format: an MREC impression reported as an
+  // app-open placement would be counted as app-open revenue.
+  auto event = AdMobRevenueEvent(adValue, adFormat, adFormat);
   if (analyticServices_) analyticServices_->Track(event);
   if (logService_) {
     logService_->Log(fmt::format("Received paid event. (currency: {}, value: {}", adValue.CurrencyCode, adValue.Value),

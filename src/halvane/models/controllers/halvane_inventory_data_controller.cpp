@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/utilities/errors.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "halvane/signals/currency_signals.h"
 #include "platform/di/di_container.h"
 #include "platform/tasks/when_all.h"
@@ -31,14 +32,16 @@ std::shared_ptr<HalvaneInventoryDataController> HalvaneInventoryDataController::
       container.Resolve<HalvaneInventoryData>(), container.Resolve<HalvaneCurrencyBlueprint>(),
       container.Resolve<HalvaneShopBlueprint>(), container.Resolve<platform::SignalBus>(),
       container.Resolve<HalvaneItemBlueprint>(), container.Resolve<corbelin::ILogService>(),
-      container.TryResolve<corbelin::IAudioService>(), container.TryResolve<ICurrencyFlyingAnimation>());
+      container.TryResolve<corbelin::IAudioService>(), container.TryResolve<ICurrencyFlyingAnimation>(),
+      container.TryResolve<corbelin::IHandleUserDataServices>());
 }
 
 HalvaneInventoryDataController::HalvaneInventoryDataController(
     std::shared_ptr<HalvaneInventoryData> record, std::shared_ptr<HalvaneCurrencyBlueprint> currencyBlueprint,
     std::shared_ptr<HalvaneShopBlueprint> shopBlueprint, std::shared_ptr<platform::SignalBus> signalBus,
     std::shared_ptr<HalvaneItemBlueprint> itemBlueprint, std::shared_ptr<corbelin::ILogService> logService,
-    std::shared_ptr<corbelin::IAudioService> audioService, std::shared_ptr<ICurrencyFlyingAnimation> flyingAnimation)
+    std::shared_ptr<corbelin::IAudioService> audioService, std::shared_ptr<ICurrencyFlyingAnimation> flyingAnimation,
+    std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices)
     : record_(std::move(record)),
       currencyBlueprint_(std::move(currencyBlueprint)),
       shopBlueprint_(std::move(shopBlueprint)),
@@ -46,7 +49,12 @@ HalvaneInventoryDataController::HalvaneInventoryDataController(
       itemBlueprint_(std::move(itemBlueprint)),
       logService_(std::move(logService)),
       audioService_(std::move(audioService)),
-      flyingAnimation_(std::move(flyingAnimation)) {}
+      flyingAnimation_(std::move(flyingAnimation)),
+      userDataServices_(std::move(userDataServices)) {}
+
+void HalvaneInventoryDataController::SaveChange(std::string_view what) const {
+  corbelin::SaveChangeNow(userDataServices_, logService_, what);
+}
 
 void HalvaneInventoryDataController::Initialize() {
   blueprintLoaded_ = signalBus_->Subscribe<corbelin::blueprint::LoadBlueprintDataSucceedSignal>(
@@ -76,11 +84,17 @@ bool HalvaneInventoryDataController::IsCurrencyFull(const std::string& id) {
   return data->Value >= (row != nullptr ? row->Max : data->MaxValue);
 }
 
-int HalvaneInventoryDataController::SetCurrencyWithCap(int value, const std::string& id) {
+int HalvaneInventoryDataController::CapCurrency(int value, const std::string& id) {
   const std::shared_ptr<HalvaneCurrencyData> data = FindCurrency(id);
   if (!data) throw std::out_of_range("The inventory has no balance of currency " + id);
   data->Value = std::min(value, data->MaxValue);
   return data->Value;
+}
+
+int HalvaneInventoryDataController::SetCurrencyWithCap(int value, const std::string& id) {
+  const int result = CapCurrency(value, id);
+  SaveChange("a change of currency " + id);
+  return result;
 }
 
 void HalvaneInventoryDataController::FireUpdate(const std::string& id, int oldValue, int finalValue) {
@@ -104,6 +118,7 @@ platform::Task<bool> HalvaneInventoryDataController::AddCurrency(int addingValue
     signalBus_->Fire(OnNotEnoughCurrencySignal(id));
     co_return false;
   }
+  // Stored at once, before any flight: the coins are the player's from here.
   const CurrencyChange change{oldValue, SetCurrencyWithCap(ClampToInt(sum), id)};
   if (startAnimationRect && flyingAnimation_ && flyingAnimation_->HasCurrencyView(id)) {
     const HalvaneCurrencyRecord* row = currencyBlueprint_->TryGetValue(id);
@@ -196,23 +211,26 @@ HalvaneInventoryDataController::ItemPtr HalvaneInventoryDataController::UpdateSt
     record_->IDToItemData[id] = item;
   }
   item->CurrentStatus = status;
+  SaveChange("a change of item " + id);
   return item;
 }
 
 void HalvaneInventoryDataController::AddItemData(const ItemPtr& item) {
   if (!item) return;
   record_->IDToItemData[item->Id] = item;
+  SaveChange("a change of item " + item->Id);
 }
 
 void HalvaneInventoryDataController::SetOwnedItemData(const ItemPtr& item, bool isSelected) {
   if (!item) return;
   item->CurrentStatus = Status::Owned;
-  AddItemData(item);
-  if (!isSelected) return;
-  if (item->ItemBlueprintRecord == nullptr) {
+  record_->IDToItemData[item->Id] = item;
+  if (isSelected && item->ItemBlueprintRecord == nullptr) {
+    SaveChange("a change of item " + item->Id);
     throw corbelin::InvalidOperationError("Item " + item->Id + " has no item row to choose it in its category");
   }
-  UpdateCurrentSelectedItem(item->ItemBlueprintRecord->Category, item->Id);
+  if (isSelected) record_->CategoryToChosenItem[item->ItemBlueprintRecord->Category] = item->Id;
+  SaveChange("a change of item " + item->Id);
 }
 
 std::optional<std::string> HalvaneInventoryDataController::GetCurrentItemSelected(const std::string& category) const {
@@ -228,6 +246,7 @@ std::optional<std::string> HalvaneInventoryDataController::GetCurrentItemSelecte
 
 void HalvaneInventoryDataController::UpdateCurrentSelectedItem(const std::string& category, const std::string& id) {
   record_->CategoryToChosenItem[category] = id;
+  SaveChange("the choice of " + id);
 }
 
 bool HalvaneInventoryDataController::IsListed(const ItemPtr& item) const {
@@ -328,6 +347,7 @@ platform::Task<> HalvaneInventoryDataController::AddItemReward(std::shared_ptr<H
     throw std::out_of_range("The inventory has no item " + id);
   }
   it->second->CurrentStatus = Status::Owned;
+  self->SaveChange("the reward of item " + id);
   co_return;
 }
 

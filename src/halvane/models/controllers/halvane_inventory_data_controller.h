@@ -3,8 +3,10 @@
 // record, keeps it in step with the item, shop and currency tables after
 // every blueprint load, adds and pays currency (with optional flying coins)
 // and answers the queries of the shop, collection, reward and quest screens.
-// Never saves: the store writes the record on pause and quit and whenever
-// the level controller saves.
+// Every change of a balance or an item (status, choice) is written to the
+// device at once through the player-data store, when one is bound, so that
+// what the player sees survives a kill; the store also writes the record on
+// pause and quit and whenever the level controller saves.
 //
 // Currency ids are keys of the currency table: a balance is created on first
 // use with the table's Max as its cap, and an id the table lacks fails with
@@ -27,6 +29,7 @@
 
 #include "corbelin/audio/i_audio_service.h"
 #include "corbelin/utilities/log/i_log_service.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/blueprints/halvane_currency_blueprint.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "halvane/blueprints/halvane_shop_blueprint.h"
@@ -58,8 +61,8 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
   static constexpr std::string_view TempCurrencyPrefix = "Temp_";
 
   // Built by the container: the record (bound for this class only), the three
-  // tables, the signal bus and the log; the audio service and the flying
-  // animation when bound.
+  // tables, the signal bus and the log; the audio service, the flying
+  // animation and the player-data store when bound.
   static std::shared_ptr<HalvaneInventoryDataController> Create(platform::DiContainer& container);
   HalvaneInventoryDataController(std::shared_ptr<HalvaneInventoryData> record,
                                  std::shared_ptr<HalvaneCurrencyBlueprint> currencyBlueprint,
@@ -68,7 +71,8 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
                                  std::shared_ptr<HalvaneItemBlueprint> itemBlueprint,
                                  std::shared_ptr<corbelin::ILogService> logService,
                                  std::shared_ptr<corbelin::IAudioService> audioService = nullptr,
-                                 std::shared_ptr<ICurrencyFlyingAnimation> flyingAnimation = nullptr);
+                                 std::shared_ptr<ICurrencyFlyingAnimation> flyingAnimation = nullptr,
+                                 std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr);
 
   // The record this controller owns (the player-data loader fills it).
   std::shared_ptr<HalvaneInventoryData> Record() const { return record_; }
@@ -87,8 +91,8 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
   // Balance >= the currency table's current Max (the balance's own cap when
   // its row is gone).
   bool IsCurrencyFull(const std::string& id);
-  // Sets the existing balance to min(value, its MaxValue) and returns it;
-  // fires nothing. Throws std::out_of_range when there is no balance of `id`.
+  // Sets the existing balance to min(value, its MaxValue), writes it and
+  // returns it; fires nothing. Throws std::out_of_range when there is no balance of `id`.
   int SetCurrencyWithCap(int value, const std::string& id);
   // Sets the balance (capped, no lower bound) and fires OnUpdateCurrencySignal.
   void UpdateCurrency(int finalValue, const std::string& id = std::string(DefaultSoftCurrencyID));
@@ -183,6 +187,10 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
     int oldValue;
     int finalValue;
   };
+  // The capped balance, stored in the record; nothing written or fired.
+  int CapCurrency(int value, const std::string& id);
+  // Writes the changed records to the device (see the class comment).
+  void SaveChange(std::string_view what) const;
   bool IsListed(const ItemPtr& item) const;
   bool InCategory(const ItemPtr& item, const std::string& category) const;
   std::shared_ptr<HalvaneCurrencyData> FindCurrency(const std::string& id) const;
@@ -201,6 +209,7 @@ class HalvaneInventoryDataController : public IHalvaneControllerData,
   std::shared_ptr<corbelin::ILogService> logService_;
   std::shared_ptr<corbelin::IAudioService> audioService_;
   std::shared_ptr<ICurrencyFlyingAnimation> flyingAnimation_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
   // Items whose row was missing at the last blueprint load.
   std::set<std::string> unlinkedIds_;
   platform::SignalSubscription blueprintLoaded_;

@@ -61,14 +61,19 @@ std::vector<std::shared_ptr<LevelData>> HalvaneLevelSelectScreenPresenter::getLe
 }
 
 platform::Task<> HalvaneLevelSelectScreenPresenter::BindData() {
-  // The grid starts once the view is shown, after the opening: its filling
-  // and the scroll run on from here.
+  // The open waits for the grid to be filled. The view is shown only after
+  // this, so the grid (which sets itself up when it first runs) is set up
+  // here, or the wait would never end.
   HalvaneLevelSelectScreenView* view = View();
   if (!view) return platform::Task<>::Completed();
   HalvaneLevelGridAdapter* grid = view->LevelGridAdapter.Get();
   if (!grid) return platform::Task<>::Completed();
-  platform::Forget(FillAndScroll(grid, levelDataController_->GetAllLevels(), levelDataController_->CurrentLevel()));
-  return platform::Task<>::Completed();
+  try {
+    grid->Init();
+  } catch (...) {
+    return platform::Task<>::FromException(std::current_exception());
+  }
+  return FillAndScroll(grid, levelDataController_->GetAllLevels(), levelDataController_->CurrentLevel());
 }
 
 platform::Task<> HalvaneLevelSelectScreenPresenter::FillAndScroll(platform::ObjectRef<HalvaneLevelGridAdapter> gridRef,

@@ -179,7 +179,7 @@ bool HalvaneAdServiceWrapper::ShowInterstitialAd(const std::string& place,
   const InterstitialSource source = mainReady ? InterstitialSource::Main : InterstitialSource::BackFill;
   interstitialInProgress_ = true;
   if (AdSettings().EnableBreakAds()) {
-    BreakAdsThenShow(this, alive_, source, place, std::move(onShowInterstitialFinished)).Forget();
+    BreakAdsThenShow(this, alive_, place, std::move(onShowInterstitialFinished)).Forget();
     return true;
   }
   InternalShowInterstitial(place, std::move(onShowInterstitialFinished));
@@ -188,7 +188,7 @@ bool HalvaneAdServiceWrapper::ShowInterstitialAd(const std::string& place,
 }
 
 platform::Task<> HalvaneAdServiceWrapper::BreakAdsThenShow(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive,
-                                                           InterstitialSource source, std::string place,
+                                                           std::string place,
                                                            std::function<void(bool)> onShowInterstitialFinished) {
   try {
     if (wrapper->screenManager_) co_await wrapper->screenManager_->OpenScreen<BreakAdsPopupPresenter>();
@@ -199,8 +199,25 @@ platform::Task<> HalvaneAdServiceWrapper::BreakAdsThenShow(HalvaneAdServiceWrapp
   if (alive.expired()) co_return;
   co_await platform::Delay(kBreakAdsSeconds, platform::TimeKind::Unscaled);
   if (alive.expired()) co_return;
+  // The ad chosen before the notice may have gone meanwhile (the other
+  // network's may show instead); a network asked to show nothing answers
+  // nothing, so the request would never end.
+  const std::optional<InterstitialSource> ready = wrapper->ReadySource(place);
+  if (!ready) {
+    wrapper->logService_->Warning("InterstitialAd was not loaded");
+    wrapper->interstitialInProgress_ = false;
+    if (onShowInterstitialFinished) onShowInterstitialFinished(false);
+    co_return;
+  }
   wrapper->InternalShowInterstitial(place, std::move(onShowInterstitialFinished));
-  wrapper->ShowFromSource(source, place);
+  wrapper->ShowFromSource(*ready, place);
+}
+
+std::optional<HalvaneAdServiceWrapper::InterstitialSource> HalvaneAdServiceWrapper::ReadySource(
+    const std::string& place) {
+  if (adServices_->IsInterstitialAdReady(place)) return InterstitialSource::Main;
+  if (backFillAdsService_ && backFillAdsService_->IsInterstitialAdReady(place)) return InterstitialSource::BackFill;
+  return std::nullopt;
 }
 
 void HalvaneAdServiceWrapper::InternalShowInterstitial(const std::string& place,

@@ -199,8 +199,11 @@ class HalvaneAdServiceWrapper : public platform::IInitializable,
 
   void InternalShowInterstitial(const std::string& place, std::function<void(bool)> onShowInterstitialFinished);
   void ShowFromSource(InterstitialSource source, const std::string& place);
+  // The source that has an interstitial ready for `place`: the main network
+  // first, else the backfill; none when neither has one.
+  std::optional<InterstitialSource> ReadySource(const std::string& place);
   static platform::Task<> BreakAdsThenShow(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive,
-                                           InterstitialSource source, std::string place,
+                                           std::string place,
                                            std::function<void(bool)> onShowInterstitialFinished);
   static platform::Task<> ClearResumedFromAdsLater(HalvaneAdServiceWrapper* wrapper, std::weak_ptr<bool> alive);
   void ShowBannerNow(int width, int height);

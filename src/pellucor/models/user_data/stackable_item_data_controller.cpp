@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "corbelin/blueprint/blueprint_errors.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "pellucor/signals/update_stackable_item_signal.h"
 
 namespace pellucor {
@@ -16,13 +17,15 @@ StackableItemDataController::StackableItemDataController(
     std::shared_ptr<StackableItemLocalData> stackableItemLocalData,
     std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
     std::shared_ptr<StackableIShopItemDataBlueprint> stackableShopItemDataBlueprint,
-    std::shared_ptr<corbelin::ILogService> logService)
+    std::shared_ptr<corbelin::ILogService> logService,
+    std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices)
     : signalBus_(std::move(signalBus)),
       stackableItemDataBlueprint_(std::move(stackableItemDataBlueprint)),
       stackableItemLocalData_(std::move(stackableItemLocalData)),
       inventoryDataController_(std::move(inventoryDataController)),
       stackableShopItemDataBlueprint_(std::move(stackableShopItemDataBlueprint)),
-      logService_(std::move(logService)) {
+      logService_(std::move(logService)),
+      userDataServices_(std::move(userDataServices)) {
   if (!signalBus_ || !stackableItemDataBlueprint_ || !stackableItemLocalData_ || !inventoryDataController_ ||
       !stackableShopItemDataBlueprint_ || !logService_) {
     throw std::invalid_argument("StackableItemDataController needs all of its collaborators");
@@ -126,6 +129,7 @@ std::vector<std::shared_ptr<StackableItemData>> StackableItemDataController::Fin
 std::shared_ptr<StackableItemData> StackableItemDataController::UnlockStackableItem(const std::string& id) {
   std::shared_ptr<StackableItemData> item = GetOrAddItemDataById(id);
   if (item->ItemData) item->ItemData->CurrentStatus = halvane::Status::Unlocked;
+  SaveChange(id);
   return item;
 }
 
@@ -140,7 +144,12 @@ void StackableItemDataController::ChangeStackableItem(const std::string& id, std
   const std::int64_t capped = std::min<std::int64_t>(wanted, item->StackableItemDataRecord->MaxAmount);
   item->Amount = static_cast<std::int32_t>(
       std::max<std::int64_t>(capped, std::numeric_limits<std::int32_t>::min()));
+  SaveChange(id);
   signalBus_->Fire(UpdateStackableItemSignal{item});
+}
+
+void StackableItemDataController::SaveChange(const std::string& id) const {
+  corbelin::SaveChangeNow(userDataServices_, logService_, "a change of food " + id);
 }
 
 }  // namespace pellucor

@@ -1,8 +1,11 @@
 #pragma once
 // The player's stackable items (foods): builds them once, answers the
 // filtered queries of the feed-the-cat screens and changes amounts for the
-// food shop, each amount capped at its item's MaxAmount. Never saves: the
-// store writes the record with all player data.
+// food shop, each amount capped at its item's MaxAmount. Each change of an
+// amount or an unlock is written to the device at once through the
+// player-data store (when one is given), so that a food the player has
+// bought or won survives a kill; the store also writes the record with all
+// player data.
 //
 // Every stackable item is also a template item, which gives it its
 // category, its shop row and its status. A stored item whose rows were
@@ -21,6 +24,7 @@
 #include <vector>
 
 #include "corbelin/utilities/log/i_log_service.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/blueprints/stackable_ishop_item_data_blueprint.h"
 #include "pellucor/blueprints/stackable_item_data_blueprint.h"
@@ -34,14 +38,15 @@ class StackableItemDataController {
  public:
   using Inject = platform::Inject<platform::SignalBus, StackableItemDataBlueprint, StackableItemLocalData,
                                   halvane::HalvaneInventoryDataController, StackableIShopItemDataBlueprint,
-                                  corbelin::ILogService>;
+                                  corbelin::ILogService, corbelin::IHandleUserDataServices>;
   // Runs InitData.
   StackableItemDataController(std::shared_ptr<platform::SignalBus> signalBus,
                               std::shared_ptr<StackableItemDataBlueprint> stackableItemDataBlueprint,
                               std::shared_ptr<StackableItemLocalData> stackableItemLocalData,
                               std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController,
                               std::shared_ptr<StackableIShopItemDataBlueprint> stackableShopItemDataBlueprint,
-                              std::shared_ptr<corbelin::ILogService> logService);
+                              std::shared_ptr<corbelin::ILogService> logService,
+                              std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr);
 
   // Links every stored item to its rows, then adds the items of the rows the
   // player has no item for yet with their DefaultInitAmount (template item
@@ -81,6 +86,7 @@ class StackableItemDataController {
   // Sets the three links of `item`; false (links left null) when a row is missing.
   bool Link(StackableItemData& item);
   std::shared_ptr<StackableItemData> AddNew(const std::string& id);
+  void SaveChange(const std::string& id) const;
 
   std::shared_ptr<platform::SignalBus> signalBus_;
   std::shared_ptr<StackableItemDataBlueprint> stackableItemDataBlueprint_;
@@ -88,6 +94,7 @@ class StackableItemDataController {
   std::shared_ptr<halvane::HalvaneInventoryDataController> inventoryDataController_;
   std::shared_ptr<StackableIShopItemDataBlueprint> stackableShopItemDataBlueprint_;
   std::shared_ptr<corbelin::ILogService> logService_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
 };
 
 }  // namespace pellucor

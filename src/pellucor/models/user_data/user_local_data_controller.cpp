@@ -2,15 +2,25 @@
 
 #include <stdexcept>
 
+#include "corbelin/utilities/user_data/save_change.h"
+
 namespace pellucor {
 
 UserLocalDataController::UserLocalDataController(std::shared_ptr<CatLocalData> catLocalData,
                                                  std::shared_ptr<CatFoodLocalData> catFoodLocalData,
-                                                 std::shared_ptr<PiggyBankLocalData> piggyBankLocalData)
+                                                 std::shared_ptr<PiggyBankLocalData> piggyBankLocalData,
+                                                 std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices,
+                                                 std::shared_ptr<corbelin::ILogService> logService)
     : catLocalData_(std::move(catLocalData)),
       catFoodLocalData_(std::move(catFoodLocalData)),
-      piggyBankLocalData_(std::move(piggyBankLocalData)) {
+      piggyBankLocalData_(std::move(piggyBankLocalData)),
+      userDataServices_(std::move(userDataServices)),
+      logService_(std::move(logService)) {
   if (!catLocalData_) throw std::invalid_argument("UserLocalDataController needs the CatLocalData record");
+}
+
+void UserLocalDataController::SaveChange(std::string_view what) const {
+  corbelin::SaveChangeNow(userDataServices_, logService_, what);
 }
 
 std::shared_ptr<CatData> UserLocalDataController::GetCurrentCatData() {
@@ -28,6 +38,7 @@ std::shared_ptr<CatData> UserLocalDataController::GetCatDataById(const std::stri
 std::shared_ptr<CatData> UserLocalDataController::SelectCat(const std::string& id) {
   std::shared_ptr<CatData> cat = GetCatDataById(id);
   cat->CatState = CatState::Select;
+  SaveChange("the choice of a cat");
   return cat;
 }
 
@@ -37,7 +48,10 @@ CatData& UserLocalDataController::RequireCurrentCat() {
   return *cat;
 }
 
-void UserLocalDataController::AddMonthToCurrentCat(std::int32_t months) { RequireCurrentCat().CatStat.Months += months; }
+void UserLocalDataController::AddMonthToCurrentCat(std::int32_t months) {
+  RequireCurrentCat().CatStat.Months += months;
+  SaveChange("the cat's new age");
+}
 
 void UserLocalDataController::AddLifeStatToCurrentCat(float points, CutSceneOption option) {
   if (option != CutSceneOption::Good && option != CutSceneOption::Bad && option != CutSceneOption::Hybrid) {
@@ -56,6 +70,7 @@ void UserLocalDataController::AddLifeStatToCurrentCat(float points, CutSceneOpti
       AddCatHeavenLifeStat(cat, points);
       break;
   }
+  SaveChange("the cat's new life points");
 }
 
 }  // namespace pellucor

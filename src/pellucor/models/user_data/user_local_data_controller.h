@@ -1,6 +1,8 @@
 #pragma once
 // The one service over the player's cats: the current cat, its age and its
-// life points. Changes the record in memory only; the store saves it with
+// life points. Each change of the cat's age, life points or choice is
+// written to the device at once through the player-data store, so that a
+// reward the player has seen survives a kill; the store also saves it with
 // all player data.
 //
 // Container: bound to itself, cached, on demand, in the project container
@@ -9,7 +11,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "corbelin/utilities/log/i_log_service.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "pellucor/main/gameplay/cut_scene/cut_scene_option.h"
 #include "pellucor/models/user_data/cat_food_local_data.h"
 #include "pellucor/models/user_data/cat_local_data.h"
@@ -20,10 +25,14 @@ namespace pellucor {
 
 class UserLocalDataController {
  public:
-  using Inject = platform::Inject<CatLocalData, CatFoodLocalData, PiggyBankLocalData>;
+  using Inject = platform::Inject<CatLocalData, CatFoodLocalData, PiggyBankLocalData,
+                                  corbelin::IHandleUserDataServices, corbelin::ILogService>;
   // Only the cat record is used; the other two are held for their owners.
+  // Without a store the changes stay in memory.
   UserLocalDataController(std::shared_ptr<CatLocalData> catLocalData, std::shared_ptr<CatFoodLocalData> catFoodLocalData,
-                          std::shared_ptr<PiggyBankLocalData> piggyBankLocalData);
+                          std::shared_ptr<PiggyBankLocalData> piggyBankLocalData,
+                          std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr,
+                          std::shared_ptr<corbelin::ILogService> logService = nullptr);
 
   // The first cat, in the order the cats were added, whose state is Select;
   // null before adoption.
@@ -49,10 +58,13 @@ class UserLocalDataController {
 
  private:
   CatData& RequireCurrentCat();
+  void SaveChange(std::string_view what) const;
 
   std::shared_ptr<CatLocalData> catLocalData_;
   std::shared_ptr<CatFoodLocalData> catFoodLocalData_;
   std::shared_ptr<PiggyBankLocalData> piggyBankLocalData_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
+  std::shared_ptr<corbelin::ILogService> logService_;
 };
 
 }  // namespace pellucor

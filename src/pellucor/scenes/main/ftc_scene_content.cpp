@@ -202,8 +202,11 @@ void BuildGiftBox(platform::GameObject& group, const std::string& name, const st
 }  // namespace
 
 void BuildGiftBoxes(platform::GameObject& skinGiftGroup, platform::GameObject& decorGiftGroup) {
-  BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", glm::vec3(-2.2F, -1.6F, 0.0F));
-  BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", glm::vec3(-2.2F, -1.6F, 0.0F));
+  // Where the bowl stands on feeding levels (it is away while a box is
+  // shown), clear of the hub's buttons, which would take the tap.
+  const glm::vec3 place(0.0F, -2.0F, 0.0F);
+  BuildGiftBox<SkinGiftItem>(skinGiftGroup, "SkinGiftBox", "feature_skin_shop", place);
+  BuildGiftBox<DecorationGiftItem>(decorGiftGroup, "DecorGiftBox", "icon_decor_toy_box", place);
 }
 
 }  // namespace pellucor

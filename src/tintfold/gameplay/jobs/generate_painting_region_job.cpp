@@ -43,8 +43,8 @@ int FirstRowAtOrAbove(float originY, int height, float value) {
   return y;
 }
 
-// The first x in from..to with originX + x >= value (to when none); the
-// caller knows that originX + (from - 1) < value.
+// The first x in from..to with originX + x >= value (to when none; from
+// when that column already is).
 int FirstColumnAtOrAbove(float originX, int from, int to, float value) {
   int x = CeilWithin(value - originX, from, to);
   while (x > from && originX + static_cast<float>(x - 1) >= value) --x;
@@ -57,8 +57,16 @@ bool AllFinite(const std::vector<glm::vec2>& polygon) {
                      [](const glm::vec2& p) { return std::isfinite(p.x) && std::isfinite(p.y); });
 }
 
+// fmod(v, spacing) == 0, without the maths library for the values a
+// texture's rows and columns have: below 2^24 a float is a whole number
+// exactly when it survives the round trip through an int.
 inline bool IsGridValue(float v) {
-  return std::fmod(v, static_cast<float>(GeneratePaintingRegionJob::RequiredPointsOffset)) == 0.0F;
+  constexpr int kSpacing = GeneratePaintingRegionJob::RequiredPointsOffset;
+  if (std::abs(v) < 16777216.0F) {
+    const auto whole = static_cast<std::int32_t>(v);
+    return static_cast<float>(whole) == v && whole % kSpacing == 0;
+  }
+  return std::fmod(v, static_cast<float>(kSpacing)) == 0.0F;
 }
 
 inline void SetPixel(std::uint8_t* pixels, int index, std::uint8_t value) {
@@ -109,6 +117,11 @@ RowCrossings GeneratePaintingRegionJob::BuildRowCrossings(const MyNativeArray<gl
   const int n = polygon.length;
   // Fewer than 3 points hold nothing: no crossings, every pixel outside.
   if (n < 3 || height <= 0) return table;
+  // The first row at or above each vertex; an edge crosses the rows from
+  // its lower end's up to (not with) its upper end's, since exactly one end
+  // strictly above the row <=> low <= row < high.
+  std::vector<std::int32_t> vertexRows(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) vertexRows[static_cast<std::size_t>(i)] = FirstRowAtOrAbove(originY, height, polygon[i].y);
   struct Span {
     int edge;
     int from;
@@ -116,33 +129,38 @@ RowCrossings GeneratePaintingRegionJob::BuildRowCrossings(const MyNativeArray<gl
   };
   std::vector<Span> spans;
   spans.reserve(static_cast<std::size_t>(n));
+  // Only rows lowRow .. highRow - 1 can have crossings (a hole covers few).
+  int lowRow = height;
+  int highRow = 0;
   for (int i = 0; i < n; ++i) {
-    const glm::vec2& a = polygon[i];
-    const glm::vec2& b = polygon[(i + 1) % n];
-    // Exactly one end strictly above the row <=> low <= row < high.
-    if (a.y == b.y) continue;
-    const float low = std::min(a.y, b.y);
-    const float high = std::max(a.y, b.y);
-    const int from = FirstRowAtOrAbove(originY, height, low);
-    const int to = FirstRowAtOrAbove(originY, height, high);
+    const int next = i + 1 == n ? 0 : i + 1;
+    if (polygon[i].y == polygon[next].y) continue;
+    const int rowA = vertexRows[static_cast<std::size_t>(i)];
+    const int rowB = vertexRows[static_cast<std::size_t>(next)];
+    const int from = std::min(rowA, rowB);
+    const int to = std::max(rowA, rowB);
     if (from >= to) continue;
     spans.push_back({i, from, to});
+    lowRow = std::min(lowRow, from);
+    highRow = std::max(highRow, to);
     for (int y = from; y < to; ++y) ++table.offsets[static_cast<std::size_t>(y) + 1];
   }
-  for (int y = 0; y < height; ++y) {
+  if (spans.empty()) return table;
+  for (int y = lowRow; y < highRow; ++y) {
     table.offsets[static_cast<std::size_t>(y) + 1] += table.offsets[static_cast<std::size_t>(y)];
   }
+  std::fill(table.offsets.begin() + highRow + 1, table.offsets.end(), table.offsets[static_cast<std::size_t>(highRow)]);
   table.xs.resize(static_cast<std::size_t>(table.offsets.back()));
   std::vector<std::int32_t> fill(table.offsets.begin(), table.offsets.end() - 1);
   for (const Span& span : spans) {
     const glm::vec2& a = polygon[span.edge];
-    const glm::vec2& b = polygon[(span.edge + 1) % n];
+    const glm::vec2& b = polygon[span.edge + 1 == n ? 0 : span.edge + 1];
     for (int y = span.from; y < span.to; ++y) {
       table.xs[static_cast<std::size_t>(fill[static_cast<std::size_t>(y)]++)] = CrossingX(a, b, RowY(originY, y));
     }
   }
   // Rows hold a handful of crossings: sort each by insertion.
-  for (int y = 0; y < height; ++y) {
+  for (int y = lowRow; y < highRow; ++y) {
     float* first = table.xs.data() + table.offsets[static_cast<std::size_t>(y)];
     float* last = table.xs.data() + table.offsets[static_cast<std::size_t>(y) + 1];
     for (float* i = first + 1; i < last; ++i) {
@@ -186,88 +204,100 @@ std::vector<std::uint8_t> GeneratePaintingRegionJob::GridRows(int height) const 
   return flags;
 }
 
-template <class Visit>
-void GeneratePaintingRegionJob::ForEachRun(int y, int from, int to, Visit&& visit) const {
-  const std::vector<RowCrossings>& tables = *rows;
-  // Per polygon: the row's crossings, how many lie at or left of the
-  // current pixel (those no longer count as "to the right"), and the first
-  // column at which the next one does.
-  struct Cursor {
-    const float* xs;
-    int count;
-    int passed;
-    int nextColumn;
-  };
-  constexpr std::size_t kInline = 8;
-  Cursor inlineCursors[kInline];
-  std::vector<Cursor> heapCursors;
-  Cursor* cursors = inlineCursors;
-  if (tables.size() > kInline) {
-    heapCursors.resize(tables.size());
-    cursors = heapCursors.data();
-  }
-  const auto aim = [&](Cursor& cursor, int after) {
-    cursor.nextColumn =
-        cursor.passed < cursor.count ? FirstColumnAtOrAbove(origin.x, after, to, cursor.xs[cursor.passed]) : to;
-  };
-  const float firstX = origin.x + static_cast<float>(from);
-  for (std::size_t k = 0; k < tables.size(); ++k) {
-    const RowCrossings& table = tables[k];
-    const float* xs = table.xs.data() + table.offsets[static_cast<std::size_t>(y)];
-    const int count = table.offsets[static_cast<std::size_t>(y) + 1] - table.offsets[static_cast<std::size_t>(y)];
-    // Crossings not strictly right of the first pixel.
-    const int passed = static_cast<int>(std::upper_bound(xs, xs + count, firstX) - xs);
-    cursors[k] = {xs, count, passed, to};
-    aim(cursors[k], from + 1);
-  }
-  int x = from;
-  while (x < to) {
-    // Inside the outline (odd count to the right) and outside every hole.
-    bool inside = (cursors[0].count - cursors[0].passed) % 2 == 1;
-    for (std::size_t k = 1; k < tables.size() && inside; ++k) {
-      inside = (cursors[k].count - cursors[k].passed) % 2 == 0;
+void GeneratePaintingRegionJob::OddRuns(const RowCrossings& table, int y, int from, int to,
+                                        std::vector<int>& out) const {
+  out.clear();
+  const int first = table.offsets[static_cast<std::size_t>(y)];
+  const int count = table.offsets[static_cast<std::size_t>(y) + 1] - first;
+  // Crossing j stops being right of the pixels from column t_j on; between
+  // t_{j-1} and t_j, count - j crossings are right of them. The last span
+  // (all passed) has none: never odd.
+  const auto emit = [&out](int x0, int x1) {
+    if (!out.empty() && out.back() == x0) {
+      out.back() = x1;
+    } else {
+      out.push_back(x0);
+      out.push_back(x1);
     }
-    int next = to;
-    for (std::size_t k = 0; k < tables.size(); ++k) next = std::min(next, cursors[k].nextColumn);
-    visit(x, next, inside);
-    x = next;
-    if (x >= to) break;
-    const float px = origin.x + static_cast<float>(x);
-    for (std::size_t k = 0; k < tables.size(); ++k) {
-      Cursor& cursor = cursors[k];
-      if (cursor.nextColumn != x) continue;
-      while (cursor.passed < cursor.count && !(cursor.xs[cursor.passed] > px)) ++cursor.passed;
-      aim(cursor, x + 1);
-    }
+  };
+  // The crossings are sorted, so each t_j is found on its own (no search
+  // waits for the one before).
+  const float* xs = table.xs.data() + first;
+  int start = from;
+  for (int j = 0; j < count && start < to; ++j) {
+    const int toggle = FirstColumnAtOrAbove(origin.x, from, to, xs[j]);
+    if ((count - j) % 2 == 1 && toggle > start) emit(start, toggle);
+    start = toggle;
   }
 }
 
-void GeneratePaintingRegionJob::FillRow(int y, int from, int to, std::vector<int>* runEnds) const {
-  const int rowStart = y * width;
-  ForEachRun(y, from, to, [&](int x0, int x1, bool inside) {
-    if (inside || !startsTransparent) {
-      std::memset(pixels + static_cast<std::size_t>(rowStart + x0) * 4, inside ? kOpaque : kTransparent,
-                  static_cast<std::size_t>(x1 - x0) * 4);
-    }
-    if (runEnds && inside && x1 < width) runEnds->push_back(x1);
-  });
-  // Grid markers: inside pixels on the grid in both coordinates.
-  const auto clearIfInside = [&](int column) {
-    const int pixel = rowStart + column;
-    if (pixels[static_cast<std::size_t>(pixel) * 4 + 3] != 0) SetPixel(pixels, pixel, kTransparent);
-  };
-  if (grid == nullptr) {
-    if (IsGridValue(RowY(origin.y, y))) {
-      for (int column = from; column < to; ++column) {
-        if (IsGridValue(origin.x + static_cast<float>(column))) clearIfInside(column);
+void GeneratePaintingRegionJob::InsideRuns(int y, int from, int to, RowRuns& runs) const {
+  const std::vector<RowCrossings>& tables = *rows;
+  OddRuns(tables.front(), y, from, to, runs.inside);
+  for (std::size_t k = 1; k < tables.size() && !runs.inside.empty(); ++k) {
+    OddRuns(tables[k], y, from, to, runs.hole);
+    if (runs.hole.empty()) continue;
+    // inside minus hole; both sorted and disjoint.
+    runs.cut.clear();
+    const std::vector<int>& holeRuns = runs.hole;
+    std::size_t h = 0;
+    for (std::size_t i = 0; i < runs.inside.size(); i += 2) {
+      int x0 = runs.inside[i];
+      const int x1 = runs.inside[i + 1];
+      while (h < holeRuns.size() && holeRuns[h + 1] <= x0) h += 2;
+      for (std::size_t c = h; c < holeRuns.size() && holeRuns[c] < x1; c += 2) {
+        if (holeRuns[c] > x0) {
+          runs.cut.push_back(x0);
+          runs.cut.push_back(holeRuns[c]);
+        }
+        x0 = std::max(x0, holeRuns[c + 1]);
+        if (x0 >= x1) break;
+      }
+      if (x0 < x1) {
+        runs.cut.push_back(x0);
+        runs.cut.push_back(x1);
       }
     }
-  } else if (grid->rows[static_cast<std::size_t>(y)] != 0) {
-    const auto& columns = grid->columns;
-    for (auto it = std::lower_bound(columns.begin(), columns.end(), from); it != columns.end() && *it < to; ++it) {
-      clearIfInside(*it);
-    }
+    runs.inside.swap(runs.cut);
   }
+}
+
+template <class Visit>
+void GeneratePaintingRegionJob::ForEachMarker(int y, const std::vector<int>& inside, Visit&& visit) const {
+  if (inside.empty()) return;
+  if (grid == nullptr) {
+    if (!IsGridValue(RowY(origin.y, y))) return;
+    for (std::size_t i = 0; i < inside.size(); i += 2) {
+      for (int column = inside[i]; column < inside[i + 1]; ++column) {
+        if (IsGridValue(origin.x + static_cast<float>(column))) visit(column);
+      }
+    }
+    return;
+  }
+  if (grid->rows[static_cast<std::size_t>(y)] == 0) return;
+  const std::vector<int>& columns = grid->columns;
+  auto marker = std::lower_bound(columns.begin(), columns.end(), inside.front());
+  for (std::size_t i = 0; i < inside.size() && marker != columns.end(); i += 2) {
+    while (marker != columns.end() && *marker < inside[i]) ++marker;
+    for (; marker != columns.end() && *marker < inside[i + 1]; ++marker) visit(*marker);
+  }
+}
+
+void GeneratePaintingRegionJob::FillRow(int y, int from, int to, RowRuns& runs) const {
+  InsideRuns(y, from, to, runs);
+  std::uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) * 4;
+  const auto fill = [row](int x0, int x1, std::uint8_t value) {
+    std::memset(row + static_cast<std::size_t>(x0) * 4, value, static_cast<std::size_t>(x1 - x0) * 4);
+  };
+  int x = from;
+  for (std::size_t i = 0; i < runs.inside.size(); i += 2) {
+    if (!startsTransparent && runs.inside[i] > x) fill(x, runs.inside[i], kTransparent);
+    fill(runs.inside[i], runs.inside[i + 1], kOpaque);
+    x = runs.inside[i + 1];
+  }
+  if (!startsTransparent && to > x) fill(x, to, kTransparent);
+  // Grid markers: inside pixels on the grid in both coordinates.
+  ForEachMarker(y, runs.inside, [row](int column) { std::memset(row + static_cast<std::size_t>(column) * 4, 0, 4); });
 }
 
 void GeneratePaintingRegionJob::ExecuteRange(int begin, int end) const {
@@ -275,11 +305,12 @@ void GeneratePaintingRegionJob::ExecuteRange(int begin, int end) const {
     for (int index = begin; index < end; ++index) Execute(index);
     return;
   }
+  RowRuns runs;
   for (int index = begin; index < end;) {
     const int y = index / width;
     const int rowStart = y * width;
     const int to = std::min(end - rowStart, width);
-    FillRow(y, index - rowStart, to, nullptr);
+    FillRow(y, index - rowStart, to, runs);
     index = rowStart + to;
   }
 }
@@ -312,19 +343,22 @@ void GeneratePaintingRegionJob::ExecuteAndScanRange(int begin, int end, int pixe
     const int rowStart = y * width;
     const int from = index - rowStart;
     const int to = std::min(end - rowStart, width);
-    out.runEnds.clear();
-    FillRow(y, from, to, &out.runEnds);
+    FillRow(y, from, to, out.runs);
     if (pendingRowEnd >= 0) consider(pendingRowEnd);
     pendingRowEnd = -1;
     if (from == 0) consider(rowStart);
-    // Run ends and markers, merged so that the row is tested left to right.
-    const bool markerRow = grid->rows[static_cast<std::size_t>(y)] != 0;
-    auto marker = markerRow ? std::lower_bound(grid->columns.begin(), grid->columns.end(), from) : grid->columns.end();
-    for (int runEnd : out.runEnds) {
-      for (; marker != grid->columns.end() && *marker < runEnd; ++marker) consider(rowStart + *marker);
-      consider(rowStart + runEnd);
+    // The markers inside each run, then the pixel after it: left to right.
+    const std::vector<int>& inside = out.runs.inside;
+    std::size_t run = 0;
+    ForEachMarker(y, inside, [&](int column) {
+      for (; inside[run + 1] <= column; run += 2) {
+        if (inside[run + 1] < width) consider(rowStart + inside[run + 1]);
+      }
+      consider(rowStart + column);
+    });
+    for (; run < inside.size(); run += 2) {
+      if (inside[run + 1] < width) consider(rowStart + inside[run + 1]);
     }
-    for (; marker != grid->columns.end() && *marker < to; ++marker) consider(rowStart + *marker);
     if (to == width) pendingRowEnd = rowStart + width - 1;
     index = rowStart + to;
   }

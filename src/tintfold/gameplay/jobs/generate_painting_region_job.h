@@ -104,22 +104,34 @@ struct GeneratePaintingRegionJob {
  private:
   // Beyond this a float column coordinate may skip whole columns.
   static constexpr float kExactColumnLimit = 4194304.0F;  // 2^22
-  // Calls visit(x0, x1, inside) for each run of columns [x0, x1) of row y
-  // within [from, to) that lies wholly inside (or outside) the shape.
+  // One row's runs of columns inside the shape, as (x0, x1) pairs in
+  // ascending order, with room to cut the holes out of them.
+  struct RowRuns {
+    std::vector<int> inside;
+    std::vector<int> hole;
+    std::vector<int> cut;
+  };
+  // The runs [x0, x1) of row y within [from, to) where an odd number of
+  // `table`'s crossings lie right of the pixels.
+  void OddRuns(const RowCrossings& table, int y, int from, int to, std::vector<int>& out) const;
+  // The runs of row y within [from, to) inside the outline and no hole.
+  void InsideRuns(int y, int from, int to, RowRuns& runs) const;
+  // Calls visit(column) for each grid marker of row y within `inside`, in
+  // ascending order.
   template <class Visit>
-  void ForEachRun(int y, int from, int to, Visit&& visit) const;
+  void ForEachMarker(int y, const std::vector<int>& inside, Visit&& visit) const;
   // Pixel indices found to be required points (made opaque), and those
-  // left for the pass after the job; runEnds is the scan's own scratch.
+  // left for the pass after the job; runs is the rows' scratch.
   struct ScanResult {
     std::vector<int> found;
     std::vector<int> edges;
-    std::vector<int> runEnds;
+    RowRuns runs;
   };
   // ExecuteRange, each row followed by its part of the scan.
   void ExecuteAndScanRange(int begin, int end, int pixelCount, ScanResult& out) const;
-  // Writes the runs of row y within [from, to) and clears its markers; with
-  // runEnds, lists the column after each run inside the shape.
-  void FillRow(int y, int from, int to, std::vector<int>* runEnds) const;
+  // Writes the runs of row y within [from, to) and clears its markers,
+  // leaving the runs inside the shape in runs.inside.
+  void FillRow(int y, int from, int to, RowRuns& runs) const;
   // The scan's rule at pixel c: true (and c made opaque) when c is
   // transparent between two opaque neighbours.
   bool TestRequiredPoint(int c, int pixelCount) const;

@@ -1,9 +1,12 @@
 #include "tintfold/state_machines/game/game_simple_states.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "corbelin/utilities/extension/list_extension.h"
+#include "corbelin/utilities/user_data/save_change.h"
 #include "tintfold/gameplay/game_manager.h"
 #include "tintfold/signals/coloring_signals.h"
 #include "tintfold/state_machines/game/game_state_machine.h"
@@ -87,10 +90,17 @@ void GameLevelCompletedState::Enter() {
   LevelCompleteScreenModel model;
   std::shared_ptr<MirravelLevelDataController> levels = levelDataController_;
   std::shared_ptr<GameManager> manager = gameManager_;
-  model.OnNextLevel = [levels, manager] {
+  // The finished level is passed once, by Next or by leaving for the hub.
+  const auto passed = std::make_shared<bool>(false);
+  const auto passOnce = [levels, passed] {
+    if (std::exchange(*passed, true)) return;
     levels->PassCurrentLevel(0.0F);
+  };
+  model.OnNextLevel = [passOnce, manager] {
+    passOnce();
     manager->StartCurrentLevelAsync().Forget();
   };
+  model.OnLeaveLevel = passOnce;
   model.OnReplayLevel = [manager] { manager->StartCurrentLevelAsync().Forget(); };
   model.Progress = SegmentProgress(segment, n);
   queueActionContext_->AddScreenToQueueAction<LevelCompleteScreenPresenter, LevelCompleteScreenModel>(std::move(model),
@@ -103,6 +113,7 @@ void GameGalleryCompletedState::Enter() {
   Gallery* gallery = gameManager_->CurrentGallery();
   if (!gallery) throw std::logic_error("The gallery picture was completed with no picture on the board");
   userData_->IdToStatus[gallery->Id()] = MirravelUserLocalData::GalleryStatusTypes::Done;
+  corbelin::SaveChangeNow(userDataServices_, nullptr, "a finished gallery picture");
   GalleryCompleteScreenModel model;
   std::shared_ptr<corbelin::IScreenManager> screens = screenManager_;
   model.OnNextLevel = [screens] { screens->OpenScreen<GallerySelectScreenPresenter>().Forget(); };

@@ -8,6 +8,7 @@
 
 #include "corbelin/screenflow/queue_action/game_queue_action_context.h"
 #include "corbelin/screenflow/screen_manager/i_screen_manager.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "platform/di/inject.h"
 #include "platform/di/signal_bus.h"
@@ -109,10 +110,17 @@ class GameLevelCompletedState : public IGameState {
 // button leads to the gallery selection.
 class GameGalleryCompletedState : public IGameState {
  public:
-  using Inject = platform::Inject<corbelin::IScreenManager, GameManager, MirravelUserLocalData>;
+  using Inject = platform::Inject<corbelin::IScreenManager, GameManager, MirravelUserLocalData,
+                                  corbelin::IHandleUserDataServices>;
+  // The picture's Done is written to the device at once through the
+  // player-data store (when given).
   GameGalleryCompletedState(std::shared_ptr<corbelin::IScreenManager> screenManager,
-                            std::shared_ptr<GameManager> gameManager, std::shared_ptr<MirravelUserLocalData> userData)
-      : screenManager_(std::move(screenManager)), gameManager_(std::move(gameManager)), userData_(std::move(userData)) {}
+                            std::shared_ptr<GameManager> gameManager, std::shared_ptr<MirravelUserLocalData> userData,
+                            std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr)
+      : screenManager_(std::move(screenManager)),
+        gameManager_(std::move(gameManager)),
+        userData_(std::move(userData)),
+        userDataServices_(std::move(userDataServices)) {}
 
   void Enter() override;
   void Exit() override {}
@@ -121,6 +129,7 @@ class GameGalleryCompletedState : public IGameState {
   std::shared_ptr<corbelin::IScreenManager> screenManager_;
   std::shared_ptr<GameManager> gameManager_;
   std::shared_ptr<MirravelUserLocalData> userData_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
 };
 
 }  // namespace tintfold

@@ -1,5 +1,7 @@
 #include "tintfold/ui/gallery/gallery_item_presenter.h"
 
+#include "corbelin/utilities/user_data/save_change.h"
+
 #include <stdexcept>
 #include <utility>
 
@@ -22,12 +24,14 @@ GalleryItemPresenter::GalleryItemPresenter(std::shared_ptr<corbelin::IGameAssets
                                            std::shared_ptr<MirravelUserLocalData> userData,
                                            std::shared_ptr<MirravelLevelDataController> levelDataController,
                                            std::shared_ptr<GameManager> gameManager,
-                                           std::shared_ptr<IColoringAds> adServiceWrapper)
+                                           std::shared_ptr<IColoringAds> adServiceWrapper,
+                                           std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices)
     : BaseUIItemPresenter(std::move(gameAssets)),
       userData_(std::move(userData)),
       levelDataController_(std::move(levelDataController)),
       gameManager_(std::move(gameManager)),
-      adServiceWrapper_(std::move(adServiceWrapper)) {}
+      adServiceWrapper_(std::move(adServiceWrapper)),
+      userDataServices_(std::move(userDataServices)) {}
 
 void GalleryItemPresenter::BindData(const GalleryItemModel& model) {
   const int current = levelDataController_->CurrentLevel();
@@ -79,10 +83,12 @@ void GalleryItemPresenter::OnBtnClicked(const GalleryItemModel& model, Status st
       if (model.Record.UnlockAtLevel) return;
       {
         std::shared_ptr<MirravelUserLocalData> userData = userData_;
+        std::shared_ptr<corbelin::IHandleUserDataServices> store = userDataServices_;
         const int id = model.Record.Id;
         std::function<void()> changed = model.OnDataChanged;
-        adServiceWrapper_->ShowRewardedAd(kUnlockPlacement, [userData, id, changed] {
+        adServiceWrapper_->ShowRewardedAd(kUnlockPlacement, [userData, store, id, changed] {
           userData->IdToStatus[id] = Status::Unlocked;
+          corbelin::SaveChangeNow(store, nullptr, "a gallery picture's unlock");
           if (changed) changed();
         });
       }

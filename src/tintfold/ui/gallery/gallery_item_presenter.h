@@ -10,6 +10,7 @@
 
 #include "corbelin/asset_library/i_game_assets.h"
 #include "corbelin/screenflow/mvp/base_ui_item_presenter.h"
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "platform/core/color.h"
 #include "platform/di/inject.h"
 #include "tintfold/common/coloring_ads.h"
@@ -27,11 +28,14 @@ class GalleryItemPresenter : public corbelin::BaseUIItemPresenter<GalleryItemVie
   static constexpr const char* kUnlockPlacement = "unlock_gallery";
 
   using Inject = platform::Inject<corbelin::IGameAssets, MirravelUserLocalData, MirravelLevelDataController,
-                                  GameManager, IColoringAds>;
+                                  GameManager, IColoringAds, corbelin::IHandleUserDataServices>;
+  // A picture unlocked for an ad is written to the device at once through
+  // the player-data store (when given).
   GalleryItemPresenter(std::shared_ptr<corbelin::IGameAssets> gameAssets,
                        std::shared_ptr<MirravelUserLocalData> userData,
                        std::shared_ptr<MirravelLevelDataController> levelDataController,
-                       std::shared_ptr<GameManager> gameManager, std::shared_ptr<IColoringAds> adServiceWrapper);
+                       std::shared_ptr<GameManager> gameManager, std::shared_ptr<IColoringAds> adServiceWrapper,
+                       std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr);
 
   void BindData(const GalleryItemModel& model) override;
   static platform::Color ResolveFrameColor(const GalleryItemModel& model, Status status);
@@ -43,6 +47,7 @@ class GalleryItemPresenter : public corbelin::BaseUIItemPresenter<GalleryItemVie
   std::shared_ptr<MirravelLevelDataController> levelDataController_;
   std::shared_ptr<GameManager> gameManager_;
   std::shared_ptr<IColoringAds> adServiceWrapper_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
 };
 
 }  // namespace tintfold

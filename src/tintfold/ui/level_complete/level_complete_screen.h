@@ -20,6 +20,9 @@ struct LevelCompleteScreenModel {
   std::function<void()> OnNextLevel;
   // Not called by the screen: its replay button leaves the coloring scene.
   std::function<void()> OnReplayLevel;
+  // Run by the replay (Home) button before the player leaves, so that the
+  // level just finished is kept as Next keeps it.
+  std::function<void()> OnLeaveLevel;
   float Progress = 0.0F;  // 0..1
 };
 

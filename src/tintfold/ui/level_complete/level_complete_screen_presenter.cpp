@@ -57,6 +57,9 @@ void LevelCompleteScreenPresenter::OnClickNextLevel() {
   });
 }
 
-void LevelCompleteScreenPresenter::OnClickReplayLevel() { translateSceneProvider_->LoadMainScene().Forget(); }
+void LevelCompleteScreenPresenter::OnClickReplayLevel() {
+  if (const auto& model = Model(); model && model->OnLeaveLevel) model->OnLeaveLevel();
+  translateSceneProvider_->LoadMainScene().Forget();
+}
 
 }  // namespace tintfold

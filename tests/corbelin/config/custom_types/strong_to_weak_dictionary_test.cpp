@@ -35,6 +35,28 @@ TEST(StrongToWeakDictionaryTest, ValuesAreHeldWeaklyAndDeadEntriesGoAfterACollec
   EXPECT_EQ(value, nullptr);
 }
 
+// Put stores before its sweep, so a dead entry it replaces lives on with the
+// new value even when that Put is the one that sweeps.
+TEST(StrongToWeakDictionaryTest, PutOverADeadEntryNotYetSweptRevivesIt) {
+  for (const bool collectedFirst : {false, true}) {
+    SCOPED_TRACE(collectedFirst ? "the Put sweeps" : "no sweep due");
+    Dictionary dictionary;
+    auto old = std::make_shared<int>(1);
+    dictionary.Put("cat", old);
+    auto other = std::make_shared<int>(5);
+    dictionary.Put("gone", other);
+    old.reset();
+    other.reset();
+    if (collectedFirst) platform::CollectionEpoch::Collect();
+    auto fresh = std::make_shared<int>(2);
+    dictionary.Put("cat", fresh);
+    std::shared_ptr<int> value;
+    EXPECT_TRUE(dictionary.TryGetValue("cat", value));
+    EXPECT_EQ(value, fresh);
+    EXPECT_EQ(dictionary.Count(), collectedFirst ? 1 : 2) << "only the other dead entry goes, and only in a sweep";
+  }
+}
+
 TEST(StrongToWeakDictionaryTest, AStoredNullIsAlwaysAliveAndAnExplicitCullSweepsNow) {
   Dictionary dictionary;
   dictionary.Put("null", nullptr);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,10 @@ class JournalStore : public IHandleUserDataServices {
   }
   platform::Task<> SaveAll() override {
     journal_.push_back("save");
+    if (failSaves) return platform::Task<>::FromException(std::make_exception_ptr(std::runtime_error("disk full")));
     return platform::Task<>::Completed();
   }
+  bool failSaves = false;
 
  private:
   std::vector<std::string>& journal_;
@@ -45,7 +48,7 @@ class MinimizeAppServiceTest : public ::testing::Test {
     platform::Application::Instance().ResetForTests();
     container_->Bind<ILogService>().To<test_support::RecordingLogService>().AsSingle();
     container_->Bind<IHandleUserDataServices>()
-        .FromInstance(std::make_shared<JournalStore>(journal_))
+        .FromInstance(store_)
         .AsSingle();
     container_->Install<platform::SignalBusInstaller>();
     container_->Install<ApplicationServiceInstaller>();
@@ -70,6 +73,7 @@ class MinimizeAppServiceTest : public ::testing::Test {
   platform::SceneManager scenes_{loop_};
   std::shared_ptr<platform::DiContainer> container_ = std::make_shared<platform::DiContainer>();
   std::vector<std::string> journal_;
+  std::shared_ptr<JournalStore> store_ = std::make_shared<JournalStore>(journal_);
   std::vector<double> minimized_;
   std::vector<platform::SignalSubscription> subs_;
 };
@@ -106,6 +110,29 @@ TEST_F(MinimizeAppServiceTest, ResumeBeforeAnyPauseMeasuresFromCreationAndFollow
 TEST_F(MinimizeAppServiceTest, QuitFiresBeforeTheSave) {
   platform::Application::Instance().ReportQuit();
   EXPECT_EQ(journal_, (std::vector<std::string>{"quit", "save"}));
+}
+
+// A save that fails on pause or quit is logged; the signals still go out and
+// the service goes on (the next pause saves again).
+TEST_F(MinimizeAppServiceTest, AFailingSaveOnPauseOrQuitIsLoggedAndNothingElseChanges) {
+  store_->failSaves = true;
+  auto& application = platform::Application::Instance();
+  auto log = std::dynamic_pointer_cast<test_support::RecordingLogService>(container_->Resolve<ILogService>());
+  application.ReportPause(true);
+  clock_->Advance(std::chrono::seconds(20));
+  application.ReportPause(false);
+  application.ReportQuit();
+  EXPECT_EQ(journal_, (std::vector<std::string>{"pause", "save", "unpause", "quit", "save"}));
+  ASSERT_EQ(minimized_.size(), 1u);
+  EXPECT_NEAR(minimized_[0], 20.0, 1e-6);
+  EXPECT_EQ(log->Texts("error").size(), 2u) << "one line per failed save";
+  EXPECT_TRUE(log->Has("error", "Saving the player data failed"));
+  EXPECT_TRUE(log->Has("exception", "disk full"));
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+
+  store_->failSaves = false;
+  application.ReportPause(true);
+  EXPECT_EQ(journal_.back(), "save");
 }
 
 TEST_F(MinimizeAppServiceTest, LivesOnItsOwnObjectThatOutlivesSceneLoads) {

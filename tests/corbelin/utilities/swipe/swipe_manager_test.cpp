@@ -135,6 +135,22 @@ TEST_F(SwipeManagerTest, TriggeringAtTheMinimumLengthMeasuresTheHeldPointer) {
   EXPECT_EQ(heard.size(), 1u) << "once per press";
 }
 
+TEST_F(SwipeManagerTest, ACancelledTouchSwipesOnlyWhenTriggeringAtTheMinimumLength) {
+  for (const bool trigger : {false, true}) {
+    SCOPED_TRACE(trigger ? "trigger at min length" : "default");
+    manager->triggerSwipeAtMinLength = trigger;
+    std::vector<Swipe> heard;
+    const auto id = SwipeManager::AddOnSwipeDetected([&](Swipe s, glm::vec2) { heard.push_back(s); });
+    platform::Input::InjectTouchBegan(0, {100, 100});
+    Frame();
+    platform::Input::InjectTouchCanceled(0, {100, 160});
+    Frame();
+    EXPECT_EQ(heard, trigger ? std::vector<Swipe>{Swipe::Up} : std::vector<Swipe>{});
+    SwipeManager::RemoveOnSwipeDetected(id);
+    Frame();
+  }
+}
+
 TEST_F(SwipeManagerTest, WithoutAnyManagerNothingIsDetected) {
   platform::DestroyImmediate(manager->GetGameObject());
   platform::Input::InjectTouchBegan(0, {0, 0});

@@ -2,10 +2,12 @@
 
 #include <csignal>
 #include <memory>
+#include <stdexcept>
 #include <random>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -238,6 +240,69 @@ TEST_F(UserDataStoreTest, OneUnwritableRecordDoesNotBlockTheOthers) {
   EXPECT_FALSE(log_->Has("color", "Saved LD-Fragile"));
   EXPECT_EQ(log_->Texts("color"),
             (std::vector<std::string>{"Saved LD-Progress", "Saved all data"}));
+}
+
+// The local store whose writes fail while `failing` is set.
+class FailingWriteStore : public HandleLocalUserDataServices {
+ public:
+  using HandleLocalUserDataServices::HandleLocalUserDataServices;
+  bool failing = true;
+
+ protected:
+  platform::Task<> SaveJsons(std::vector<KeyText> pairs) override {
+    if (failing) return platform::Task<>::FromException(std::make_exception_ptr(std::runtime_error("disk full")));
+    return HandleLocalUserDataServices::SaveJsons(std::move(pairs));
+  }
+};
+
+// A write that fails ends SaveAll with the error, says so, and claims no
+// record as saved; the records stay as they are for the next save.
+TEST_F(UserDataStoreTest, AFailedWriteEndsSaveAllWithItsErrorAndClaimsNothingSaved) {
+  auto failing = std::make_shared<FailingWriteStore>(log_, prefs_);
+  auto progress = failing->Load<Progress>().Result();
+  progress->level = 4;
+  log_->lines.clear();
+  platform::Task<> save = failing->SaveAll();
+  ASSERT_TRUE(save.IsDone());
+  EXPECT_THROW(save.Result(), std::runtime_error);
+  EXPECT_TRUE(log_->Has("error", "Failed to save all data: "));
+  EXPECT_TRUE(log_->Has("error", "disk full"));
+  EXPECT_TRUE(log_->Texts("color").empty()) << "no Saved line for anything";
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), "");
+
+  failing->failing = false;
+  failing->SaveAll().Result();
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":4,"note":"init"})");
+  EXPECT_TRUE(log_->Has("color", "Saved LD-Progress"));
+}
+
+// The flush after a change writes, in one transaction, just the records
+// whose text is not what the store last read or wrote.
+TEST_F(UserDataStoreTest, SaveChangedWritesOnlyWhatDiffersFromTheStoredText) {
+  auto progress = LoadNow<Progress>();
+  LoadNow<Fragile>();
+  const auto flush = [&] {
+    log_->lines.clear();
+    const auto commits = prefs_->CommitCount();
+    services_->SaveChanged().Result();
+    return std::make_pair(log_->Texts("color"), prefs_->CommitCount() - commits);
+  };
+  using Written = std::pair<std::vector<std::string>, decltype(prefs_->CommitCount())>;
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress", "Saved LD-Fragile"}, 1})) << "never stored: both";
+  EXPECT_EQ(flush(), (Written{{}, 0})) << "nothing changed";
+  progress->level = 5;
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress"}, 1}));
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":5,"note":"init"})");
+  progress->level = 6;
+  services_->SaveAll().Result();
+  EXPECT_EQ(flush(), (Written{{}, 0})) << "a full save is a baseline too";
+
+  // What a new start reads is the baseline of its store.
+  Reopen();
+  LoadNow<Progress>()->note = "changed";
+  LoadNow<Fragile>();
+  EXPECT_EQ(flush(), (Written{{"Saved LD-Progress"}, 1}));
+  EXPECT_EQ(prefs_->GetString("LD-Progress"), R"({"level":6,"note":"changed"})");
 }
 
 // Two classes sharing one short name share one key.

@@ -30,6 +30,10 @@ TEST(StringExtensionTest, ToSnakeCase) {
       {"a\xD0\x9F", "a_\xD0\xBF"},                                                      // aП -> a_п
       {"a\xCE\xA3", "a_\xCF\x83"},                                                      // aΣ -> a_σ
       {"a\xC5\xBB", "a_\xC5\xBC"},                                                      // aŻ -> a_ż
+      {"a\xD4\xB1", "a_\xD5\xA1"},                                                      // aԱ -> a_ա (Armenian)
+      {"a\xE1\xBA\x9E", "a_\xC3\x9F"},                                                  // aẞ -> a_ß
+      {"Level\xC4\xB0nfo", "level_info"},  // İ lower-cases to a plain i on every device
+      {"\xC7\x85x", "\xC7\x86x"},       // a title-case letter is lowered but gets no "_"
       {"\xE6\x97\xA5" "A", "\xE6\x97\xA5" "_a"},  // a character without case counts as a position
       {"A\xFF" "Z", "a\xFF" "_z"},                // a malformed byte passes through
   };

@@ -107,7 +107,9 @@ TEST_F(AdMobAdServiceTest, ARewardedAdReportsTheRewardWhenEarnedAndItsEndWhenItC
       {ShowOutcome::Skipped(1.0),
        {"RewardedAdCalledSignal(revive)", "RewardedAdDisplayedSignal(revive)", "RewardedAdEligibleSignal(revive)",
         "RewardedSkippedSignal(revive)", "failed", "RewardedAdClosedSignal(revive)"}},
-      {ShowOutcome::DisplayFailed("expired"), {"RewardedAdCalledSignal(revive)", "RewardedSkippedSignal(revive)", "failed"}},
+      {ShowOutcome::DisplayFailed("expired"),
+       {"RewardedAdCalledSignal(revive)", "RewardedSkippedSignal(revive)", "failed",
+        "RewardedAdShowFailedSignal(revive)"}},
   };
   Make();
   for (const Case& c : cases) {
@@ -129,6 +131,38 @@ TEST_F(AdMobAdServiceTest, ARewardedAdReportsTheRewardWhenEarnedAndItsEndWhenItC
   service->ShowRewardedAd("revive", [&] { callbacks.push_back("completed"); }, [&] { callbacks.push_back("failed"); });
   EXPECT_EQ(callbacks, std::vector<std::string>{"failed"});
   EXPECT_TRUE(world.TakeHeard().empty());
+}
+
+// The preloader loads again while an ad shows (a shown ad is not ready); the
+// new ad must not take the place of the one on screen, whose close is what
+// unlocks the input and runs the caller's finish.
+TEST_F(AdMobAdServiceTest, ALoadFinishingWhileAnAdShowsKeepsThatAdAndItsClose) {
+  Make();
+  sdk->Script().interstitialShows.Then(ShowOutcome::Completed(2.0));
+  sdk->Script().rewardedShows.Then(ShowOutcome::Completed(2.0));
+  service->LoadInterstitialAd("a");
+  service->LoadRewardAds("b");
+  world.Frames(1);
+  service->ShowInterstitialAd("inter-shown");
+  std::vector<std::string> callbacks;
+  service->ShowRewardedAd("rewarded-shown", [&] { callbacks.push_back("completed"); },
+                          [&] { callbacks.push_back("failed"); });
+  world.Seconds(0.5);
+  EXPECT_FALSE(service->IsInterstitialAdReady("")) << "the ad on screen is not ready";
+  service->LoadInterstitialAd("next");
+  service->LoadRewardAds("next");
+  world.Seconds(0.5);
+  EXPECT_TRUE(service->IsInterstitialAdReady(""));
+  EXPECT_TRUE(service->IsRewardedAdReady(""));
+  world.TakeHeard();
+
+  world.Seconds(2.0);
+  const std::vector<std::string> heard = world.TakeHeard();
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "InterstitialAdClosedSignal(inter-shown)"), heard.end());
+  EXPECT_NE(std::find(heard.begin(), heard.end(), "RewardedAdClosedSignal(rewarded-shown)"), heard.end());
+  EXPECT_EQ(callbacks, std::vector<std::string>{"completed"});
+  EXPECT_TRUE(service->IsInterstitialAdReady("")) << "the ad loaded meanwhile is next";
+  EXPECT_TRUE(service->IsRewardedAdReady(""));
 }
 
 TEST_F(AdMobAdServiceTest, TheBannerIsMadeOnceAndMovedAfterwards) {

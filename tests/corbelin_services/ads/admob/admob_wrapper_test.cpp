@@ -163,7 +163,7 @@ TEST_F(AdMobWrapperTest, PaidImpressionsAreTrackedInTheirOwnCurrencyWithoutAReve
   const AdsRevenueEvent* mrec = events[0];
   const AdsRevenueEvent* aoa = events[1];
   EXPECT_EQ(mrec->AdFormat, "MREC");
-  EXPECT_EQ(mrec->Placement, "AOA");
+  EXPECT_EQ(mrec->Placement, "MREC");
   EXPECT_EQ(aoa->AdFormat, "AOA");
   EXPECT_EQ(aoa->Placement, "AOA");
   EXPECT_EQ(aoa->AdsRevenueSourceId, "admob_sdk");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -397,6 +398,47 @@ TEST_F(InventoryTest, LinksAreAbsentAfterLoadingAndPresentAfterTheBlueprintLoad)
   world.LoadTables();
   EXPECT_NE(red->ItemBlueprintRecord, nullptr);
   EXPECT_NE(red->ShopBlueprintRecord, nullptr);
+}
+
+// [SECTION] Durability
+
+// Regression: balances and items changed in memory only until the next
+// save of everything, so a kill right after a reward or a purchase lost it.
+// Each change is on the device as soon as it is made: a new start over the
+// same folder, with nothing saved in between, finds it.
+TEST_F(InventoryTest, EveryChangeOfABalanceOrAnItemIsOnTheDeviceAtOnce) {
+  using Inventory = HalvaneInventoryDataController;
+  struct Case {
+    const char* name;
+    std::function<void(Inventory&)> change;
+    std::function<bool(Inventory&)> found;
+  };
+  const std::vector<Case> cases = {
+      {"AddCurrency", [](Inventory& i) { i.AddCurrency(40).Forget(); },
+       [](Inventory& i) { return i.GetCurrencyValue() == 40; }},
+      {"PayCurrency", [](Inventory& i) { i.PayCurrency({{"Coin", 15}}); },
+       [](Inventory& i) { return i.GetCurrencyValue() == 25; }},
+      {"UpdateCurrency", [](Inventory& i) { i.UpdateCurrency(7, "Gem"); },
+       [](Inventory& i) { return i.GetCurrencyValue("Gem") == 7; }},
+      {"SetOwnedItemData", [](Inventory& i) { i.SetOwnedItemData(i.GetItemData("hat_blue"), true); },
+       [](Inventory& i) {
+         return i.GetItemData("hat_blue")->CurrentStatus == Status::Owned && i.GetCurrentItemSelected("Hat") == "hat_blue";
+       }},
+      {"UpdateStatusItemData", [](Inventory& i) { i.UpdateStatusItemData("hat_gold", Status::Unlocked); },
+       [](Inventory& i) { return i.GetItemData("hat_gold")->CurrentStatus == Status::Unlocked; }},
+      {"UpdateCurrentSelectedItem", [](Inventory& i) { i.UpdateCurrentSelectedItem("Hat", "hat_red"); },
+       [](Inventory& i) { return i.GetCurrentItemSelected("Hat") == "hat_red"; }},
+      {"AddGenericReward", [](Inventory& i) { i.AddGenericReward("scarf_ads", 1).Forget(); },
+       [](Inventory& i) { return i.GetItemData("scarf_ads")->CurrentStatus == Status::Owned; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change(*inventory_);
+    TemplateWorld restart(dir_.Path(), InventoryTables());
+    restart.Start();
+    restart.LoadTables();
+    EXPECT_TRUE(c.found(*restart.Inventory()));
+  }
 }
 
 }  // namespace

@@ -68,6 +68,22 @@ TEST_F(LevelTest, PassLoseSkipAndSelectSignalFirstThenMoveOnAndSave) {
   std::vector<int> currentDuringSignal;
   auto probe = world_->Bus()->Subscribe<LevelEndedSignal>(
       [&](const LevelEndedSignal&) { currentDuringSignal.push_back(levels_->Record()->CurrentLevel); });
+  // The played level's counts and status, and the current level, as a
+  // listener reads them from the controller.
+  std::vector<std::string> seenDuringSignal;
+  auto describe = [&](const char* what, int level) {
+    const auto data = levels_->GetLevelData(level);
+    seenDuringSignal.push_back(std::string(what) + " " + std::to_string(level) + ": wins " +
+                               std::to_string(data->WinCount) + ", losses " + std::to_string(data->LoseCount) +
+                               ", " + (data->LevelStatus == LevelData::Status::Passed    ? "passed"
+                                       : data->LevelStatus == LevelData::Status::Skipped ? "skipped"
+                                                                                         : "not passed") +
+                               ", current " + std::to_string(levels_->CurrentLevel()));
+  };
+  auto endProbe = world_->Bus()->Subscribe<LevelEndedSignal>(
+      [&](const LevelEndedSignal& s) { describe(s.IsWin ? "won" : "lost", s.Level); });
+  auto skipProbe =
+      world_->Bus()->Subscribe<LevelSkippedSignal>([&](const LevelSkippedSignal& s) { describe("skipped", s.Level); });
 
   struct Step {
     const char* name;
@@ -99,6 +115,13 @@ TEST_F(LevelTest, PassLoseSkipAndSelectSignalFirstThenMoveOnAndSave) {
   EXPECT_EQ(std::tie(ended.fired[2].Level, ended.fired[2].IsWin, ended.fired[2].Time), std::make_tuple(3, true, 42));
   EXPECT_FALSE(ended.fired[2].CurrentIdToValue.has_value());
   EXPECT_EQ(currentDuringSignal, (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(seenDuringSignal, (std::vector<std::string>{
+                                  "lost 3: wins 0, losses 0, not passed, current 3",  // the count before this loss
+                                  "lost 3: wins 0, losses 1, not passed, current 3",
+                                  "won 3: wins 1, losses 2, passed, current 3",  // the new win count
+                                  "skipped 4: wins 0, losses 0, skipped, current 4",
+                                  "skipped 3: wins 1, losses 2, passed, current 3",  // a skip keeps a pass
+                              }));
   ASSERT_EQ(skipped.fired.size(), 2U);
   EXPECT_EQ(std::tie(skipped.fired[0].Level, skipped.fired[0].Time), std::make_tuple(4, 7));
   EXPECT_EQ(skipped.fired[1].Level, 3);

@@ -150,6 +150,25 @@ TEST_F(NewCollectionScreenTest, RouletteStopsAtItsThirtySecondTickAndGivesInputB
   EXPECT_EQ(Model("shoe_a")->IndexItemSelected, -1) << "other categories lose their highlight";
 }
 
+// One candidate: a short roulette (its fifth tick, 0.4 s), then the winner
+// gets one buy step, which owns a coin item without taking its price.
+TEST_F(NewCollectionScreenTest, TheRouletteWinnerIsBoughtOwnedAndUsed) {
+  inventory->Record()->IDToItemData.erase("hat_red");
+  const int coins = inventory->GetCurrencyValue("Coin");
+  Click(screen->View()->btnUnlockRandom);
+  Seconds(0.35);
+  EXPECT_FALSE(events->Enabled());
+  Seconds(0.1);
+  ASSERT_TRUE(events->Enabled());
+  ItemCollectionItemModelPtr red = Model("hat_red");
+  EXPECT_EQ(red->IndexItemSelected, red->ItemIndex);
+  EXPECT_EQ(red->ItemData->CurrentStatus, Status::Owned);
+  EXPECT_EQ(inventory->GetCurrentItemSelected("Hat"), "hat_red");
+  EXPECT_EQ(inventory->GetCurrencyValue("Coin"), coins) << "won, not paid for";
+  Frames(2);
+  EXPECT_TRUE(Shown(Cell("hat_red")->objUsed));
+}
+
 TEST_F(NewCollectionScreenTest, RouletteWithoutCandidatesGivesInputBackAtOnce) {
   screen->RandomUnlock();
   EXPECT_TRUE(events->Enabled());

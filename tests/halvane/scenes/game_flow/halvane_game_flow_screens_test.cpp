@@ -74,12 +74,41 @@ TEST_F(GameFlowScreensTest, WinProgressSetsTheItemInProgressOrOwnedAtTheEnd) {
 }
 
 TEST_F(GameFlowScreensTest, AlternativeWinHidesTheBannerAndAsksForItAgainOnClose) {
+  ads->banners.clear();
   auto win = Open<HalVaneWinOp2ScreenPresenter>();
   EXPECT_EQ(ads->mrecShows, 1);
-  win->Dispose();
-  EXPECT_EQ(ads->mrecHides, 1);
+  EXPECT_THAT(ads->banners, ::testing::ElementsAre("hide")) << "no banner beside the MREC";
+  EXPECT_FALSE(Resolve<HalvaneAdServiceWrapper>()->IsShowBannerAd);
+  EXPECT_THAT(audio->sounds, ::testing::Contains("victory"));
   Click(win->View()->btnX2Reward);
   EXPECT_THAT(ads->shown, ::testing::ElementsAre("x2Reward"));
+
+  Await(win->CloseViewAsync());
+  Frames(2);
+  EXPECT_EQ(ads->mrecHides, 1);
+  EXPECT_TRUE(Resolve<HalvaneAdServiceWrapper>()->IsShowBannerAd);
+  EXPECT_THAT(ads->banners, ::testing::Contains("show 320x50"))
+      << "a banner is asked for although none showed before the screen";
+}
+
+TEST_F(GameFlowScreensTest, TheLoseScreensPlayTheLoseSoundAndOfferTheirAds) {
+  auto lose = Open<HalvaneLoseScreenPresenter>();
+  EXPECT_THAT(audio->sounds, ::testing::Contains("lose"));
+  Frames(2);
+  EXPECT_TRUE(ads->readinessAsked.contains("replay")) << "the skip button offers the replay ad";
+  EXPECT_TRUE(lose->View()->SkipButton->Interactable());
+  Click(lose->View()->HomeButton);
+  Frames(30);
+  EXPECT_NE(Current<HalvaneHomeSimpleScreenPresenter>(), nullptr);
+
+  audio->sounds.clear();
+  auto alternative = Open<HalvaneLoseOp2Presenter>();
+  EXPECT_EQ(ads->mrecShows, 1) << "a centred MREC";
+  EXPECT_THAT(audio->sounds, ::testing::Contains("lose"));
+  Click(alternative->View()->btnContinue);
+  EXPECT_THAT(ads->shown, ::testing::ElementsAre("Lose_Continue"));
+  Await(alternative->CloseViewAsync());
+  EXPECT_EQ(ads->mrecHides, 1);
 }
 
 TEST_F(GameFlowScreensTest, LevelCellsShowStatusStarsAndPassTheCurrentLevel) {
@@ -119,6 +148,31 @@ TEST_F(GameFlowScreensTest, LevelCellsShowStatusStarsAndPassTheCurrentLevel) {
   EXPECT_EQ(levels->GetCurrentLevelData()->LevelStatus, LevelData::Status::Passed) << "the current level, not the cell's";
   EXPECT_GE(levels->GetCurrentLevelData()->StarCount, 1);
   EXPECT_LE(levels->GetCurrentLevelData()->StarCount, 3);
+}
+
+// The open waits for the grid; then the grid scrolls to the cell whose index
+// is the current level number (the cell after the current level's own).
+TEST_F(GameFlowScreensTest, LevelSelectOpensWithItsGridFilledAndScrollsToTheCurrentLevelsIndex) {
+  auto levels = Resolve<HalvaneLevelDataController>();
+  ASSERT_GE(levels->GetAllLevels().size(), 12U);
+  levels->SelectLevel(4);
+  // The screen is announced once its data is bound, before its intro plays.
+  int cellsWhenShown = -1;
+  auto shown = Resolve<platform::SignalBus>()->Subscribe<corbelin::ScreenShowSignal>(
+      [&](const corbelin::ScreenShowSignal& signal) {
+        auto* select = dynamic_cast<HalvaneLevelSelectScreenPresenter*>(signal.ScreenPresenter.get());
+        if (select) cellsWhenShown = select->View()->LevelGridAdapter->GetItemsCount();
+      });
+  auto select = Open<HalvaneLevelSelectScreenPresenter>();
+  EXPECT_EQ(cellsWhenShown, static_cast<int>(levels->GetAllLevels().size())) << "filled before the screen shows";
+  HalvaneLevelGridAdapter& grid = *select->View()->LevelGridAdapter;
+  EXPECT_GT(grid.VisibleItemsCount(), 0);
+
+  Seconds(1.5);
+  const float scrolled = grid.GetScrollRect()->ContentOffset().y;
+  EXPECT_GT(scrolled, 0.0F) << "index 4 is on the second row of four; level 4's own cell is on the first";
+  grid.ScrollTo(4);
+  EXPECT_EQ(grid.GetScrollRect()->ContentOffset().y, scrolled);
 }
 
 TEST_F(GameFlowScreensTest, LevelSelectAtTheLastLevelStillOpens) {

@@ -2,8 +2,12 @@
 
 #include "halvane/scenes/popups/halvane_template_popups.h"
 
+#include <vector>
+
 #include <gmock/gmock.h>
 
+#include "halvane/models/controllers/halvane_setting_data_controller.h"
+#include "halvane/scenes/popups/halvane_setting_popup_presenter.h"
 #include "halvane/support/template_scene_world.h"
 
 namespace halvane {
@@ -31,6 +35,37 @@ class TemplatePopupsTest : public testing::TemplateSceneWorld {
     return popup->ScreenStatus() == corbelin::ScreenStatus::Opened;
   }
 };
+
+// Every press toggles one setting and redraws all three switches from what
+// is stored, so a setting changed elsewhere shows at the next press.
+TEST_F(TemplatePopupsTest, TheSettingsSwitchesToggleTheirSettingAndAreRedrawnFromTheStore) {
+  auto settings = Resolve<HalvaneSettingDataController>();
+  settings->SetVibrationOnOff();  // off, unlike the others
+  auto popup = Open<HalvaneSettingPopupPresenter>();
+  Frames(30);
+  HalvaneSettingPopupView& view = *popup->View();
+  auto drawn = [&] {
+    return std::vector<bool>{view.SoundButton->isOn, view.MusicButton->isOn, view.VibrationButton->isOn};
+  };
+  auto stored = [&] {
+    return std::vector<bool>{settings->IsSoundOn(), settings->IsMusicOn(), settings->IsVibrationOn()};
+  };
+  EXPECT_EQ(drawn(), stored());
+  EXPECT_FALSE(view.VibrationButton->isOn);
+
+  const platform::ObjectRef<HalvaneOnOffButton> switches[] = {view.SoundButton, view.MusicButton, view.VibrationButton};
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const std::vector<bool> before = stored();
+    settings->SetMusicOnOff();  // changed behind the popup's back
+    Click(platform::ObjectRef<platform::Button>(switches[i]->Button()));
+    std::vector<bool> expected = before;
+    expected[1] = !expected[1];
+    expected[i] = !expected[i];
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(drawn(), stored()) << "all three redrawn";
+  }
+}
 
 TEST_F(TemplatePopupsTest, RatingOpensTheStoreOnlyWithEveryStar) {
   struct Case {

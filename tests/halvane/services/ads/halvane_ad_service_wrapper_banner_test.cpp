@@ -139,6 +139,33 @@ TEST_F(AdPolicyTest, WithoutAReadyMrecNothingShowsAndTheScreenIsNotAnMrecScreen)
   EXPECT_THAT(TakeCalls(), IsEmpty()) << "MRECs switched off";
 }
 
+// An MREC loads hidden and shows only on a screen that asked for one: it is
+// hidden again when such a screen closes, and when one finishes loading (or
+// refreshing) anywhere else.
+TEST_F(AdPolicyTest, ClosingAnMrecScreenOrAnMrecLoadingElsewhereHidesEveryMrec) {
+  auto ads = Start();
+  auto home = Open<HomeScreenPresenter>();
+  auto shop = Open<ShopScreenPresenter>();
+  mrecA->ready = true;
+  ads->ShowMREC<ShopScreenPresenter>(kMrecAt);
+  TakeCalls();
+  const std::vector<std::string> hideAll{"collapsible.Destroy", "main.HideBanner", "main.ShowBanner(1, 320x50)",
+                                         "mrecA.HideAllMREC", "mrecB.HideAllMREC"};
+
+  bus->Fire(corbelin::MRecAdLoadedSignal(""));
+  EXPECT_THAT(TakeCalls(), IsEmpty()) << "the MREC screen keeps its MREC";
+  bus->Fire(corbelin::ScreenCloseSignal{home});
+  EXPECT_THAT(TakeCalls(), IsEmpty()) << "not an MREC screen";
+
+  bus->Fire(corbelin::ScreenCloseSignal{shop});
+  EXPECT_EQ(TakeCalls(), hideAll) << "with the banner back first";
+
+  Open<HomeScreenPresenter>();
+  TakeCalls();
+  bus->Fire(corbelin::MRecAdLoadedSignal(""));
+  EXPECT_THAT(TakeCalls(), ElementsAre("mrecA.HideAllMREC", "mrecB.HideAllMREC"));
+}
+
 TEST_F(AdPolicyTest, HideMrecAsksOnlyTheNetworksThatHaveOneThere) {
   auto ads = Start();
   mrecB->ready = true;

@@ -244,6 +244,72 @@ TEST_F(BreakAdsTest, TheNoticeOpensThenTheAdShowsHalfASecondLaterAndTheNoticeClo
   EXPECT_THAT(finished, ElementsAre(false, true));
 }
 
+TEST_F(BreakAdsTest, TheNoticeClosesWhenTheAdFailsToShowOrCloses) {
+  struct Case {
+    const char* name;
+    bool failed;
+  };
+  for (const Case c : {Case{"failed", true}, Case{"closed", false}}) {
+    SCOPED_TRACE(c.name);
+    if (!wrapper) Start();
+    std::vector<bool> finished;
+    ASSERT_TRUE(wrapper->ShowInterstitialAd("EndLevel", [&](bool ok) { finished.push_back(ok); }, true));
+    Play(1);
+    std::shared_ptr<BreakAdsPopupPresenter> notice = scene->Resolve<BreakAdsViewHelper>()->Presenter();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_EQ(notice->ScreenStatus(), corbelin::ScreenStatus::Opened);
+    if (c.failed) {
+      bus->Fire(corbelin::InterstitialAdDisplayedFailedSignal("EndLevel"));
+    } else {
+      bus->Fire(corbelin::InterstitialAdClosedSignal("EndLevel"));
+    }
+    Settle();
+    EXPECT_EQ(notice->ScreenStatus(), corbelin::ScreenStatus::Closed);
+    EXPECT_THAT(finished, ElementsAre(!c.failed));
+  }
+}
+
+// The ad chosen before the notice can be gone when the notice has had its
+// half second: the other network's shows instead, and with none the request
+// ends unshown instead of blocking every later one.
+TEST_F(BreakAdsTest, AnAdGoneDuringTheNoticeFallsBackOrEndsTheRequestUnshown) {
+  network->interstitialReady = false;
+  backFill->ready = true;
+  auto ads = Start();
+  // The notice's own show and close move banners too; only the ad shows count.
+  auto takeAdShows = [this] {
+    std::vector<std::string> shows;
+    for (const std::string& call : TakeCalls()) {
+      if (call.find("ShowInterstitial") != std::string::npos) shows.push_back(call);
+    }
+    return shows;
+  };
+  std::vector<bool> finished;
+  ASSERT_TRUE(ads->ShowInterstitialAd("EndLevel", [&](bool ok) { finished.push_back(ok); }, true));
+  backFill->ready = false;
+  network->interstitialReady = true;
+  Play(1);
+  EXPECT_THAT(takeAdShows(), ElementsAre("main.ShowInterstitial(EndLevel)"));
+  bus->Fire(corbelin::InterstitialAdClosedSignal("EndLevel"));
+  EXPECT_THAT(finished, ElementsAre(true));
+  TakeHeard();
+
+  network->interstitialReady = false;
+  backFill->ready = true;
+  ASSERT_TRUE(ads->ShowInterstitialAd("EndLevel", [&](bool ok) { finished.push_back(ok); }, true));
+  backFill->ready = false;
+  Play(1);
+  EXPECT_THAT(takeAdShows(), IsEmpty());
+  EXPECT_THAT(TakeHeard(), ElementsAre("InterstitialAdEligibleSignal(EndLevel)")) << "no call: input stays on";
+  EXPECT_THAT(finished, ElementsAre(true, false));
+  EXPECT_TRUE(log->Has("warning", "InterstitialAd was not loaded"));
+  EXPECT_EQ(adsRecord->WatchedInterstitialAds, 1) << "an ad not shown is not counted";
+
+  backFill->ready = true;
+  EXPECT_TRUE(ads->ShowInterstitialAd("EndLevel", [&](bool ok) { finished.push_back(ok); }, true))
+      << "the next request is not refused as one already under way";
+}
+
 TEST_F(BreakAdsTest, TheNoticeClosesByItselfAfterTwoSecondsButNotWhileTimeStands) {
   engine.loop.SetTimeScale(0);
   auto helper = scene->Resolve<BreakAdsViewHelper>();

@@ -495,10 +495,16 @@ TEST_F(RewardFlowTest, ALevelInsideASegmentShowsOnlyItsProgress) {
   ASSERT_NE(complete, nullptr) << "no reward brush inside a segment";
   EXPECT_NEAR(complete->Model()->Progress, 0.4F, 1e-5F);
   EXPECT_TRUE(audio->Played("lvl_won"));
-  // Replay leaves the coloring scene without passing the level.
+  // Regression: Replay (the way home) left the finished level unpassed,
+  // so it was lost. It is passed, once, and stored like Next does.
   complete->View()->btnReplayLevel->OnClick().Invoke();
-  EXPECT_EQ(mainScene->loads, 1);
-  EXPECT_EQ(Levels()->CurrentLevel(), 7);
+  complete->View()->btnReplayLevel->OnClick().Invoke();
+  EXPECT_EQ(mainScene->loads, 2);
+  EXPECT_EQ(Levels()->CurrentLevel(), 8);
+  EXPECT_EQ(Levels()->GetLevelStatus(7), halvane::LevelData::Status::Passed);
+  const std::optional<std::string> stored = prefs->GetString("LD-MirravelLevelLocalData");
+  ASSERT_TRUE(stored.has_value());
+  EXPECT_NE(stored->find("\"CurrentLevel\":8"), std::string::npos) << *stored;
 }
 
 TEST_F(RewardFlowTest, PassingALevelIsStoredAtOnce) {

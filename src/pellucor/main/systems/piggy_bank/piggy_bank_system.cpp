@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "corbelin/utilities/user_data/save_change.h"
 #include "platform/reactive/frame_streams.h"
 #include "platform/tasks/frame_awaiters.h"
 
@@ -28,10 +29,12 @@ std::optional<float> HoursBetween(const platform::DateTime& from, const platform
 
 PiggyBankSystem::PiggyBankSystem(std::shared_ptr<PiggyBankLocalData> piggyBankLocalData,
                                  std::shared_ptr<halvane::IInternetService> internetService,
-                                 std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint)
+                                 std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint,
+                                 std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices)
     : piggyBankLocalData_(std::move(piggyBankLocalData)),
       internetService_(std::move(internetService)),
-      gameplayMiscParamBlueprint_(std::move(gameplayMiscParamBlueprint)) {
+      gameplayMiscParamBlueprint_(std::move(gameplayMiscParamBlueprint)),
+      userDataServices_(std::move(userDataServices)) {
   InitPiggyBankLastTime();
 }
 
@@ -95,6 +98,7 @@ platform::Task<> PiggyBankSystem::ResetPiggyBank() {
     platform::ThrowIfEnded(alive, kOwnerName);
     if (now) {
       piggyBankLocalData_->LastTimeCollect = *now;
+      corbelin::SaveChangeNow(userDataServices_, nullptr, "the piggy bank's reset");
       isInvokeCompletedProgression_ = false;
       stored = true;
       co_await SyncTimeData();

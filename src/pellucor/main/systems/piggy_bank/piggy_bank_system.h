@@ -23,6 +23,7 @@
 #include <map>
 #include <memory>
 
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/services/internet_service.h"
 #include "pellucor/blueprints/gameplay_misc_param_blueprint.h"
 #include "pellucor/models/user_data/piggy_bank_local_data.h"
@@ -38,11 +39,14 @@ class PiggyBankSystem {
   // Identifies a listener; callers pass their own address.
   using ListenerOwner = const void*;
 
-  using Inject = platform::Inject<PiggyBankLocalData, halvane::IInternetService, GameplayMiscParamBlueprint>;
-  // Starts a sync and, when the bank was never reset, a reset.
+  using Inject = platform::Inject<PiggyBankLocalData, halvane::IInternetService, GameplayMiscParamBlueprint,
+                                  corbelin::IHandleUserDataServices>;
+  // Starts a sync and, when the bank was never reset, a reset. The
+  // player-data store (when given) gets each reset at once.
   PiggyBankSystem(std::shared_ptr<PiggyBankLocalData> piggyBankLocalData,
                   std::shared_ptr<halvane::IInternetService> internetService,
-                  std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint);
+                  std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint,
+                  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices = nullptr);
   ~PiggyBankSystem();
   PiggyBankSystem(const PiggyBankSystem&) = delete;
   PiggyBankSystem& operator=(const PiggyBankSystem&) = delete;
@@ -50,7 +54,8 @@ class PiggyBankSystem {
   // Waits until the device is online, reads the world time and recomputes
   // the fill, its percent (halves to the even neighbour) and the coins held.
   platform::Task<> SyncTimeData();
-  // Stores the world time as LastTimeCollect, re-arms the full callback,
+  // Stores the world time as LastTimeCollect (written to the device at once:
+  // a claimed bank stays emptied after a kill), re-arms the full callback,
   // syncs and tells the update listeners.
   platform::Task<> ResetPiggyBank();
 
@@ -85,6 +90,7 @@ class PiggyBankSystem {
   std::shared_ptr<PiggyBankLocalData> piggyBankLocalData_;
   std::shared_ptr<halvane::IInternetService> internetService_;
   std::shared_ptr<GameplayMiscParamBlueprint> gameplayMiscParamBlueprint_;
+  std::shared_ptr<corbelin::IHandleUserDataServices> userDataServices_;
   float progressionCollectValue_ = 0.0F;
   int progressionPercentCollect_ = 0;
   int currentAmount_ = 0;

@@ -330,5 +330,24 @@ TEST_F(DirectorExtensionsTest, CompletionCallbacksRunOnceOnTheNextStopInOrder) {
   EXPECT_EQ(calls.back(), "other");
 }
 
+// A player destroyed with callbacks still waiting: its list (and whatever the
+// callbacks hold) goes at the next registration, and none of them ever runs.
+TEST_F(DirectorExtensionsTest, TheCallbacksOfADestroyedPlayerAreDroppedAtTheNextRegistration) {
+  platform::PlayableDirector& doomed = f.MakeDirector("doomed");
+  auto held = std::make_shared<int>(0);
+  bool ran = false;
+  DirectorExt::AddOnceCompleteListener(doomed, [held, &ran] { ran = true; });
+  platform::DestroyImmediate(doomed.GetGameObject());
+  EXPECT_EQ(held.use_count(), 2) << "kept until the next registration";
+
+  std::vector<std::string> calls;
+  DirectorExt::AddOnceCompleteListener(*director, [&] { calls.push_back("live"); });
+  EXPECT_EQ(held.use_count(), 1) << "the destroyed player's list is gone";
+  director->Play();
+  director->Stop();
+  EXPECT_EQ(calls, std::vector<std::string>{"live"});
+  EXPECT_FALSE(ran);
+}
+
 }  // namespace
 }  // namespace corbelin

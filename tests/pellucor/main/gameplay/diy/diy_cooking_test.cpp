@@ -51,6 +51,19 @@ class DIYCookingTest : public DIYWorld {
     return lit;
   }
   std::shared_ptr<DIYCatEatScreenPresenter> EatScreen() { return WaitOpen<DIYCatEatScreenPresenter>(); }
+  // The pictures the order bubble shows, in order.
+  static std::vector<std::string> BubblePictures(const DIYOrderAndTotalScreenPresenter& screen) {
+    std::vector<std::string> names;
+    for (const auto& image : screen.View()->OrderItem()->Images()) {
+      if (image && image->GetGameObject().ActiveSelf() && image->GetSprite()) names.push_back(image->GetSprite()->Name());
+    }
+    return names;
+  }
+  static std::vector<std::string> PicturesOf(const std::vector<const DIYIngredientItemRecord*>& recipe) {
+    std::vector<std::string> names;
+    for (const DIYIngredientItemRecord* row : recipe) names.push_back(row->ImageAddressable);
+    return names;
+  }
 };
 
 TEST_F(DIYCookingTest, ADishCookedFromTheHubPaysTheCoinsOfItsStars) {
@@ -81,10 +94,16 @@ TEST_F(DIYCookingTest, ADishCookedFromTheHubPaysTheCoinsOfItsStars) {
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(LitStars(*result), 3);
   EXPECT_EQ(result->View()->RewardBonusTxt()->GetText(), std::to_string(RewardFor(2)));
-  // The bubble already shows the next order.
-  EXPECT_EQ(Data().CurrentRecipe().size(), 2u);
+  // Regression: the bubble showed the next order already, as if that had
+  // been cooked. It shows the dish its stars rate.
+  EXPECT_EQ(Data().CurrentRecipe(), recipe);
+  EXPECT_EQ(BubblePictures(*result), PicturesOf(recipe));
+  // The next dish gets an order of its own when it starts (emptied here to
+  // see the new one drawn).
+  Data().ClearRecipe();
   Tap(*result->View()->ContinueBtn());
   ASSERT_TRUE(RunUntilDIY("SelectIngredientState"));
+  EXPECT_EQ(Data().CurrentRecipe().size(), 2u);
   EXPECT_EQ(Coins(), coins + RewardFor(2));
   EXPECT_EQ(Data().IngredientScore(), 0);
   EXPECT_EQ(Data().CurrentStep(), 1);

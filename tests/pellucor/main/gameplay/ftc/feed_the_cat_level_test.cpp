@@ -106,6 +106,24 @@ TEST_F(FeedTheCatLevelTest, AFoodOverTheBowlPoursWithASoundUnderTheSoundSetting)
   EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
   Lift(from);
   settings->SetSoundOnOff();
+// Regression: on a level that starts with the cat dirty, its poop lay in
+// the bowl's trigger and filled the bowl by itself; the cat ate and the
+// level ended with no food carried.
+TEST_F(FeedTheCatLevelTest, NothingButACarriedFoodFillsTheBowl) {
+  ASSERT_TRUE(StartAtLevel(6, 6));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  platform::GameObject& poop = Named("Poop");
+  ASSERT_TRUE(poop.ActiveInHierarchy()) << "level 6 starts with the cat dirty";
+  // The poop and a food resting right in the bowl's trigger.
+  poop.GetTransform().SetPosition(Named("Bowl").GetTransform().Position());
+  Named("Milk").GetTransform().SetPosition(Named("Bowl").GetTransform().Position());
+  Frame(60 * 5);
+  EXPECT_EQ(BowItemController::Instance()->FillValue(), 0.0F);
+  EXPECT_EQ(FtcState(), "FtcFeedState");
+  EXPECT_EQ(CurrentLevel(), 6);
+
+  FillBowlWith("Fish");
+  EXPECT_EQ(FtcState(), "FtcFeedingState");
 }
 
 TEST_F(FeedTheCatLevelTest, TheBowlFillsByAHundredthPerPhysicsStepAndTheHundredAndFirstStartsAMealOfAHundred) {
@@ -364,6 +382,84 @@ TEST_F(FeedTheCatLevelTest, ClosingAYesOrNoPopupOnItsSecondQuestionEndsTheLevelW
   EXPECT_EQ(Open<QuestionResultBlurPopupPresenter>(), nullptr);
   EXPECT_EQ(CurrentLevel(), 9);
 }
+
+// [SECTION] Nothing below a question popup takes a tap
+
+glm::vec2 FtcWidgetMiddle(const platform::Component& widget) {
+  const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(widget.GetTransform()).WorldRect();
+  return {rect.x + rect.width / 2, rect.y + rect.height / 2};
+}
+
+struct QuestionPopupCase {
+  const char* name;
+  int level;
+};
+
+class TapsBelowAQuestionPopupTest : public FeedTheCatLevelTest,
+                                    public ::testing::WithParamInterface<QuestionPopupCase> {
+ protected:
+  // A finger's tap at the middle of `widget`, routed by the event system.
+  void TapThrough(const platform::Component& widget) {
+    const glm::vec2 at = FtcWidgetMiddle(widget);
+    platform::EventSystem::Current()->InjectClick(at.x, at.y);
+    Frame();
+  }
+  // The first answer of the open popup, tapped as a finger would.
+  void AnswerOnce(int level) {
+    if (level == 4) {
+      auto quiz = Open<QuestionPopupPresenter>();
+      ASSERT_NE(quiz, nullptr);
+      QuestionListAdapter& list = *quiz->View()->questionListAdapter;
+      ASSERT_TRUE(RunUntil([&] { return !list.GetListPresenter().empty(); }));
+      Frame(60);
+      TapThrough(*list.GetListPresenter().front()->View()->answerButton->button);
+    } else {
+      auto yesOrNo = Open<YesOrNoQuestionPopupPresenter>();
+      ASSERT_NE(yesOrNo, nullptr);
+      ASSERT_TRUE(RunUntil([&] { return !yesOrNo->View()->title->GetText().empty(); }));
+      Frame(60);
+      TapThrough(*yesOrNo->View()->yesButton);
+    }
+  }
+};
+
+// Regression: right after an answer, while the popup showed it and ignored
+// touches, a tap went through to the feed screen below and switched its
+// food card.
+TEST_P(TapsBelowAQuestionPopupTest, TheFeedScreenBelowTakesNoTapWhileThePopupIsOpen) {
+  const QuestionPopupCase& c = GetParam();
+  ASSERT_TRUE(StartAtLevel(c.level));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = FeedScreen();
+  ASSERT_NE(screen, nullptr);
+  UIFoodPanelView& panel = *screen->View()->GetUIFoodPanelView();
+  UIFoodItem& card = *panel.uiFoodItemView;
+  ASSERT_TRUE(RunUntil([&] { return card.ItemAvailable(); }));
+  platform::Button& next = *panel.nextButton;
+  const auto food = [&] { return card.currentStackableItemData->Id; };
+  const std::string first = food();
+  TapThrough(next);
+  ASSERT_NE(food(), first) << "the arrow switches the card while no popup is open";
+
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  ASSERT_TRUE(RunUntilFtc("FtcShowQuestionState"));
+  ASSERT_TRUE(RunUntil([&] {
+    return Open<QuestionPopupPresenter>() != nullptr || Open<YesOrNoQuestionPopupPresenter>() != nullptr;
+  }));
+  const std::string shown = food();
+  ASSERT_NO_FATAL_FAILURE(AnswerOnce(c.level));
+  // Between this answer and the next question.
+  for (int frame = 0; frame < 30; ++frame) {
+    EXPECT_NE(platform::EventSystem::Current()->ClickTargetAt(FtcWidgetMiddle(next)), &next.GetGameObject());
+    TapThrough(next);
+  }
+  EXPECT_EQ(food(), shown);
+  EXPECT_EQ(FtcState(), "FtcShowQuestionState");
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, TapsBelowAQuestionPopupTest,
+                         ::testing::Values(QuestionPopupCase{"Quiz", 4}, QuestionPopupCase{"YesOrNo", 8}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Regression: a quiz whose group gives no text for the score reached must
 // still end the level.

@@ -15,8 +15,11 @@
 #include "pellucor/main/systems/question/personal_question_system.h"
 #include "pellucor/main/systems/question/questions_system.h"
 #include "pellucor/main/systems/question/yes_or_no_question_system.h"
+#include "pellucor/main/ui/popups/setting_popup_presenter.h"
+#include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 #include "pellucor/support/ftc_world.h"
+#include "platform/scene/game_object.h"
 #include "platform/tasks/task.h"
 #include "support/family_scan.h"
 
@@ -110,6 +113,48 @@ TEST_F(FeedTheCatPartsTest, TouchesPickNothingWhileTheDragIsOffAndABlockLetsTheH
   EXPECT_LE(glm::distance(fish.GetTransform().Position(), rest), glm::distance(released, rest) + 1e-4F);
 }
 
+// A touch that begins while a popup is open is the popup's, to its end:
+// the food behind it is not picked, neither then nor when the popup closes
+// under the finger.
+TEST_F(FeedTheCatPartsTest, ATouchBegunOverAnOpenPopupNeverReachesTheFoodBehindIt) {
+  platform::GameObject& fish = Named("Fish");
+  const glm::vec2 at = ScreenOf(fish);
+  std::shared_ptr<SettingPopupPresenter> settings;
+  Resolve<ScreenProvider>()->ShowPopup<SettingPopupPresenter>().Forget();
+  ASSERT_TRUE(RunUntil([&] { return (settings = Open<SettingPopupPresenter>()) != nullptr; }));
+  Press(at);
+  MoveTo(at + glm::vec2(50.0F, 50.0F));
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  settings->CloseView();
+  Frame(60);
+  MoveTo(at + glm::vec2(80.0F, 80.0F));
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  EXPECT_EQ(fish.GetComponent<DragAbleItemView>()->ItemState, DragItemState::Idle);
+  Lift(at);
+
+  Press(at);
+  EXPECT_EQ(Drag().CurrentItemDrag(), fish.GetComponent<DragAbleItemView>()) << "with the popup gone";
+}
+
+// A tap on a button of the screen is the button's: a food lying behind it
+// is not picked as well.
+TEST_F(FeedTheCatPartsTest, ATouchBegunOnAButtonNeverReachesTheFoodBehindIt) {
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = WaitOpen<FeedTheCatScreenPresenter>();
+  ASSERT_NE(screen, nullptr);
+  const platform::Button& settings = *screen->View()->SettingButton();
+  const platform::Rect rect = dynamic_cast<const platform::RectTransform&>(settings.GetTransform()).WorldRect();
+  const glm::vec2 at = rect.Center();
+  ASSERT_EQ(platform::EventSystem::Current()->ClickTargetAt(at), &settings.GetGameObject());
+  // The fish moved to lie right behind the button.
+  platform::GameObject& fish = Named("Fish");
+  const float depth = platform::Camera::Main()->WorldToScreenPoint(fish.GetTransform().Position()).z;
+  fish.GetTransform().SetPosition(platform::Camera::Main()->ScreenToWorldPoint({at.x, at.y, depth}));
+  ASSERT_NEAR(glm::distance(ScreenOf(fish), at), 0.0F, 1.0F);
+  Press(at);
+  EXPECT_EQ(Drag().CurrentItemDrag(), nullptr);
+  Lift(at);
+}
+
 TEST_F(FeedTheCatPartsTest, TheBarsBackgroundTurnsHigherOnlyPastHalfItsMaximum) {
   platform::GameObject& object = platform::GameObject::Create("Bar");
   auto& slider = object.AddComponent<platform::Slider>();
@@ -124,6 +169,30 @@ TEST_F(FeedTheCatPartsTest, TheBarsBackgroundTurnsHigherOnlyPastHalfItsMaximum) 
   EXPECT_EQ(background.GetSprite(), bar.bgLowerSprite);
   bar.SetValue(0.5001F);
   EXPECT_EQ(background.GetSprite(), bar.bgHigherSprite);
+}
+
+TEST_F(FeedTheCatPartsTest, ACopiedBarMovesItsOwnSliderAndBackgroundNotTheTemplates) {
+  // As a screen template builds it: the bar's slider and background below it.
+  platform::GameObject& bar = platform::GameObject::CreateTemplate("HungerBar");
+  auto& item = bar.AddComponent<UISliderItem>();
+  platform::GameObject& background = platform::GameObject::CreateTemplate("Background");
+  background.GetTransform().SetParent(&bar.GetTransform(), false);
+  item.bgImg = &background.AddComponent<platform::Image>();
+  platform::GameObject& sliderObject = platform::GameObject::CreateTemplate("Slider");
+  sliderObject.GetTransform().SetParent(&bar.GetTransform(), false);
+  item.slider = &sliderObject.AddComponent<platform::Slider>();
+  item.bgHigherSprite = std::make_shared<platform::Sprite>("high", std::make_shared<platform::Texture>("high", 1, 1));
+
+  platform::GameObject& copy = platform::Instantiate(bar);
+  auto* copied = copy.GetComponent<UISliderItem>();
+  copied->SetValue(0.8F);
+  EXPECT_FLOAT_EQ(copied->Value(), 0.8F);
+  ASSERT_NE(copied->slider.Get(), nullptr);
+  EXPECT_EQ(&copied->slider->GetTransform().Root(), &copy.GetTransform());
+  EXPECT_EQ(&copied->bgImg->GetTransform().Root(), &copy.GetTransform());
+  EXPECT_EQ(copied->bgImg->GetSprite(), item.bgHigherSprite);
+  EXPECT_FLOAT_EQ(item.slider->Value(), 0.0F) << "the template's bar stays as it was";
+  EXPECT_EQ(item.bgImg->GetSprite(), nullptr);
 }
 
 // [SECTION] Question back ends, over the shipped groups

@@ -6,13 +6,18 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "corbelin/utilities/user_data/i_handle_user_data_services.h"
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/services/internet_service.h"
 #include "pellucor/main/systems/piggy_bank/piggy_bank_system.h"
 #include "pellucor/main/ui/popups/piggy_bank/piggy_bank_popup_presenter.h"
 #include "pellucor/support/widget_world.h"
 #include "platform/di/di_container.h"
+#include "platform/storage/preference_store.h"
 #include "platform/tasks/completion_source.h"
 
 namespace pellucor {
@@ -160,6 +165,23 @@ TEST_F(PiggyBankTest, AFailedResetKeepsTheLastClaimTime) {
   world->fail = false;
   Await(bank->SyncTimeData());
   EXPECT_EQ(bank->CurrentAmount(), 1000);
+}
+
+// Regression: a claim's reset stayed in memory, so after a kill right after
+// a claim the bank was full again and paid a second time. The reset time is
+// on the device at once.
+TEST_F(PiggyBankTest, AResetIsOnTheDeviceAtOnce) {
+  std::shared_ptr<PiggyBankSystem> bank = Bank();
+  // The player-data load hands the store the record the game holds.
+  Await(Resolve<corbelin::IHandleUserDataServices>()->Save(record, false));
+  world->minutes = 30 * 60;
+  Await(bank->ResetPiggyBank());
+  platform::PreferenceStore reopened(data.Path());
+  const std::string stored = reopened.GetString("LD-PiggyBankLocalData");
+  ASSERT_FALSE(stored.empty());
+  PiggyBankLocalData read;
+  read.FromJson(nlohmann::json::parse(stored));
+  EXPECT_EQ(read.LastTimeCollect, *world->Reading());
 }
 
 TEST_F(PiggyBankTest, TheTimerRunsWhileAnyoneListensAndTheFullCallbackFiresOncePerReset) {

@@ -1,6 +1,6 @@
 #pragma once
 // The bowl of the feed-the-cat scene. Its trigger collider reports, once
-// per physics step, every collider that stays inside it (TriggerStay); a
+// per physics step, every food the finger holds inside it (TriggerStay); a
 // solid collider on the same object lets a ray from the camera find it
 // (a food card dropped on it). Food models are placed at `itemTransform`;
 // `vfxEat` plays while the cat eats; `fillAbleItem` shows how full it is.
@@ -31,7 +31,8 @@ class BowlItemView : public platform::Cloneable<BowlItemView>, public platform::
   platform::GameObject* VFXEat() const { return vfxEat.Get(); }
   FillAbleItem* GetFillAbleItem() const { return fillAbleItem.Get(); }
 
-  // Called once per physics step for each collider inside the trigger.
+  // Called once per physics step for each carried food inside the trigger;
+  // anything else in it (a resting food, the cat's poop) is ignored.
   std::function<void()> TriggerStay;
 
   void OnTriggerStay(platform::Collider& other) override;

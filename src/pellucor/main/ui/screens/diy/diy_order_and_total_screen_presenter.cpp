@@ -85,7 +85,9 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::BindData() {
     if (halvane::HalvaneAdsButton* reward = view->RewardBtn()) reward->BindData(std::string(RewardPlacement::TotalDIY));
   }
   co_await Base::BindData();
-  InitRecipe();
+  // The result shows the dish just cooked, the one its stars rate; the next
+  // order is drawn when that dish starts (OnChangeToNextState).
+  if (!diyStateMachine->IsIn<TotalState>()) InitRecipe();
   InitOrder().Forget();
   InitStar().Forget();
 }
@@ -148,6 +150,7 @@ platform::Task<> DIYOrderAndTotalScreenPresenter::InitStar() {
 
 void DIYOrderAndTotalScreenPresenter::OnChangeToNextState() {
   if (DIYOrderAndTotalScreenView* view = View()) view->BlockRaycast(false);
+  if (diyStateMachine->IsIn<TotalState>()) InitRecipe();
   SignalBus().Fire(ChangeDIYStateSignal{typeid(StartSelectIngredientState)});
 }
 

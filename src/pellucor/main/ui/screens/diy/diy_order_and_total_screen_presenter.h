@@ -2,7 +2,8 @@
 // The DIY screen that frames each dish: at the start of a visit the cat's
 // order in a bubble with a start button; after the cat has eaten, the same
 // screen shows the dish's stars (score + 1) and coins with Continue and a
-// doubled reward for an ad, while its bubble already shows the next order.
+// doubled reward for an ad, while its bubble still shows the order those
+// stars rate. Continue or the reward draws the next order and starts it.
 
 #include <memory>
 #include <vector>

@@ -1,6 +1,21 @@
 #include "pellucor/main/ui/screens/feed_the_cat/ui_slider_item.h"
 
+#include "corbelin/screenflow/mvp/view_references.h"
+
 namespace pellucor {
+
+UISliderItem::UISliderItem(const UISliderItem& other)
+    : Cloneable(other),
+      bgLowerSprite(other.bgLowerSprite),
+      bgHigherSprite(other.bgHigherSprite),
+      bgImg(other.bgImg),
+      slider(other.slider),
+      copiedFrom_(&other.GetGameObject()) {}
+
+void UISliderItem::Awake() {
+  bgImg = corbelin::ReaimFromSource(bgImg, copiedFrom_.Get(), GetGameObject());
+  slider = corbelin::ReaimFromSource(slider, copiedFrom_.Get(), GetGameObject());
+}
 
 float UISliderItem::MaxValue() const {
   const platform::Slider* bar = slider.Get();

@@ -1,6 +1,8 @@
 #pragma once
 // A stat bar: a slider whose background switches to its "higher" picture
-// once the value passes half of the slider's maximum.
+// once the value passes half of the slider's maximum. A copy (the bar of an
+// instantiated screen) moves its own slider and background, not the
+// template's.
 
 #include <memory>
 
@@ -14,7 +16,7 @@ namespace pellucor {
 class UISliderItem : public platform::Cloneable<UISliderItem> {
  public:
   UISliderItem() = default;
-  UISliderItem(const UISliderItem&) = default;
+  UISliderItem(const UISliderItem& other);
 
   // [SECTION] Settings of its template
   std::shared_ptr<const platform::Sprite> bgLowerSprite;
@@ -29,6 +31,12 @@ class UISliderItem : public platform::Cloneable<UISliderItem> {
   float Value() const;
   // The slider keeps the value inside its range.
   void SetValue(float value);
+
+ protected:
+  void Awake() override;
+
+ private:
+  platform::ObjectRef<platform::GameObject> copiedFrom_;
 };
 
 }  // namespace pellucor

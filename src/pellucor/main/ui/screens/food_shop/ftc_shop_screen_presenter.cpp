@@ -299,7 +299,12 @@ void FtcShopScreenPresenter::OnUnlockWithAds(const ShopItemModel& model) {
 
 void FtcShopScreenPresenter::OnUnlockCompleted(const ShopItemModel& model) {
   const std::shared_ptr<StackableItemData>& food = model.StackableItemData;
-  food->ItemData->CurrentStatus = halvane::Status::Unlocked;
+  // Through the controller, so that the unlock the ad paid for is stored.
+  if (StackableItemDataController) {
+    StackableItemDataController->UnlockStackableItem(food->Id);
+  } else {
+    food->ItemData->CurrentStatus = halvane::Status::Unlocked;
+  }
   if (!ScreenProvider) return;
   const halvane::HalvaneItemRecord& row = *food->ItemData->ItemBlueprintRecord;
   ScreenProvider->ShowUnlockItem(row.Category + " Unlock", row.Name, row.ImageAddress, false).Forget();
