@@ -113,9 +113,11 @@ TEST_F(ScreenReportTest, AButtonCoveredAtItsCentreIsNotOfferedAndAFieldShowsWhat
 }
 
 // An open dropdown: its caption is its own button, each option of the list
-// a button of its own that a tap reaches.
+// a button of its own that a tap reaches. The caption reads as its chosen
+// option, and neither is renamed after the popup's other texts.
 TEST_F(ScreenReportTest, AnOpenDropdownListsItsCaptionAndEachOptionAsButtons) {
   platform::GameObject& screen = Screen("SettingPopupView");
+  ScreenLabel(screen.GetTransform(), "Title", 0, 900, "Settings");
   platform::GameObject& language = UiFixture::MakeImage("LanguageDropdown", screen.GetTransform(), 300, 600, 400, 100).GetGameObject();
   auto& dropdown = language.AddComponent<platform::Dropdown>();
   ScreenLabel(language.GetTransform(), "Label", 0, 0, "");
@@ -127,11 +129,14 @@ TEST_F(ScreenReportTest, AnOpenDropdownListsItsCaptionAndEachOptionAsButtons) {
   EXPECT_EQ(report.Format(),
             "== Untitled ==\n"
             "SettingPopupView\n"
+            "  \"Settings\"\n"
             "  [1] English\n"
             "  [2] English\n"
             "  [3] Francais\n");
   ASSERT_NE(report.Button(3), nullptr);
   EXPECT_EQ(report.Button(3)->tapPoint, glm::vec2(500, 450));
+}
+
 // Names the game gives its pictures.
 class NamingStatus final : public IGameStatus {
  public:

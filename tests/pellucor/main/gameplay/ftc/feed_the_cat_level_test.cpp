@@ -106,6 +106,8 @@ TEST_F(FeedTheCatLevelTest, AFoodOverTheBowlPoursWithASoundUnderTheSoundSetting)
   EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
   Lift(from);
   settings->SetSoundOnOff();
+}
+
 // Regression: on a level that starts with the cat dirty, its poop lay in
 // the bowl's trigger and filled the bowl by itself; the cat ate and the
 // level ended with no food carried.
