@@ -117,8 +117,9 @@ TEST_F(ScreenReportTest, AButtonCoveredAtItsCentreIsNotOfferedAndAFieldShowsWhat
 // option, and neither is renamed after the popup's other texts.
 TEST_F(ScreenReportTest, AnOpenDropdownListsItsCaptionAndEachOptionAsButtons) {
   platform::GameObject& screen = Screen("SettingPopupView");
-  ScreenLabel(screen.GetTransform(), "Title", 0, 900, "Settings");
-  platform::GameObject& language = UiFixture::MakeImage("LanguageDropdown", screen.GetTransform(), 300, 600, 400, 100).GetGameObject();
+  auto& panel = UiFixture::MakeRect("Panel", screen.GetTransform(), 0, 0, 1000, 1000);
+  ScreenLabel(panel, "Title", 0, 900, "Settings");
+  platform::GameObject& language = UiFixture::MakeImage("LanguageDropdown", panel, 300, 600, 400, 100).GetGameObject();
   auto& dropdown = language.AddComponent<platform::Dropdown>();
   ScreenLabel(language.GetTransform(), "Label", 0, 0, "");
   dropdown.SetItemHeight(100);
