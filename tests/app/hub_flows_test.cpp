@@ -31,13 +31,16 @@
 #include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
 #include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/piggy_bank/piggy_bank_popup_presenter.h"
 #include "pellucor/main/ui/popups/questions/question_result_blur_popup_presenter.h"
 #include "pellucor/main/ui/popups/questions/yes_or_no_question_popup_presenter.h"
 #include "pellucor/main/ui/popups/setting_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/main/ui/screens/suggestion/skin_suggestion_screen_presenter.h"
+#include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/provider/screen_provider.h"
+#include "pellucor/provider/translate_scene_provider.h"
 #include "platform/core/application.h"
 #include "platform/core/log_console.h"
 #include "platform/di/container_locator.h"
@@ -365,6 +368,44 @@ std::shared_ptr<T> WaitForPopup(Launch& launch, int frames) {
 }
 std::shared_ptr<halvane::HalvaneDailyRewardPopupPresenter> WaitForDailyPopup(Launch& launch, int frames) {
   return WaitForPopup<halvane::HalvaneDailyRewardPopupPresenter>(launch, frames);
+}
+
+// A coloring scene that cannot be loaded: the player is back on the hub,
+// which takes touches, with a notice saying so, and can go on playing.
+TEST_F(HubFlowsTest, AColoringSceneThatFailsToLoadLeavesThePlayerOnTheHubWithANotice) {
+  Launch launch(dir.Path());
+  std::shared_ptr<pellucor::HomeScreenPresenter> home = launch.BootToHub();
+  ASSERT_TRUE(home) << ConsoleText();
+  launch.engine.assets.FailKey(std::string(tintfold::kMirravelSceneName), "the scene is broken");
+  launch.Tap("MirravelFeature");
+  std::shared_ptr<pellucor::NotificationPopupPresenter> notice;
+  ASSERT_TRUE(launch.RunUntil(
+      [&] {
+        notice = launch.Top<pellucor::NotificationPopupPresenter>();
+        return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+      },
+      1200))
+      << ConsoleText();
+  EXPECT_EQ(notice->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_TRUE(launch.engine.scenes.GetSceneByName("1.MainScene"));
+  EXPECT_EQ(corbelin::CurrentScene::Name, "1.MainScene");
+  EXPECT_EQ(launch.App<pellucor::TransitionManager>()->CurrentTransition(), nullptr) << "no curtain left up";
+
+  notice->View()->btnOk->OnPointerClick({});
+  home = launch.WaitForHub();
+  ASSERT_TRUE(home) << "the hub again, taking touches\n" << ConsoleText();
+  EXPECT_EQ(launch.App<halvane::HalvaneLevelDataController>()->CurrentLevel(), kHubLevel);
+  ASSERT_TRUE(home->View()->MirravelFeature()->GetGameObject().ActiveInHierarchy());
+
+  // Once the scene loads again, the same button takes the player there, and
+  // the way back (the level-complete screen's Home) leads to the hub.
+  launch.engine.assets.ClearFailure(std::string(tintfold::kMirravelSceneName));
+  launch.Tap("MirravelFeature");
+  ColoringPlayer player(launch);
+  ASSERT_TRUE(launch.RunUntil([&] { return player.IsWaitingForTheFirstTap(); }, 600)) << ConsoleText();
+  EXPECT_FALSE(launch.engine.scenes.GetSceneByName("1.MainScene"));
+  launch.App<pellucor::TranslateSceneProvider>()->LoadMainScene().Forget();
+  ASSERT_TRUE(launch.WaitForHub()) << ConsoleText();
 }
 
 TEST_F(HubFlowsTest, ADayLaterTheHubOpensTheDailyRewardAfterThePopupsQueuedOnItBefore) {

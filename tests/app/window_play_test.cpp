@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -17,9 +18,12 @@
 #include "pellucor/boot/game_boot.h"
 #include "pellucor/main/gameplay/ftc/bowl/bow_item_controller.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
+#include "pellucor/main/systems/preview_item/preview_character_system.h"
 #include "pellucor/main/systems/run_time_data/run_time_data.h"
+#include "pellucor/main/ui/popups/daily_reward/claim_new_item_popup_presenter.h"
 #include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
+#include "pellucor/main/ui/popups/setting_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/ui_food_panel_view.h"
 #include "pellucor/provider/screen_provider.h"
 #include "platform/di/di_container.h"
@@ -33,6 +37,7 @@
 #include "platform/storage/preference_store.h"
 #include "platform/storage/temp_dir.h"
 #include "platform/tasks/thread_switch.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 
@@ -215,6 +220,73 @@ TEST_F(WindowHub, ThePlayButtonIsDrawnWhereItsRectIsAndAClickOnItStartsTheStory)
   int changed = 0;
   for (std::size_t i = 0; i < hub.pixels.size(); i += 97) changed += hub.pixels[i] != story.pixels[i];
   EXPECT_GT(changed, static_cast<int>(hub.pixels.size() / 97 / 10)) << "a tenth of the screen at least";
+  EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
+}
+
+class WindowHubPopups : public WindowHub {
+ protected:
+  // Colours seen on a grid over `rect`: a flat image shows one or two.
+  int ColoursIn(const frontend::Screenshot& shot, const platform::Rect& rect) const {
+    std::set<std::uint32_t> colours;
+    for (int i = 1; i < 10; ++i) {
+      for (int j = 1; j < 10; ++j) {
+        colours.insert(PixelAt(shot, {rect.x + rect.width * static_cast<float>(i) / 10,
+                                      rect.y + rect.height * static_cast<float>(j) / 10}));
+      }
+    }
+    return static_cast<int>(colours.size());
+  }
+};
+
+// The language list opens where the dropdown is drawn, and the new skin's
+// popup shows the preview cat wearing it, drawn through its camera.
+TEST_F(WindowHubPopups, TheLanguageListAndTheNewSkinsPreviewAreDrawn) {
+  auto screens = game->Container().Resolve<pellucor::ScreenProvider>();
+  ASSERT_TRUE(RunUntil([&] {
+    auto home = std::dynamic_pointer_cast<pellucor::HomeScreenPresenter>(screens->CurrentActiveScreen());
+    return home && home->ScreenStatus() == corbelin::ScreenStatus::Opened;
+  })) << "the hub never opened";
+  for (int i = 0; i < 60; ++i) Frame();
+
+  screens->ShowPopup<pellucor::SettingPopupPresenter>().Forget();
+  pellucor::SettingPopupView* settings = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    settings = engine.scenes.FindFirstObjectOfType<pellucor::SettingPopupView>();
+    return settings && settings->GetGameObject().ActiveInHierarchy() && settings->LanguageDropdown();
+  }));
+  for (int i = 0; i < 60; ++i) Frame();
+  platform::Dropdown& language = *settings->LanguageDropdown();
+  const glm::vec2 at = Centre(language);
+  Mouse(SDL_MOUSEBUTTONDOWN, at);
+  Mouse(SDL_MOUSEBUTTONUP, at);
+  ASSERT_TRUE(language.IsExpanded()) << "a click where the dropdown is drawn opens it";
+  const frontend::Screenshot open = Shoot("settings_language.png");
+  ASSERT_NE(language.List(), nullptr);
+  const auto* item = language.List()->GetComponentInChildren<platform::DropdownItem>();
+  ASSERT_NE(item, nullptr);
+  const platform::Rect itemRect = dynamic_cast<const platform::RectTransform&>(item->GetTransform()).WorldRect();
+  // The item's picture and its text are drawn: more than its background.
+  EXPECT_GE(ColoursIn(open, itemRect), 2);
+  Mouse(SDL_MOUSEBUTTONDOWN, Centre(*item));
+  Mouse(SDL_MOUSEBUTTONUP, Centre(*item));
+  EXPECT_FALSE(language.IsExpanded()) << "choosing an option closes the list";
+
+  auto preview = InScene<pellucor::PreviewCharacterSystem>();
+  ASSERT_TRUE(preview);
+  preview->ChangeSkin("skin_siamese");
+  auto model = std::make_shared<pellucor::ClaimNewItemPopupModel>();
+  model->PreviewTexture = preview->RenderTexture();
+  screens->ShowPopup<pellucor::ClaimNewItemPopupPresenter>(model).Forget();
+  pellucor::ClaimNewItemPopupView* popup = nullptr;
+  ASSERT_TRUE(RunUntil([&] {
+    popup = engine.scenes.FindFirstObjectOfType<pellucor::ClaimNewItemPopupView>();
+    return popup && popup->GetGameObject().ActiveInHierarchy() && popup->ItemRawImg();
+  }));
+  for (int i = 0; i < 60; ++i) Frame();
+  const frontend::Screenshot shot = Shoot("new_skin.png");
+  const platform::Rect image = dynamic_cast<const platform::RectTransform&>(popup->ItemRawImg()->GetTransform()).WorldRect();
+  // The cat drawn into the texture: many colours, not one flat fill.
+  EXPECT_GE(ColoursIn(shot, image), 4);
   EXPECT_TRUE(platform::LogConsole::Instance().Unhandled().empty());
 }
 

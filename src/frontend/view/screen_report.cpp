@@ -18,6 +18,7 @@
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -199,12 +200,30 @@ class Places {
   std::unordered_map<const platform::GameObject*, const platform::GameObject*> itemButtons_;
 };
 
+// True when `object` is a dropdown or lies in one (an option of its list).
+bool InDropdown(const platform::GameObject& object) {
+  for (const platform::Transform* at = &object.GetTransform(); at; at = at->Parent()) {
+    if (at->GetGameObject().GetComponent<platform::Dropdown>()) return true;
+  }
+  return false;
+}
+
+// True when `object` lies under another click handler below `button` (an
+// open dropdown's items under the dropdown): its texts and pictures are
+// that one's.
+bool UnderAnotherClicker(const platform::GameObject& object, const platform::GameObject& button) {
+  for (const platform::Transform* at = &object.GetTransform(); at && at != &button.GetTransform(); at = at->Parent()) {
+    if (EnabledComponent<platform::IPointerClickHandler>(at->GetGameObject())) return true;
+  }
+  return false;
+}
+
 // The picture a button shows, by the name the game gives it; else its key
 // when the button has nothing else to say (`fallbackToKey`).
 std::string ButtonPicture(const platform::GameObject& button, const IGameStatus* status, bool fallbackToKey) {
   std::string firstKey;
   for (const platform::Image* image : button.GetComponentsInChildren<platform::Image>()) {
-    if (!image->IsActiveAndEnabled()) continue;
+    if (!image->IsActiveAndEnabled() || UnderAnotherClicker(image->GetGameObject(), button)) continue;
     const std::string key = SpriteName(*image);
     if (key.empty()) continue;
     if (status) {
@@ -220,7 +239,7 @@ std::string ButtonPicture(const platform::GameObject& button, const IGameStatus*
 std::string ButtonLabel(const platform::GameObject& button, const IGameStatus* status) {
   std::string texts;
   for (const platform::Text* text : button.GetComponentsInChildren<platform::Text>()) {
-    if (!text->IsActiveAndEnabled()) continue;
+    if (!text->IsActiveAndEnabled() || UnderAnotherClicker(text->GetGameObject(), button)) continue;
     const std::string line = OneLine(text->GetText());
     if (line.empty()) continue;
     if (!texts.empty()) texts += ' ';
@@ -410,13 +429,15 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
     if (std::string line = ElementLine(element, status); !line.empty()) panel.lines.push_back(std::move(line));
   }
   // Buttons that read alike ("Buy" on every row of a shop) are told apart by
-  // what their row shows.
+  // what their row shows. An open dropdown reads as its chosen option, as
+  // does that option in its list: both stay as they are.
   std::map<std::string, int> sameLabel;
   for (const ReportButton& button : report.buttons) ++sameLabel[button.label];
   for (std::size_t i = 0; i < report.buttons.size(); ++i) {
     ReportButton& button = report.buttons[i];
     if (sameLabel[button.label] > 1) {
-      if (const platform::GameObject* object = button.object.Get()) {
+      const platform::GameObject* object = button.object.Get();
+      if (object && !InDropdown(*object)) {
         if (std::string row = RowName(*object, status); !row.empty()) button.label += " (" + row + ")";
       }
     }

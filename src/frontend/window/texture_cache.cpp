@@ -114,13 +114,22 @@ TextureCache::Entry* TextureCache::Find(const std::shared_ptr<const platform::Te
   return &entries_.emplace(texture.get(), std::move(entry)).first->second;
 }
 
+void TextureCache::SetRenderTarget(const platform::Texture* texture, SDL_Texture* drawn) {
+  renderTargets_[texture] = drawn;
+}
+
+void TextureCache::ClearRenderTarget(const platform::Texture* texture) { renderTargets_.erase(texture); }
+
 SDL_Texture* TextureCache::Get(const std::shared_ptr<const platform::Texture>& texture) {
+  if (auto target = renderTargets_.find(texture.get()); texture && target != renderTargets_.end()) return target->second;
   Entry* entry = Find(texture);
   return entry ? entry->texture : nullptr;
 }
 
 SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Texture>& texture, const SDL_Rect& source,
                                      int width, int height) {
+  // A render target is drawn scaled as it is.
+  if (renderTargets_.contains(texture.get())) return nullptr;
   Entry* entry = Find(texture);
   if (!entry || width <= 0 || height <= 0 || source.w <= 0 || source.h <= 0) return nullptr;
   const ScaledKey key{source.x, source.y, source.w, source.h, width, height};
@@ -140,6 +149,7 @@ SDL_Texture* TextureCache::GetScaled(const std::shared_ptr<const platform::Textu
 }
 
 bool TextureCache::IsOpaque(const std::shared_ptr<const platform::Texture>& texture) {
+  if (renderTargets_.contains(texture.get())) return false;
   Entry* entry = Find(texture);
   return entry && entry->opaque;
 }

@@ -45,6 +45,10 @@ class TextureCache {
   // and a few pixels, such as the one-pixel placeholders named after a
   // missing picture.
   bool IsStandIn(const std::shared_ptr<const platform::Texture>& texture);
+  // Draws `drawn` (owned by the caller) for `texture` in place of its
+  // pixels, until cleared: a render texture a camera is painted into.
+  void SetRenderTarget(const platform::Texture* texture, SDL_Texture* drawn);
+  void ClearRenderTarget(const platform::Texture* texture);
   // Ends a frame: copies of textures the engine no longer has, and scaled
   // copies not drawn for a while, are dropped.
   void EndFrame();
@@ -70,6 +74,7 @@ class TextureCache {
 
   SDL_Renderer* renderer_;
   std::unordered_map<const platform::Texture*, Entry> entries_;
+  std::unordered_map<const platform::Texture*, SDL_Texture*> renderTargets_;
   long frame_ = 0;
 };
 

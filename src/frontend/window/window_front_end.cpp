@@ -18,6 +18,7 @@
 #include "frontend/window/system_library_allocations.h"
 #include "frontend/window/text_renderer.h"
 #include "frontend/window/texture_cache.h"
+#include "frontend/window/camera_target_painter.h"
 #include "frontend/window/ui_painter.h"
 #include "frontend/window/world_painter.h"
 #include "platform/core/application.h"
@@ -122,6 +123,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
   quads_ = std::make_unique<QuadDrawer>(renderer_, *textures_, software);
   ui_ = std::make_unique<UiPainter>(renderer_, *quads_, *textures_, *texts_);
   world_ = std::make_unique<WorldPainter>(renderer_, *quads_, *textures_, *texts_);
+  cameraTargets_ = std::make_unique<CameraTargetPainter>(renderer_, *world_, *textures_);
   platform::Text::SetMeasurer([texts = texts_.get()](const platform::Text& text) {
     return texts->Measure(text.GetText(), static_cast<int>(std::lround(text.FontSize())));
   });
@@ -131,6 +133,7 @@ WindowFrontEnd::WindowFrontEnd(platform::Engine& engine, WindowOptions options)
 
 WindowFrontEnd::~WindowFrontEnd() {
   platform::Text::SetMeasurer(nullptr);
+  cameraTargets_.reset();
   world_.reset();
   ui_.reset();
   quads_.reset();
@@ -308,6 +311,8 @@ bool WindowFrontEnd::DrawIfChanged() {
 void WindowFrontEnd::Draw() { DrawFrame(Gather()); }
 
 void WindowFrontEnd::DrawFrame(const Frame& frame) {
+  // The render textures first: the screen shows them.
+  cameraTargets_->Paint(engine_.scenes);
   // The screen's background and the bars beside it as opaque fills (the
   // quad drawer's are copies on a software renderer, cheaper than its clear).
   int w = 0;

@@ -46,6 +46,7 @@ class TextureCache;
 class TextRenderer;
 class UiPainter;
 class WorldPainter;
+class CameraTargetPainter;
 
 struct WindowOptions {
   std::string title = "Zephly";
@@ -137,6 +138,7 @@ class WindowFrontEnd {
   std::unique_ptr<QuadDrawer> quads_;
   std::unique_ptr<UiPainter> ui_;
   std::unique_ptr<WorldPainter> world_;
+  std::unique_ptr<CameraTargetPainter> cameraTargets_;
   PointerInput pointer_;
   Viewport viewport_;
   int refreshRate_ = 60;

@@ -23,12 +23,12 @@ class WindowLibraryMissing : public WindowUnavailable {
 
 #define ZEPHLY_SDL_FUNCTIONS(X)                                                                            \
   X(ConvertSurfaceFormat) X(CreateRGBSurfaceWithFormat) X(CreateRGBSurfaceWithFormatFrom) X(CreateRenderer) \
-  X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer) X(DestroyTexture) X(DestroyWindow)        \
+  X(CreateTexture) X(CreateTextureFromSurface) X(CreateWindow) X(DestroyRenderer) X(DestroyTexture) X(DestroyWindow)        \
   X(FillRect) X(FreeSurface) X(GetCurrentVideoDriver) X(GetDisplayUsableBounds) X(GetError)                \
   X(GetRendererInfo) X(GetRendererOutputSize) X(GetWindowDisplayMode) X(InitSubSystem)         \
   X(PollEvent) X(QueryTexture) X(QuitSubSystem) X(RWFromConstMem) X(RenderCopy) X(RenderCopyF)             \
-  X(RenderFillRect) X(RenderGeometry) X(RenderPresent) X(RenderReadPixels) X(RenderSetClipRect) X(SetHint) \
-  X(SetRenderDrawBlendMode) X(SetRenderDrawColor) X(SetTextureAlphaMod) X(SetTextureBlendMode)             \
+  X(RenderClear) X(RenderFillRect) X(RenderGeometry) X(RenderPresent) X(RenderReadPixels) X(RenderSetClipRect) X(SetHint) \
+  X(SetRenderDrawBlendMode) X(SetRenderDrawColor) X(SetRenderTarget) X(SetTextureAlphaMod) X(SetTextureBlendMode)             \
   X(SetSurfaceBlendMode) X(SetTextureColorMod) X(SoftStretchLinear) X(StartTextInput) X(StopTextInput) X(UpperBlit)
 
 #define ZEPHLY_TTF_FUNCTIONS(X)                                                                        \

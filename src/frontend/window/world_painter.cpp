@@ -18,6 +18,7 @@
 #include "platform/assets/texture.h"
 #include "platform/rendering/mesh.h"
 #include "platform/rendering/mesh_filter.h"
+#include "platform/rendering/camera_draw_list.h"
 #include "platform/rendering/mesh_renderer.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/scene/camera.h"
@@ -48,13 +49,6 @@ platform::Color MaterialColor(const platform::Renderer& renderer, const platform
   const auto& material = renderer.SharedMaterial();
   return material ? material->GetColor() : otherwise;
 }
-
-// A renderer in front of a camera, where it falls in the draw order.
-struct Drawn {
-  const platform::Renderer* renderer;
-  float distance;
-  std::size_t sequence;
-};
 
 bool InFront(const platform::Camera& camera, float distance) {
   return distance > camera.NearClipPlane() && distance <= camera.FarClipPlane();
@@ -87,55 +81,49 @@ void WorldPainter::Draw(const platform::SceneManager& scenes, const Viewport& vi
   const std::vector<platform::WorldText*> texts = scenes.FindObjectsOfType<platform::WorldText>();
   if (renderers.empty() && texts.empty()) return;
   for (platform::Camera* camera : platform::Camera::AllCameras()) {
-    if (!camera->IsActiveAndEnabled()) continue;
-    const SDL_Rect clip = WindowRectOf(camera->PixelRect(), viewport);
-    Sdl().RenderSetClipRect(renderer_, &clip);
+    // A camera with a target texture is painted into it (CameraTargetPainter).
+    if (!camera->IsActiveAndEnabled() || camera->TargetTexture()) continue;
+    DrawCamera(*camera, renderers, texts, viewport, record);
+  }
+}
 
-    std::vector<Drawn> drawn;
-    for (std::size_t i = 0; i < renderers.size(); ++i) {
-      const platform::Renderer* renderer = renderers[i];
-      if (!renderer->IsActiveAndEnabled()) continue;
-      const float distance = camera->WorldToScreenPoint(renderer->WorldBounds().center).z;
-      if (InFront(*camera, distance)) drawn.push_back({renderer, distance, i});
-    }
-    std::sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
-      if (a.renderer->SortingLayerID() != b.renderer->SortingLayerID()) {
-        return a.renderer->SortingLayerID() < b.renderer->SortingLayerID();
-      }
-      if (a.renderer->SortingOrder() != b.renderer->SortingOrder()) {
-        return a.renderer->SortingOrder() < b.renderer->SortingOrder();
-      }
-      if (a.distance != b.distance) return a.distance > b.distance;  // the far ones first
-      return a.sequence < b.sequence;
-    });
-    for (const Drawn& item : drawn) {
-      if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(item.renderer)) {
-        DrawSprite(*camera, *sprite, viewport, record);
-      } else if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(item.renderer)) {
-        DrawMesh(*camera, *mesh, viewport);
-      }
-    }
+void WorldPainter::DrawThrough(const platform::Camera& camera, const platform::SceneManager& scenes,
+                               const Viewport& viewport) {
+  DrawCamera(camera, scenes.FindObjectsOfType<platform::Renderer>(), scenes.FindObjectsOfType<platform::WorldText>(),
+             viewport, nullptr);
+}
 
-    for (const platform::WorldText* text : texts) {
-      if (!text->IsActiveAndEnabled()) continue;
-      const glm::vec3 at = camera->WorldToScreenPoint(text->GetTransform().Position());
-      if (!InFront(*camera, at.z)) continue;
-      const float line = kWorldTextPixels * viewport.scale;
-      const TextImage* image = texts_.Layout(StripColorTags(text->GetText()), {line * 20.0F, line * 1.3F},
-                                             static_cast<int>(line));
-      if (!image) continue;
-      const glm::vec2 center = viewport.ToWindow({at.x, at.y});
-      Tint(image->texture, kWorldText);
-      const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
-                         static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
-      Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
-      if (record) {
-        const DrawnRect ink{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
-                            static_cast<float>(dst.h)};
-        record->Add(DrawnText{StripColorTags(text->GetText()), image->layout.lines,
-                              {center.x - line * 10.0F, center.y - line * 0.65F, line * 20.0F, line * 1.3F}, ink,
-                              WorldObjectName(*text), DrawnLayer::World});
-      }
+void WorldPainter::DrawCamera(const platform::Camera& camera, const std::vector<platform::Renderer*>& renderers,
+                              const std::vector<platform::WorldText*>& texts, const Viewport& viewport,
+                              DrawList* record) {
+  const SDL_Rect clip = WindowRectOf(camera.PixelRect(), viewport);
+  Sdl().RenderSetClipRect(renderer_, &clip);
+  for (const platform::Renderer* renderer : platform::CameraDrawList(camera, renderers)) {
+    if (const auto* sprite = dynamic_cast<const platform::SpriteRenderer*>(renderer)) {
+      DrawSprite(camera, *sprite, viewport, record);
+    } else if (const auto* mesh = dynamic_cast<const platform::MeshRenderer*>(renderer)) {
+      DrawMesh(camera, *mesh, viewport);
+    }
+  }
+  for (const platform::WorldText* text : texts) {
+    if (!text->IsActiveAndEnabled()) continue;
+    const glm::vec3 at = camera.WorldToScreenPoint(text->GetTransform().Position());
+    if (!InFront(camera, at.z)) continue;
+    const float line = kWorldTextPixels * viewport.scale;
+    const TextImage* image = texts_.Layout(StripColorTags(text->GetText()), {line * 20.0F, line * 1.3F},
+                                           static_cast<int>(line));
+    if (!image) continue;
+    const glm::vec2 center = viewport.ToWindow({at.x, at.y});
+    Tint(image->texture, kWorldText);
+    const SDL_Rect dst{static_cast<int>(std::lround(center.x - image->width * 0.5F)),
+                       static_cast<int>(std::lround(center.y - image->height * 0.5F)), image->width, image->height};
+    Sdl().RenderCopy(renderer_, image->texture, nullptr, &dst);
+    if (record) {
+      const DrawnRect ink{static_cast<float>(dst.x), static_cast<float>(dst.y), static_cast<float>(dst.w),
+                          static_cast<float>(dst.h)};
+      record->Add(DrawnText{StripColorTags(text->GetText()), image->layout.lines,
+                            {center.x - line * 10.0F, center.y - line * 0.65F, line * 20.0F, line * 1.3F}, ink,
+                            WorldObjectName(*text), DrawnLayer::World});
     }
   }
   Sdl().RenderSetClipRect(renderer_, nullptr);

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "frontend/window/draw_list.h"
 #include "frontend/window/viewport.h"
@@ -17,6 +18,8 @@ struct SDL_Renderer;
 namespace platform {
 class Camera;
 class MeshRenderer;
+class Renderer;
+class WorldText;
 class SceneManager;
 class SpriteRenderer;
 }  // namespace platform
@@ -32,12 +35,17 @@ class WorldPainter {
   WorldPainter(SDL_Renderer* renderer, QuadDrawer& quads, TextureCache& textures, TextRenderer& texts)
       : renderer_(renderer), quads_(quads), textures_(textures), texts_(texts) {}
 
+  // Every enabled camera that draws on the screen (not into a texture).
   // `record` may be null; sprites and world texts drawn are recorded in it.
   void Draw(const platform::SceneManager& scenes, const Viewport& viewport, DrawList* record = nullptr);
+  // What `camera` shows, into the current render target as `viewport` maps it.
+  void DrawThrough(const platform::Camera& camera, const platform::SceneManager& scenes, const Viewport& viewport);
   // Feeds `mix` with everything Draw would show, so a change is seen.
   void AddToSignature(const platform::SceneManager& scenes, const std::function<void(std::uint64_t)>& mix) const;
 
  private:
+  void DrawCamera(const platform::Camera& camera, const std::vector<platform::Renderer*>& renderers,
+                  const std::vector<platform::WorldText*>& texts, const Viewport& viewport, DrawList* record);
   void DrawSprite(const platform::Camera& camera, const platform::SpriteRenderer& sprite, const Viewport& viewport,
                   DrawList* record);
   void DrawMesh(const platform::Camera& camera, const platform::MeshRenderer& mesh, const Viewport& viewport);

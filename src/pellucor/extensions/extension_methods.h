@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -112,11 +113,18 @@ class ExtensionMethods {
   static void AddEventEntry(platform::EventTrigger& trigger, platform::EventTriggerType eventType,
                             std::function<void(const platform::PointerEventData&)> action);
 
-  // The AddressableIdAttribute that T declares; T is the object's run-time
-  // class. A class without one throws std::logic_error
-  // "Object: <class> can't contained AddressableIdAttribute".
+  // The AddressableIdAttribute of the object's run-time class. C++ has no
+  // attributes to read at run time: the attribute is a static member found
+  // through the type the caller names, so the object must be passed as its
+  // own class. One passed through a base class of another class (the
+  // base's attribute is not its own), or of a class without one, throws
+  // std::logic_error "Object: <class> can't contained AddressableIdAttribute"
+  // naming its run-time class.
   template <class T>
-  static const AddressableIdAttribute& GetAddressableId(const T&) {
+  static const AddressableIdAttribute& GetAddressableId(const T& obj) {
+    if constexpr (std::is_polymorphic_v<T>) {
+      if (typeid(obj) != typeid(T)) return RequireAddressableId(nullptr, platform::FullTypeName(typeid(obj)));
+    }
     return RequireAddressableId(AddressableIdOf<T>(), platform::FullTypeName(typeid(T)));
   }
   // The same for a transition presenter class known by its descriptor.

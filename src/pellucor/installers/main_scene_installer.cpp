@@ -20,6 +20,7 @@
 #include "pellucor/main/systems/level/level_data_handler.h"
 #include "pellucor/main/systems/run_time_data/update_cat_stat_handler.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
+#include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/signals/main_scene_signals.h"
 #include "platform/di/di_container.h"
 #include "platform/di/lifecycle.h"
@@ -108,8 +109,9 @@ void MainSceneInstaller::BindSignal() {
 void MainSceneInstaller::ResolveService() {
   // App-wide: made, and the stackable items built, on the first visit only.
   Container().Resolve<StackableItemDataController>();
-  // The local notifications are set up here again on every visit once the
-  // notification service exists.
+  // The reminders name the current cat on every visit (nothing before one
+  // is adopted).
+  Container().Resolve<MobileNotificationHandler>()->SetupNotification();
 }
 
 }  // namespace pellucor

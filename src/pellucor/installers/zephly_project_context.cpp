@@ -16,6 +16,7 @@
 #include "pellucor/installers/user_local_data_installer.h"
 #include "pellucor/main/systems/level/counter_system.h"
 #include "pellucor/main/systems/vfx/spawn_vfx_system.h"
+#include "pellucor/main/ui/currency/currency_flying_animation.h"
 #include "pellucor/main/ui/diy_ui_assets.h"
 #include "pellucor/scenes/main/diy_scene_content.h"
 #include "pellucor/main/ui/ftc_ui_assets.h"
@@ -23,6 +24,7 @@
 #include "pellucor/main/ui/overlay/root_ui_overlay_effect.h"
 #include "pellucor/main/ui/transition/transition_manager.h"
 #include "pellucor/models/user_data/game_local_data.h"
+#include "pellucor/notification/mobile_notification_handler.h"
 #include "pellucor/provider/screen_provider.h"
 #include "pellucor/provider/translate_scene_provider.h"
 #include "pellucor/scenes/localization/localization_system.h"
@@ -65,6 +67,9 @@ void ZephlyProjectContext::InstallBindings() {
       .AsCached()
       .NonLazy();
   Install<halvane::HalvaneInstaller>();
+  // The inventory's flying coins land on the counters the game shows.
+  container.Bind<halvane::ICurrencyFlyingAnimation>().To<CurrencyFlyingAnimation>().AsSingle();
+  container.Bind<platform::IInitializable>().To<UnadoptedCatNotificationName>().AsCached();
   // The first-time tutorial with the template's overlay: the steps of the
   // tutorial table show on the screens the table names.
   Install<halvane::HalvaneFTUEInstaller>(LoadOverlayTemplate(halvane::HalvaneFTUEInstaller::kOverlayKey));

@@ -11,7 +11,7 @@ void MobileNotificationHandler::SetupNotification() {
   const std::shared_ptr<platform::DiContainer> container = container_.lock();
   if (!cat || !container) return;
   if (const auto mapping = container->TryResolve<halvane::NotificationMappingHelper>()) {
-    mapping->ReplacementCustoms[UserNameToken] = cat->Id;
+    mapping->ReplacementCustoms = {{UserNameToken, cat->Id}};
   }
   if (const auto notifications = container->TryResolve<halvane::INotificationService>()) {
     notifications->SetUpNotification();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/assets/texture.h"
 #include "platform/core/device.h"
 
 namespace platform {
@@ -42,8 +43,8 @@ glm::vec3 Camera::Position() const { return GetTransform().Position(); }
 glm::quat Camera::Rotation() const { return glm::normalize(GetTransform().Rotation()); }
 
 Rect Camera::PixelRect() const {
-  const auto width = static_cast<float>(Device::ScreenWidth());
-  const auto height = static_cast<float>(Device::ScreenHeight());
+  const auto width = static_cast<float>(targetTexture_ ? targetTexture_->Width() : Device::ScreenWidth());
+  const auto height = static_cast<float>(targetTexture_ ? targetTexture_->Height() : Device::ScreenHeight());
   return {viewportRect_.x * width, viewportRect_.y * height, viewportRect_.width * width,
           viewportRect_.height * height};
 }

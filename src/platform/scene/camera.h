@@ -18,12 +18,15 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 #include "platform/core/rect.h"
 #include "platform/scene/game_object.h"
 
 namespace platform {
+
+class Texture;
 
 // A half-line: every origin + direction * distance with distance >= 0.
 // `direction` has unit length.
@@ -51,11 +54,21 @@ class Camera : public Cloneable<Camera> {
   // (default: all of it).
   const Rect& ViewportRect() const { return viewportRect_; }
   void SetViewportRect(const Rect& rect) { viewportRect_ = rect; }
+  // The texture the camera draws into instead of the screen (a render
+  // texture, shown by the images that show that texture), or null for the
+  // screen. With one, the camera's pixels are the texture's: its pixel
+  // rectangle is the viewport rectangle over the texture. The engine draws
+  // nothing: a front end paints the camera's draw list into the texture
+  // before it draws what shows it.
+  const std::shared_ptr<Texture>& TargetTexture() const { return targetTexture_; }
+  void SetTargetTexture(std::shared_ptr<Texture> texture) { targetTexture_ = std::move(texture); }
+
   // Marks the camera as the scene's main camera (the engine's tag).
   bool IsMainCamera() const { return isMain_; }
   void SetMainCamera(bool isMain) { isMain_ = isMain; }
 
-  // The viewport rectangle over the current device screen, in pixels.
+  // The viewport rectangle over the current device screen (or over the
+  // target texture), in pixels.
   Rect PixelRect() const;
   int PixelWidth() const;
   int PixelHeight() const;
@@ -99,6 +112,7 @@ class Camera : public Cloneable<Camera> {
   float farClipPlane_ = 1000.0F;
   Rect viewportRect_{0.0F, 0.0F, 1.0F, 1.0F};
   bool isMain_ = false;
+  std::shared_ptr<Texture> targetTexture_;
 };
 
 }  // namespace platform

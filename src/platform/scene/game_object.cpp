@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <typeinfo>
@@ -175,6 +176,45 @@ void DestroyImmediate(GameObject& object) {
   SceneManager& manager = *object.manager_;
   manager.DestroyNow(object);
   if (manager.hookDepth_ == 0) manager.FreeGraveyard();
+}
+
+void DestroyImmediate(Component& component) {
+  GameObject& object = component.GetGameObject();
+  if (!object.manager_) {
+    if (&component == object.transform_) throw std::logic_error("The transform of \"" + object.Name() + "\" cannot be taken off");
+    std::erase_if(object.components_, [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+    return;
+  }
+  SceneManager& manager = *object.manager_;
+  manager.DestroyComponentNow(component);
+  if (manager.hookDepth_ == 0) manager.FreeGraveyard();
+}
+
+void GameObject::ReplaceTransformWith(std::unique_ptr<Transform> transform, std::uint8_t frameHooks) {
+  Transform& old = *transform_;
+  transform->frameHooks_ = frameHooks;
+  transform->owner_ = this;
+  transform->localPosition_ = old.localPosition_;
+  transform->localRotation_ = old.localRotation_;
+  transform->localScale_ = old.localScale_;
+  transform->parent_ = old.parent_;
+  transform->children_ = std::move(old.children_);
+  old.children_.clear();
+  for (Transform* child : transform->children_) child->parent_ = transform.get();
+  if (scene_) {
+    std::vector<Transform*>& siblings = old.parent_ ? old.parent_->children_ : scene_->roots_;
+    std::replace(siblings.begin(), siblings.end(), &old, transform.get());
+  }
+  old.parent_ = nullptr;
+  transform_ = transform.get();
+  std::unique_ptr<Component> taken = std::move(components_.front());
+  components_.front() = std::move(transform);
+  if (manager_) {
+    manager_->RegisterComponent(*transform_);
+    manager_->RefreshComponent(*this, *transform_);
+    manager_->pruneWalks_ = true;
+    manager_->Bury(std::move(taken));
+  }
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 // holds them by reference for the moment and by ObjectRef<GameObject> across
 // frames, since a destroyed object tests as absent through its handles.
 
+#include <cstdint>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <memory>
@@ -136,7 +138,13 @@ class GameObject final : public Object {
   friend GameObject& Instantiate(const GameObject&, const glm::vec3&, const glm::quat&, Transform*);
   friend void Destroy(GameObject&);
   friend void DestroyImmediate(GameObject&);
+  friend void DestroyImmediate(Component&);
+  template <class TTransform>
+  friend TTransform& ReplaceTransform(GameObject&);
   explicit GameObject(std::string name);
+  // Puts `transform` (with its type's frame hooks) in place of the object's
+  // transform (see ReplaceTransform).
+  void ReplaceTransformWith(std::unique_ptr<Transform> transform, std::uint8_t frameHooks);
 
   // Copies `source` and its children into `out` (pre-order), the copies
   // linked to each other but to nothing else.
@@ -193,6 +201,26 @@ void Destroy(GameObject& object);
 void Destroy(const ObjectRef<GameObject>& object);
 // The same at once (tests, teardown, scene unloads).
 void DestroyImmediate(GameObject& object);
+
+// Takes `component` off its object at once (an authoring step): OnDisable
+// when it was enabled, OnDestroy when it woke, then every handle to it tests
+// absent. A transform cannot be taken off (std::logic_error).
+void DestroyImmediate(Component& component);
+
+// Gives `object` a transform of type TTransform (a rect transform, say) in
+// place of the one it has, keeping its parent, its place among its
+// siblings, its children and its local position, rotation and scale;
+// handles to the old transform test absent. An object whose transform is a
+// TTransform already keeps it. Returns the object's transform.
+template <class TTransform>
+TTransform& ReplaceTransform(GameObject& object) {
+  static_assert(std::is_base_of_v<Transform, TTransform>);
+  if (auto* already = dynamic_cast<TTransform*>(&object.GetTransform())) return *already;
+  auto transform = std::make_unique<TTransform>();
+  TTransform& ref = *transform;
+  object.ReplaceTransformWith(std::move(transform), FrameHooksOf::Mask<TTransform>());
+  return ref;
+}
 
 // [SECTION] Component shorthands
 

@@ -404,10 +404,40 @@ void SceneManager::DestroyNow(GameObject& object) {
 }
 
 void SceneManager::FreeGraveyard() {
-  while (!graveyard_.empty()) {
+  while (!graveyard_.empty() || !componentGraveyard_.empty()) {
+    auto deadComponents = std::exchange(componentGraveyard_, {});
+    deadComponents.clear();
     auto dead = std::exchange(graveyard_, {});
     dead.clear();  // destructors may destroy more
   }
+}
+
+void SceneManager::DestroyComponentNow(Component& component) {
+  GameObject& object = component.GetGameObject();
+  if (&component == object.transform_) throw std::logic_error("The transform of \"" + object.Name() + "\" cannot be taken off");
+  const ObjectRef<Component> self(&component);
+  if (component.enabledCalled_) {
+    component.enabledCalled_ = false;
+    CallHook(component, &Component::OnDisable);
+  }
+  if (self && component.awoken_) {
+    component.awoken_ = false;
+    CallHook(component, &Component::OnDestroy);
+  }
+  // The hooks may have destroyed the object, and the component with it.
+  if (!self || object.destroyed_) return;
+  auto it = std::find_if(object.components_.begin(), object.components_.end(),
+                         [&](const std::unique_ptr<Component>& c) { return c.get() == &component; });
+  if (it == object.components_.end()) return;
+  std::unique_ptr<Component> taken = std::move(*it);
+  object.components_.erase(it);
+  pruneWalks_ = true;
+  Bury(std::move(taken));
+}
+
+void SceneManager::Bury(std::unique_ptr<Component> component) {
+  component->ReleaseIdentity();
+  componentGraveyard_.push_back(std::move(component));
 }
 
 }  // namespace platform

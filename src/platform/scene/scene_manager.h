@@ -121,6 +121,7 @@ class SceneManager {
   friend GameObject& Instantiate(const GameObject&, const glm::vec3&, const glm::quat&, Transform*);
   friend void Destroy(GameObject&);
   friend void DestroyImmediate(GameObject&);
+  friend void DestroyImmediate(Component&);
 
   // Marks a hook call in progress: memory of objects destroyed meanwhile is
   // kept until no hook is running.
@@ -142,6 +143,11 @@ class SceneManager {
   void RefreshComponent(GameObject& object, Component& component);
   void RequestDestroy(GameObject& object);
   void DestroyNow(GameObject& object);
+  // Takes one component (not the transform) off its object at once.
+  void DestroyComponentNow(Component& component);
+  // Makes the handles of a component or transform taken off an object
+  // absent and keeps its memory until no hook runs.
+  void Bury(std::unique_ptr<Component> component);
   void FlushDeferredDestroys();
   void FreeGraveyard();
   void SetSceneOfTree(GameObject& object, Scene& scene);
@@ -193,6 +199,7 @@ class SceneManager {
   bool pruneWalks_ = false;  // destroyed components may sit in the walks
   std::vector<ObjectRef<GameObject>> pendingDestroys_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
   int hookDepth_ = 0;
   bool tearingDown_ = false;
   std::vector<FrameRegistration> registrations_;

@@ -34,9 +34,15 @@ class Image : public Cloneable<Image, Graphic> {
   float FillAmount() const { return fillAmount_; }
   void SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0F, 1.0F); }
 
+  // Whether the sprite's own outline is drawn rather than its rectangle
+  // (the front ends draw the rectangle either way).
+  bool UseSpriteMesh() const { return useSpriteMesh_; }
+  void SetUseSpriteMesh(bool use) { useSpriteMesh_ = use; }
+
  private:
   std::shared_ptr<const Sprite> sprite_;
   bool preserveAspect_ = false;
+  bool useSpriteMesh_ = false;
   float fillAmount_ = 1.0F;
   float pixelsPerUnitMultiplier_ = 1.0F;
 };

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/assets/sprite.h"
 #include "platform/assets/texture.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_fixture.h"
@@ -108,6 +110,32 @@ TEST_F(ScreenReportTest, AButtonCoveredAtItsCentreIsNotOfferedAndAFieldShowsWhat
   field.Type("bob");
   report = BuildScreenReport(ui.scenes, nullptr);
   EXPECT_EQ(report.Format(), "== Untitled ==\nNameScreen\n  field \"bob\" placeholder \"Milo\" [typing]\n");
+}
+
+// An open dropdown: its caption is its own button, each option of the list
+// a button of its own that a tap reaches. The caption reads as its chosen
+// option, and neither is renamed after the popup's other texts.
+TEST_F(ScreenReportTest, AnOpenDropdownListsItsCaptionAndEachOptionAsButtons) {
+  platform::GameObject& screen = Screen("SettingPopupView");
+  auto& panel = UiFixture::MakeRect("Panel", screen.GetTransform(), 0, 0, 1000, 1000);
+  ScreenLabel(panel, "Title", 0, 900, "Settings");
+  platform::GameObject& language = UiFixture::MakeImage("LanguageDropdown", panel, 300, 600, 400, 100).GetGameObject();
+  auto& dropdown = language.AddComponent<platform::Dropdown>();
+  ScreenLabel(language.GetTransform(), "Label", 0, 0, "");
+  dropdown.SetItemHeight(100);
+  dropdown.AddOptions(std::vector<std::string>{"English", "Francais"});
+  dropdown.OnPointerClick({});
+
+  const ScreenReport report = BuildScreenReport(ui.scenes, nullptr);
+  EXPECT_EQ(report.Format(),
+            "== Untitled ==\n"
+            "SettingPopupView\n"
+            "  \"Settings\"\n"
+            "  [1] English\n"
+            "  [2] English\n"
+            "  [3] Francais\n");
+  ASSERT_NE(report.Button(3), nullptr);
+  EXPECT_EQ(report.Button(3)->tapPoint, glm::vec2(500, 450));
 }
 
 // Names the game gives its pictures.

@@ -219,7 +219,7 @@ TEST_F(ShippedDataTest, QuestionGroupsHoldWhatTheirPopupsDrawFrom) {
     EXPECT_GE(group.ResultDatas.Count(), 1U);
     for (const auto& [title, question] : group.QuestionDatas) {
       EXPECT_EQ(question.Answers.size(), 2U) << title;
-      EXPECT_TRUE(question.Answers.contains("Yes") && question.Answers.contains("No")) << title;
+      EXPECT_TRUE(question.HasAnswer("Yes") && question.HasAnswer("No")) << title;
     }
   }
   for (const auto& [id, group] : Table<CharacterQuestionDataBlueprint>()) {
@@ -241,7 +241,8 @@ TEST_F(ShippedDataTest, EveryFeatureAndNoticeHasItsRowAndTheAdoptionHasItsChoice
     EXPECT_EQ(row->LevelUnlock % 2, 1) << "features unlock on home-hub levels, which are odd";
     EXPECT_GT(row->LevelUnlock, 1) << "level 1 is the adoption";
   }
-  for (std::string_view id : {NotifyId::AdsNotAvailable, NotifyId::DontHasEnoughCoin, NotifyId::Quit, NotifyId::FullFridge}) {
+  for (std::string_view id : {NotifyId::AdsNotAvailable, NotifyId::DontHasEnoughCoin, NotifyId::Quit, NotifyId::FullFridge,
+                             NotifyId::SceneNotLoaded}) {
     const auto* row = Table<PopupNotifyDataBlueprint>().TryGetValue(std::string(id));
     ASSERT_NE(row, nullptr) << id;
     EXPECT_FALSE(row->Title.empty() || row->Content.empty()) << id;

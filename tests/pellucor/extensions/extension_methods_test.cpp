@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
@@ -169,11 +171,25 @@ TEST_F(ExtensionMethodsTest, EventEntriesColoursAndAddressableIds) {
   TitleTransitionPresenter title;
   EXPECT_EQ(ExtensionMethods::GetAddressableId(title).AddressableId, "TitleTransitionView");
   struct Plain {};
-  try {
-    ExtensionMethods::GetAddressableId(Plain{});
-    ADD_FAILURE() << "no attribute, no key";
-  } catch (const std::logic_error& e) {
-    EXPECT_NE(std::string(e.what()).find("can't contained AddressableIdAttribute"), std::string::npos);
+  // A subclass of the title curtain declares no key of its own: passed as
+  // its base it must not answer with the base's key.
+  struct RetitledTransitionPresenter : TitleTransitionPresenter {};
+  RetitledTransitionPresenter retitled;
+  const TitleTransitionPresenter& asBase = retitled;
+  const struct {
+    std::function<void()> lookUp;
+    const char* className;
+  } missing[] = {{[] { ExtensionMethods::GetAddressableId(Plain{}); }, "Plain"},
+                 {[&] { ExtensionMethods::GetAddressableId(asBase); }, "RetitledTransitionPresenter"}};
+  for (const auto& c : missing) {
+    try {
+      c.lookUp();
+      ADD_FAILURE() << c.className << ": no attribute, no key";
+    } catch (const std::logic_error& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("can't contained AddressableIdAttribute"), std::string::npos) << message;
+      EXPECT_NE(message.find(c.className), std::string::npos) << message;
+    }
   }
 }
 

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "corbelin/screenflow/signals/scene_signals.h"
+#include "corbelin/screenflow/scene_director.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/transition/text_transition_presenter.h"
 #include "pellucor/main/ui/transition/title_transition_presenter.h"
 #include "pellucor/support/shell_world.h"
@@ -18,7 +20,7 @@ class TranslateSceneProviderTest : public testing::ShellWorld {
  protected:
   TranslateSceneProviderTest() {
     engine.scenes.RegisterSceneBuilder("2.MirravelScene", [](platform::Scene&) {});
-    engine.scenes.RegisterSceneBuilder("1.MainScene", [](platform::Scene&) {});
+    engine.scenes.RegisterSceneBuilder("1.MainScene", [this](platform::Scene&) { ++mainSceneBuilds; });
     Boot();
     provider = Resolve<TranslateSceneProvider>();
     transitions = Resolve<TransitionManager>();
@@ -37,6 +39,7 @@ class TranslateSceneProviderTest : public testing::ShellWorld {
   std::shared_ptr<TransitionManager> transitions;
   std::vector<std::string> journal;
   std::vector<platform::SignalSubscription> subscriptions;
+  int mainSceneBuilds = 0;
 };
 
 TEST_F(TranslateSceneProviderTest, TheSwitchHappensBehindTheTitleCurtain) {
@@ -80,6 +83,34 @@ TEST_F(TranslateSceneProviderTest, AFailedSwitchStillTakesTheCurtainAwayAndFails
     }
   }
   EXPECT_TRUE(logged);
+}
+
+// The failed switch had already cleaned up the main scene's screens: the
+// main scene is loaded again behind the curtain, and once the curtain is
+// gone the player is told.
+TEST_F(TranslateSceneProviderTest, AFailedSwitchGoesBackToTheSceneThatWasCurrentAndShowsANotice) {
+  Await(provider->LoadMainScene());
+  ASSERT_EQ(mainSceneBuilds, 1);
+  engine.assets.FailKey("2.MirravelScene", "the scene is broken");
+  journal.clear();
+  platform::Task<> load = provider->LoadMirravelScene();
+  ASSERT_TRUE(RunUntil([&] { return load.IsDone(); }));
+  EXPECT_TRUE(load.IsFaulted());
+  EXPECT_EQ(mainSceneBuilds, 2) << "the main scene again";
+  EXPECT_EQ(engine.scenes.ActiveScene().Name(), "1.MainScene");
+  EXPECT_EQ(corbelin::CurrentScene::Name, "1.MainScene");
+  EXPECT_EQ(Resolve<corbelin::SceneDirector>()->CurrentSceneName, "1.MainScene");
+  EXPECT_EQ(transitions->CurrentTransition(), nullptr);
+  EXPECT_EQ(journal.back(), "Hide Transition: pellucor::TitleTransitionPresenter");
+
+  // This scene shows no screen of its own: the notice comes after its wait.
+  std::shared_ptr<NotificationPopupPresenter> notice;
+  ASSERT_TRUE(RunUntil([&] {
+    notice = std::dynamic_pointer_cast<NotificationPopupPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen());
+    return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+  }));
+  EXPECT_EQ(notice->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_EQ(notice->View()->txtContent->GetText(), "That could not be opened right now. Please try again later.");
 }
 
 }  // namespace

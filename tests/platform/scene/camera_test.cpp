@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
+#include "platform/assets/texture.h"
 #include "platform/core/device.h"
 #include "platform/scene/scene_fixture.h"
 
@@ -133,6 +135,25 @@ TEST_F(CameraTest, MainIsTheFirstLiveEnabledCameraMarkedMain) {
   EXPECT_EQ(Camera::Main(), nullptr);
   EXPECT_EQ(Camera::AllCameras().size(), 2U);
   (void)unmarked;
+}
+
+// A camera that draws into a texture has the texture's pixels, not the
+// screen's; the draw list is the same for both kinds.
+TEST_F(CameraTest, ACameraWithATargetTextureMapsItsViewOntoTheTexture) {
+  Camera& camera = MakeCamera({0, 0, -10});
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(1);
+  camera.SetTargetTexture(std::make_shared<Texture>("target", 200, 100));
+  EXPECT_FLOAT_EQ(camera.Aspect(), 2.0F);
+  EXPECT_EQ(camera.PixelWidth(), 200);
+  EXPECT_EQ(camera.PixelHeight(), 100);
+  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {100, 50, 10});
+  ExpectNear(camera.WorldToScreenPoint({2, 1, 0}), {200, 100, 10});
+  camera.SetViewportRect({0.5F, 0.0F, 0.5F, 1.0F});
+  EXPECT_EQ(camera.PixelWidth(), 100);
+  ExpectNear(camera.WorldToScreenPoint({0, 0, 0}), {150, 50, 10});
+  camera.SetTargetTexture(nullptr);
+  EXPECT_EQ(camera.PixelWidth(), 540) << "the screen again";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "platform/scene/scene_fixture.h"
 #include "platform/scene/scene_manager.h"
@@ -272,6 +273,68 @@ TEST_F(GameObjectTest, CreateNeedsAManagerAndALoadedScene) {
   Scene& first = scenes.ActiveScene();
   scenes.LoadScene("Next");
   EXPECT_THROW(GameObject::Create("Late", &first), std::logic_error);
+}
+
+// [SECTION] Taking parts off an object (authoring steps)
+
+TEST_F(GameObjectTest, AComponentTakenOffEndsItsHooksAndTestsAbsent) {
+  GameObject& go = GameObject::Create("A");
+  Probe& kept = go.AddComponent<Probe>(&log, "kept");
+  Probe& taken = go.AddComponent<Probe>(&log, "taken");
+  Probe& asleep = GameObject::Create("B").AddComponent<Probe>(&log, "asleep");
+  asleep.GetGameObject().SetActive(false);
+  Frame();
+  const ObjectRef<Probe> handle(&taken);
+  log.clear();
+  DestroyImmediate(taken);
+  EXPECT_EQ(log, (CallLog{"taken:OnDisable", "taken:OnDestroy"}));
+  EXPECT_FALSE(handle);
+  EXPECT_EQ(go.GetComponents<Probe>(), std::vector<Probe*>{&kept});
+  log.clear();
+  Frame();
+  EXPECT_EQ(log, (CallLog{"kept:Update", "kept:LateUpdate"})) << "no more frames for it";
+
+  // One that woke but is off now only hears OnDestroy.
+  log.clear();
+  DestroyImmediate(asleep);
+  EXPECT_EQ(log, (CallLog{"asleep:OnDestroy"}));
+  EXPECT_THROW(DestroyImmediate(go.GetTransform()), std::logic_error);
+}
+
+TEST_F(GameObjectTest, AReplacedTransformKeepsThePlaceChildrenAndLocalValues) {
+  GameObject& parent = GameObject::Create("Parent");
+  GameObject& before = GameObject::Create("Before");
+  GameObject& object = GameObject::Create("Object");
+  GameObject& after = GameObject::Create("After");
+  GameObject& child = GameObject::Create("Child");
+  for (GameObject* sibling : {&before, &object, &after}) sibling->GetTransform().SetParent(&parent.GetTransform(), false);
+  child.GetTransform().SetParent(&object.GetTransform(), false);
+  object.GetTransform().SetLocalPosition({1, 2, 3});
+  object.GetTransform().SetLocalScale({2, 2, 2});
+  const ObjectRef<Transform> old(&object.GetTransform());
+
+  struct Wider : Cloneable<Wider, Transform> {};
+  Wider& wider = ReplaceTransform<Wider>(object);
+  EXPECT_FALSE(old);
+  EXPECT_EQ(&object.GetTransform(), &wider);
+  EXPECT_EQ(object.GetComponent<Transform>(), &wider) << "the first component";
+  EXPECT_EQ(wider.Parent(), &parent.GetTransform());
+  EXPECT_EQ(wider.GetSiblingIndex(), 1);
+  EXPECT_EQ(parent.GetTransform().ChildCount(), 3);
+  ASSERT_EQ(wider.ChildCount(), 1);
+  EXPECT_EQ(child.GetTransform().Parent(), &wider);
+  EXPECT_EQ(wider.LocalPosition(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(wider.LocalScale(), glm::vec3(2, 2, 2));
+  EXPECT_EQ(child.GetTransform().Position(), glm::vec3(1, 2, 3));
+  EXPECT_EQ(&ReplaceTransform<Wider>(object), &wider) << "already one: kept";
+
+  // A root keeps its place among the scene's roots.
+  GameObject& root = GameObject::Create("Root");
+  const int index = root.GetTransform().GetSiblingIndex();
+  Wider& rootTransform = ReplaceTransform<Wider>(root);
+  EXPECT_EQ(rootTransform.Parent(), nullptr);
+  EXPECT_EQ(rootTransform.GetSiblingIndex(), index);
+  Frame();
 }
 
 }  // namespace

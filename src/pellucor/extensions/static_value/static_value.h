@@ -19,6 +19,8 @@ struct NotifyId {
   static constexpr std::string_view DontHasEnoughCoin = "DontHasEnoughCoin";
   static constexpr std::string_view Quit = "Quit";
   static constexpr std::string_view FullFridge = "FullFridge";
+  // A scene switch that failed; the player is back where they were.
+  static constexpr std::string_view SceneNotLoaded = "SceneNotLoaded";
 };
 
 // Placement names of rewarded ads.

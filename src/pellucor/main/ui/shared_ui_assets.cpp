@@ -5,6 +5,7 @@
 #include <string>
 
 #include "corbelin/screenflow/common_screen/view_template_builder.h"
+#include "halvane/blueprints/halvane_currency_blueprint.h"
 #include "halvane/blueprints/halvane_item_blueprint.h"
 #include "pellucor/blueprints/feature_unlock_data_blueprint.h"
 #include "pellucor/extensions/static_value/static_value.h"
@@ -20,6 +21,7 @@
 #include "platform/assets/texture.h"
 #include "platform/core/log_console.h"
 #include "platform/resources/resources.h"
+#include "platform/ui/dropdown.h"
 
 namespace pellucor {
 
@@ -62,18 +64,39 @@ halvane::HalvaneOnOffButton& Switch(platform::GameObject& parent, const std::str
   return onOff;
 }
 
+// A flying currency icon showing the picture `iconKey` (when the catalog has it).
+platform::GameObject& FlyingIcon(const std::string& key, const std::string& iconKey) {
+  platform::GameObject& root = SharedPicture(key);
+  vt::RectOf(root).SetSizeDelta({72, 72});
+  platform::AssetSystem* assets = platform::AssetSystem::Current();
+  if (assets && !iconKey.empty() && assets->IsKnownKey(iconKey)) {
+    const platform::AsyncOperationHandle<platform::Sprite> load = assets->LoadAssetAsync<platform::Sprite>(iconKey);
+    if (const platform::Sprite* sprite = load.WaitForCompletion()) {
+      // Shares the load, so the picture stays while the template shows it.
+      root.GetComponent<platform::Image>()->SetSprite(std::shared_ptr<const platform::Sprite>(load.Operation(), sprite));
+    }
+  }
+  return root;
+}
+
 platform::GameObject& BuildSettingPopup() {
   platform::GameObject& root = vt::ViewRoot("SettingPopupView", kTransitionAnimationSeconds, true);
   auto& view = root.AddComponent<SettingPopupView>();
   platform::GameObject& panel = vt::Area(root, "Panel", {0.1F, 0.25F}, {0.9F, 0.75F});
   panel.AddComponent<platform::Image>();
   vt::TextIn(panel, "Title", {0.05F, 0.85F}, {0.95F, 0.98F}, "Settings");
-  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.62F}, {0.9F, 0.78F});
-  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.44F}, {0.9F, 0.6F});
-  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.26F}, {0.9F, 0.42F});
-  view.prevButton = &vt::ButtonIn(panel, "PrevButton", {0.05F, 0.1F}, {0.25F, 0.22F}, "<");
-  view.levelText = &vt::TextIn(panel, "LevelText", {0.3F, 0.1F}, {0.7F, 0.22F});
-  view.nextButton = &vt::ButtonIn(panel, "NextButton", {0.75F, 0.1F}, {0.95F, 0.22F}, ">");
+  view.SoundButton = &Switch(panel, "Sound", {0.1F, 0.68F}, {0.9F, 0.82F});
+  view.MusicButton = &Switch(panel, "Music", {0.1F, 0.52F}, {0.9F, 0.66F});
+  view.VibrationButton = &Switch(panel, "Vibration", {0.1F, 0.36F}, {0.9F, 0.5F});
+  vt::TextIn(panel, "LanguageTitle", {0.1F, 0.2F}, {0.4F, 0.34F}, "Language");
+  platform::GameObject& language = vt::Area(panel, "LanguageDropdown", {0.42F, 0.2F}, {0.9F, 0.34F});
+  language.AddComponent<platform::Image>();
+  auto& dropdown = language.AddComponent<platform::Dropdown>();
+  vt::TextIn(language, "Label", {0, 0}, {1, 1});
+  view.languageDropdown = &dropdown;
+  view.prevButton = &vt::ButtonIn(panel, "PrevButton", {0.05F, 0.04F}, {0.25F, 0.16F}, "<");
+  view.levelText = &vt::TextIn(panel, "LevelText", {0.3F, 0.04F}, {0.7F, 0.16F});
+  view.nextButton = &vt::ButtonIn(panel, "NextButton", {0.75F, 0.04F}, {0.95F, 0.16F}, ">");
   view.closeButton = &vt::ButtonIn(panel, "CloseButton", {0.85F, 0.88F}, {0.98F, 0.99F}, "X");
   return root;
 }
@@ -140,6 +163,16 @@ void RegisterSharedUIAssets(platform::AssetSystem& assets) {
   if (std::optional<halvane::HalvaneItemBlueprint> items = ReadShippedSharedTable<halvane::HalvaneItemBlueprint>()) {
     for (const auto& [id, row] : *items) {
       if (row.Category == ShopCategoryId::CatSkin) RegisterSprite(assets, std::string(CatPortraitPresenter::AvatarPrefix) + id);
+    }
+  }
+  // One flying icon of each currency, showing the currency's icon.
+  if (std::optional<halvane::HalvaneCurrencyBlueprint> currencies =
+          ReadShippedSharedTable<halvane::HalvaneCurrencyBlueprint>()) {
+    for (const auto& [id, row] : *currencies) {
+      const std::string key = row.FlyingObject;
+      const std::string icon = row.IconAddressable;
+      if (key.empty()) continue;
+      RegisterSharedUiOnce(assets, key, [key, icon]() -> platform::GameObject& { return FlyingIcon(key, icon); });
     }
   }
 }

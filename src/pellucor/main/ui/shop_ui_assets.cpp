@@ -26,6 +26,7 @@
 #include "platform/particles/particle_system.h"
 #include "platform/rendering/sprite_renderer.h"
 #include "platform/resources/resources.h"
+#include "platform/scene/camera.h"
 #include "platform/ui/image.h"
 #include "platform/ui/scroll_rect.h"
 
@@ -120,6 +121,10 @@ platform::GameObject& BuildUpgradeDecorationScreen() {
 // [SECTION] Suggestion screens, preview cat, daily reward
 
 constexpr int kPreviewTextureSize = 256;
+// Half the height the preview camera sees: a skin picture (2.56 units at
+// 100 pixels a unit) with a little room around it.
+constexpr float kPreviewCameraSize = 1.4F;
+constexpr float kPreviewCameraDistance = 10.0F;
 
 // The ad and no-thanks buttons of both suggestion screens.
 void SuggestionButtons(platform::GameObject& root, BaseSuggestionScreenView& view) {
@@ -172,6 +177,14 @@ platform::GameObject& BuildPreviewCharacter() {
   view.previewRenderTexture =
       std::make_shared<platform::Texture>("PreviewRenderTexture", kPreviewTextureSize, kPreviewTextureSize);
   view.skinRenderer = &renderer;
+  // Its own camera looks at the cat and draws it into the render texture.
+  platform::GameObject& eye = platform::GameObject::CreateTemplate("PreviewCamera");
+  eye.GetTransform().SetParent(&root.GetTransform(), false);
+  eye.GetTransform().SetLocalPosition(glm::vec3(0.0F, 0.0F, -kPreviewCameraDistance));
+  auto& camera = eye.AddComponent<platform::Camera>();
+  camera.SetOrthographic(true);
+  camera.SetOrthographicSize(kPreviewCameraSize);
+  camera.SetTargetTexture(view.previewRenderTexture);
   return root;
 }
 

@@ -6,6 +6,9 @@
 #include "pellucor/main/gameplay/ftc/bowl/bowl_item_view.h"
 #include "pellucor/main/gameplay/ftc/bowl/fill_able_item.h"
 #include "pellucor/main/gameplay/ftc/cat/cat_view.h"
+#include "pellucor/main/gameplay/ftc/cat/item_trigger_controllers.h"
+#include "pellucor/main/components/audio_service_manager.h"
+#include "pellucor/extensions/static_value/static_value.h"
 #include "pellucor/main/gameplay/home/clickable_item.h"
 #include "pellucor/main/gameplay/home/gift_item.h"
 #include "pellucor/main/gameplay/ftc/cat/ftc_cat_view.h"
@@ -14,6 +17,8 @@
 #include "platform/animation/animator.h"
 #include "platform/assets/asset_system.h"
 #include "platform/assets/sprite.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/rendering/sprite_renderer.h"
@@ -98,6 +103,31 @@ platform::GameObject& BuildBowl(platform::GameObject& holder) {
   return bowl;
 }
 
+// The clip of `key`, or null when it is not in the catalog. Clips registered
+// in code stay with the catalog, so the reference stays good.
+platform::AudioClip* FtcClip(const std::string& key) {
+  platform::AssetSystem* assets = platform::AssetSystem::Current();
+  if (!assets || !assets->IsKnownKey(key)) return nullptr;
+  return assets->LoadAssetAsync<platform::AudioClip>(key).WaitForCompletion();
+}
+
+// While `food` is held over the bowl it pours with a sound, under the
+// player's sound setting.
+void AddPourSound(platform::GameObject& bowl, const std::string& name, platform::Collider& food) {
+  platform::GameObject& sound = ChildAt(bowl, name + "PourSound", glm::vec3(0.0F));
+  sound.SetActive(false);
+  auto& source = sound.AddComponent<platform::AudioSource>();
+  source.SetClip(FtcClip(std::string(SoundId::ChewFood)));
+  auto& manager = sound.AddComponent<AudioServiceManager>();
+  manager.audioSource = &source;
+  manager.audioType = AudioType::Sfx;
+  manager.playOnAwake = false;
+  manager.loop = true;
+  auto& trigger = bowl.AddComponent<ItemTriggerSoundController>();
+  trigger.audioServiceManager = &manager;
+  trigger.targetCol = &food;
+}
+
 void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const std::string& name,
                const std::string& pictureKey, glm::vec3 position) {
   platform::GameObject& food = ChildAt(holder, name, position);
@@ -105,7 +135,9 @@ void BuildFood(platform::GameObject& holder, const FtcSceneObjects& room, const 
   auto& body = food.AddComponent<platform::Rigidbody>();
   body.SetIsKinematic(true);
   body.SetUseGravity(false);
-  food.AddComponent<platform::BoxCollider>().size = glm::vec3(0.9F, 0.9F, 1.0F);
+  auto& collider = food.AddComponent<platform::BoxCollider>();
+  collider.size = glm::vec3(0.9F, 0.9F, 1.0F);
+  if (platform::GameObject* bowl = room.bowl.Get()) AddPourSound(*bowl, name, collider);
   platform::GameObject& visible = ChildAt(food, "Body", glm::vec3(0.0F));
   visible.GetTransform().SetLocalScale(glm::vec3(kFtcPictureScale, kFtcPictureScale, 1.0F));
   AddCatalogPicture(visible, pictureKey);

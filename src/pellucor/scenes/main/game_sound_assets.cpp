@@ -21,6 +21,10 @@ constexpr std::array<std::string_view, 13> kSoundKeys{
     SoundId::GoodCat,    SoundId::ConfettiSfx, SoundId::ShowResult,      SoundId::UpgradeSfx,    SoundId::EndDIYStep,
     SoundId::EndDIY,     SoundId::ChewFood,    SoundId::MixFood};
 
+// Sounds the game's views name beyond its own ids: the daily-reward popup's
+// claim (played as its coins fly).
+constexpr std::array<std::string_view, 1> kViewSoundKeys{"claim_reward"};
+
 }  // namespace
 
 void RegisterGameSoundAssets(platform::AssetSystem& assets) {
@@ -29,6 +33,10 @@ void RegisterGameSoundAssets(platform::AssetSystem& assets) {
     if (assets.IsKnownKey(key)) continue;
     const double seconds = view == SoundId::BgSound ? kMusicSeconds : kSoundSeconds;
     assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, seconds));
+  }
+  for (std::string_view view : kViewSoundKeys) {
+    const std::string key(view);
+    if (!assets.IsKnownKey(key)) assets.RegisterAsset(key, std::make_shared<platform::AudioClip>(key, kSoundSeconds));
   }
 }
 

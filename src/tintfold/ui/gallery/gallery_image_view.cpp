@@ -2,6 +2,7 @@
 
 #include "platform/rendering/sprite_mask.h"
 #include "platform/rendering/sprite_renderer.h"
+#include "platform/ui/canvas_renderer.h"
 #include "platform/ui/rect_transform.h"
 #include "tintfold/gameplay/level/gallery_part.h"
 
@@ -14,18 +15,23 @@ std::vector<platform::Image*> GalleryImageView::GetAllPaintingRegionsImage() con
 }
 
 void GalleryImageView::ConvertToUI() {
-  // The engine cannot take a component off an object, so the sprite parts
-  // are switched off instead; the UI images take their place.
-  for (platform::SpriteRenderer* renderer : GetGameObject().GetComponentsInChildren<platform::SpriteRenderer>(false)) {
+  platform::GameObject& root = GetGameObject();
+  platform::ReplaceTransform<platform::RectTransform>(root);
+  if (!root.GetComponent<platform::CanvasRenderer>()) root.AddComponent<platform::CanvasRenderer>();
+  if (platform::GameObject* container = PaintingRegionsContainer.Get()) {
+    platform::ReplaceTransform<platform::RectTransform>(*container);
+  }
+  for (platform::SpriteRenderer* renderer : root.GetComponentsInChildren<platform::SpriteRenderer>(false)) {
     platform::GameObject& object = renderer->GetGameObject();
     auto* image = object.GetComponent<platform::Image>();
     if (!image) image = &object.AddComponent<platform::Image>();
     image->SetSprite(renderer->GetSprite());
     auto* part = object.GetComponent<GalleryPart>();
     image->SetColor(part ? part->Color : platform::Color::Black());
-    if (part) part->SetEnabled(false);
-    if (auto* mask = object.GetComponent<platform::SpriteMask>()) mask->SetEnabled(false);
-    renderer->SetEnabled(false);
+    image->SetUseSpriteMesh(true);
+    if (part) platform::DestroyImmediate(*part);
+    if (auto* mask = object.GetComponent<platform::SpriteMask>()) platform::DestroyImmediate(*mask);
+    platform::DestroyImmediate(*renderer);
   }
 }
 

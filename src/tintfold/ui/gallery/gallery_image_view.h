@@ -24,9 +24,11 @@ class GalleryImageView : public platform::Cloneable<GalleryImageView> {
   std::vector<platform::Image*> GetAllPaintingRegionsImage() const;
 
   // Authoring aid: turns a picture object (sprite renderers with their
-  // gallery parts) into its UI copy: a UI image per active sprite renderer,
-  // with the same sprite, tinted with its part's colour (opaque black
-  // without a part); the renderer, its mask and its part are removed.
+  // gallery parts) into its UI copy: the root and the regions' container get
+  // UI rectangles (the root a canvas renderer too), and each active sprite
+  // renderer becomes a UI image drawing the same sprite's own outline,
+  // tinted with its part's colour (opaque black without a part); the
+  // renderer, its mask and its part are taken off.
   void ConvertToUI();
 };
 

@@ -148,6 +148,9 @@ platform::Task<> MirravelPageScreenPresenter::RunSetLevel(std::shared_ptr<Mirrav
 platform::Task<platform::Color> MirravelPageScreenPresenter::OpenColorPickerAsync(std::vector<platform::Color> colors,
                                                                                   platform::CancellationToken token) {
   auto chosen = std::make_shared<std::optional<platform::Color>>();
+  // An earlier request may still hold the buttons (an undo while the picker
+  // was open): its listeners go, or the next tap would answer it instead.
+  CloseColorPicker();
   const std::array<ButtonColor*, 3> buttons = BtnColors();
   for (std::size_t i = 0; i < colors.size() && i < buttons.size(); ++i) {
     ButtonColor* button = buttons[i];

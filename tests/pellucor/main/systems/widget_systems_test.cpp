@@ -2,6 +2,7 @@
 // announcement, hand hints queued one at a time, and speech bubbles from
 // one pool on the overlay.
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "pellucor/main/systems/bubble_chat/bubble_chat_system.h"
 #include "pellucor/main/systems/feature_unlock/feature_unlock_system.h"
 #include "pellucor/main/systems/feature_unlock/feature_unlock_view.h"
+#include "pellucor/main/systems/tutorial/click_tutorial_item.h"
 #include "pellucor/main/systems/tutorial/tutorial_system.h"
 #include "pellucor/main/ui/popups/new_mode_unlock_popup_presenter.h"
 #include "pellucor/support/widget_world.h"
@@ -110,6 +112,63 @@ TEST_F(WidgetSystemsTest, HandHintsRunOneAtATimeInOrderAndHideAllDropsTheQueue) 
   Frame(30);
   EXPECT_EQ(drag.Position(), dragStopped);
   EXPECT_EQ(later.Position(), glm::vec3(0, 0, 0)) << "a dropped hint never starts";
+}
+
+// A scene object's own tap hint swings its hand back and forth between its
+// two marks; a drag hint runs from its start to its end again and again.
+TEST_F(WidgetSystemsTest, ATapHintSwingsBackAndForthAndADragHintRestartsFromItsStart) {
+  auto hints = Resolve<TutorialSystem>();
+  ASSERT_TRUE(RunUntil([&] { return hints->HandUIView() != nullptr; }));
+  platform::GameObject& dirt = platform::GameObject::Create("Dirt");
+  dirt.SetActive(false);
+  auto& item = dirt.AddComponent<ClickTutorialItem>();
+  item.virtualHand = &VirtualHand("DirtHand");
+  platform::Transform& start = VirtualHand("From");
+  platform::Transform& end = VirtualHand("To");
+  end.SetPosition({2, 0, 0});
+  item.startTransform = &start;
+  item.endTransform = &end;
+  dirt.SetActive(true);
+  ASSERT_TRUE(RunUntil([&] { return item.IsInjected(); }));
+
+  // Positions of `hand` over 1.2 s (more than two strokes of 0.5 s).
+  const auto strokes = [&](platform::Transform& hand) {
+    std::vector<float> xs;
+    for (int i = 0; i < 72; ++i) {
+      Frame();
+      xs.push_back(hand.Position().x);
+    }
+    return xs;
+  };
+  const auto jumpsBack = [](const std::vector<float>& xs) {
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+      if (xs[i - 1] - xs[i] > 1.0F) return true;  // more than half the way in one frame
+    }
+    return false;
+  };
+  const auto turnsBack = [](const std::vector<float>& xs) {
+    for (std::size_t i = 1; i < xs.size(); ++i) {
+      if (xs[i] < xs[i - 1] - 1e-4F && xs[i - 1] - xs[i] < 0.2F) return true;
+    }
+    return false;
+  };
+
+  item.ShowTutorial();
+  const std::vector<float> tap = strokes(*item.virtualHand);
+  EXPECT_TRUE(hints->HandUIView()->ActiveSelf());
+  EXPECT_GT(*std::max_element(tap.begin(), tap.end()), 1.9F);
+  EXPECT_TRUE(turnsBack(tap)) << "back towards the start";
+  EXPECT_FALSE(jumpsBack(tap));
+  item.HideTutorial();
+  ASSERT_TRUE(RunUntil([&] { return hints->QueuedCount() == 0; }));
+  EXPECT_FALSE(hints->HandUIView()->ActiveSelf());
+
+  platform::Transform& drag = VirtualHand("DragHand");
+  hints->ShowDragTutorialFromWorld(&drag, {0, 0, 0}, {2, 0, 0}, 0.5F, platform::Ease::Linear);
+  const std::vector<float> dragged = strokes(drag);
+  EXPECT_TRUE(jumpsBack(dragged)) << "from the end straight to the start";
+  EXPECT_FALSE(turnsBack(dragged));
+  hints->HideTutorial(&drag);
 }
 
 TEST_F(WidgetSystemsTest, AHintHiddenBeforeTheHandHasArrivedNeverStarts) {

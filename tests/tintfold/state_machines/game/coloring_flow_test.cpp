@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/signals/level_signals.h"
 #include "halvane/support/template_world.h"
 #include "platform/scene/camera.h"
 #include "platform/assets/texture.h"
 #include "platform/scene/scene_manager.h"
+#include "platform/tasks/cancellation.h"
 #include "platform/ui/text.h"
 #include "tintfold/content/coloring_content.h"
 #include "tintfold/gameplay/level/level.h"
@@ -294,6 +296,51 @@ TEST_F(ColoringFlowTest, UndoWhileTheCompleteButtonShowsWithdrawsItAndAsksForThe
   EXPECT_EQ(Part(0).RequiredPoints.size(), Part(0).PaintingRegion->LocalRequiredPoints.size());
 }
 
+// An undo while the picker waits for its first colour asks again; the next
+// tap answers the new request: the colour is chosen and the brush paints.
+TEST_F(ColoringFlowTest, UndoBeforeAColourIsPickedLeavesThePickerAnsweringTheNewRequest) {
+  Enter();
+  TapToStart();
+  TraceAll();
+  Frame();
+  ASSERT_TRUE(Page()->BtnColors()[0]->GetGameObject().ActiveSelf());
+  Resolve<platform::SignalBus>()->Fire(UndoSignal{});
+  Frames(2);
+  auto painting = State<GamePaintingState>();
+  ASSERT_EQ(painting->CurrentPartIdx(), 0);
+  PickColor(1);
+  ASSERT_TRUE(painting->SelectedColor().has_value());
+  EXPECT_EQ(painting->SelectedColor()->b, 1.0F);
+  EXPECT_EQ(TheBrush().baseRenderer->GetColor().b, 1.0F);
+  for (ButtonColor* button : Page()->BtnColors()) EXPECT_FALSE(button->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(UnhandledErrors().empty()) << (UnhandledErrors().empty() ? "" : UnhandledErrors().front());
+}
+
+// A second confirmation asked for while the first is shown answers no at
+// once and leaves the first as it is.
+TEST_F(ColoringFlowTest, ASecondConfirmationRequestWhileOneIsShownAnswersNoAtOnce) {
+  Enter();
+  TapToStart();
+  TraceAll();
+  Frame();
+  ASSERT_TRUE(IsIn<GamePaintingState>());
+  platform::CancellationTokenSource first;
+  platform::Task<bool> shown = Manager().AskForCompletePaintingAsync(first.Token());
+  Frame();
+  ASSERT_TRUE(CompleteButton().GetGameObject().ActiveSelf());
+  platform::CancellationTokenSource second;
+  platform::Task<bool> again = Manager().AskForCompletePaintingAsync(second.Token());
+  ASSERT_TRUE(again.IsDone());
+  EXPECT_FALSE(again.Result());
+  EXPECT_FALSE(shown.IsDone());
+  EXPECT_TRUE(Manager().IsAskingForCompletePainting());
+  CompleteButton().OnClick().Invoke();
+  Frames(2);
+  ASSERT_TRUE(shown.IsDone());
+  EXPECT_TRUE(shown.Result());
+  EXPECT_FALSE(Manager().IsAskingForCompletePainting());
+}
+
 // Leaving painting (a gallery picture chosen meanwhile) takes the page's
 // complete button and colour buttons away: a later tap changes nothing.
 TEST_F(ColoringFlowTest, LeavingPaintingWithdrawsThePagesOpenRequests) {
@@ -396,6 +443,47 @@ TEST_F(RewardFlowTest, AReachedRewardLevelOffersABrushBeforeTheLevelCompleteScre
     scenes.LoadScene("1.MainScene");
     Frames(2);
   }
+}
+
+// The reward ad failing leaves the brush screen up with the brush still to
+// take; a later ad gives it.
+TEST_F(RewardFlowTest, AFailedRewardAdLeavesTheBrushScreenOpenWithoutTheBrush) {
+  Levels()->SetCurrentLevel(5);
+  Enter();
+  CompleteCurrentLevel();
+  Frames(3);
+  auto* reward = dynamic_cast<ProgressScreenPresenter*>(Top());
+  ASSERT_NE(reward, nullptr);
+  auto inventory = Resolve<halvane::HalvaneInventoryDataController>();
+  ads->rewardedFails = true;
+  reward->View()->btnEarn->OnClick().Invoke();
+  Frames(3);
+  EXPECT_EQ(ads->rewarded, std::vector<std::string>{"progress"});
+  EXPECT_EQ(Top(), reward) << "still offered";
+  EXPECT_NE(inventory->GetItemData("brush_crayon", halvane::Status::Locked)->CurrentStatus, halvane::Status::Owned);
+  ads->rewardedFails = false;
+  reward->View()->btnEarn->OnClick().Invoke();
+  Frames(3);
+  EXPECT_EQ(inventory->GetItemData("brush_crayon", halvane::Status::Locked)->CurrentStatus, halvane::Status::Owned);
+  EXPECT_NE(dynamic_cast<LevelCompleteScreenPresenter*>(Top()), nullptr);
+}
+
+// Every reward brush of a reward level owned already: no brush screen, the
+// level-complete screen still shows.
+TEST_F(RewardFlowTest, WithEveryRewardBrushOwnedOnlyTheLevelCompleteScreenShows) {
+  auto inventory = Resolve<halvane::HalvaneInventoryDataController>();
+  for (const char* brush : {"brush_marker", "brush_neon"}) {
+    inventory->SetOwnedItemData(inventory->GetItemData(brush, halvane::Status::Locked), false);
+  }
+  Levels()->SetCurrentLevel(10);
+  Enter();
+  CompleteCurrentLevel();
+  ASSERT_TRUE(IsIn<GameLevelCompletedState>());
+  Frames(3);
+  auto* complete = dynamic_cast<LevelCompleteScreenPresenter*>(Top());
+  ASSERT_NE(complete, nullptr) << "not " << (Top() ? typeid(*Top()).name() : "none");
+  EXPECT_EQ(complete->Model()->Progress, 1.0F);
+  EXPECT_TRUE(ads->rewarded.empty());
 }
 
 TEST_F(RewardFlowTest, ALevelInsideASegmentShowsOnlyItsProgress) {

@@ -29,10 +29,14 @@ void SkinShopController::OnShowSkin(const ShowSkinSignal& signal) { ShowSkinAsyn
 platform::Task<> SkinShopController::ShowSkinAsync(ShowSkinSignal signal) {
   const std::shared_ptr<const bool> alive = alive_.Token();
   const std::shared_ptr<RunTimeData> runTimeData = runTimeData_;
-  if (corbelin::AudioService* audio = corbelin::AudioService::Instance()) {
-    audio->PlaySound(std::string(SoundId::UpgradeSfx), false, 1.0F, 1.0F);
+  // Skins shown outside the shop (a suggestion, a daily reward) change the
+  // hidden shop cat quietly: no sound, and no effect at its anchor.
+  if (skinShopView_->GetGameObject().ActiveInHierarchy()) {
+    if (corbelin::AudioService* audio = corbelin::AudioService::Instance()) {
+      audio->PlaySound(std::string(SoundId::UpgradeSfx), false, 1.0F, 1.0F);
+    }
+    spawnVfxSystem_->SpawnVfx(std::string(VfxId::Upgrade), skinShopView_->CatPosition());
   }
-  spawnVfxSystem_->SpawnVfx(std::string(VfxId::Upgrade), skinShopView_->CatPosition());
   const RunTimeData::TexturePtr texture = co_await runTimeData->GetOrAddTexture(signal.AddressableId);
   platform::ThrowIfEnded(alive, "SkinShopController");
   platform::Renderer* renderer = skinShopView_->MeshRenderer();

@@ -1,7 +1,8 @@
 #pragma once
-// Shows every skin preview (ShowSkinSignal) on the skin shop's cat with the
-// upgrade sound and effect, for the main scene's life. The sound and the
-// effect play for every preview, also one of the texture already shown.
+// Shows every skin preview (ShowSkinSignal) on the skin shop's cat, for the
+// main scene's life. While the shop's cat is shown each preview comes with
+// the upgrade sound and effect, also one of the texture already shown;
+// previews fired elsewhere (suggestions, daily rewards) come without.
 
 #include <memory>
 

@@ -121,7 +121,7 @@ void PiggyBankSystem::CheckCompleteProgression() {
 }
 
 void PiggyBankSystem::OnTick() {
-  if (resetPending_ && !IsResetting()) {
+  if (resetPending_ && resetsInFlight_ == 0) {
     ResetPiggyBank().Forget();
   } else {
     UpdateProgression().Forget();

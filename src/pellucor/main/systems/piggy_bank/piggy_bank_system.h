@@ -12,8 +12,10 @@
 // A world-time reading that fails changes nothing: a sync keeps the last
 // values, and a reset keeps the stored LastTimeCollect and is tried again at
 // the next timer tick. Until its first reset has succeeded the bank reads
-// as empty. While a reset is in flight IsResetting() is true, so that claim
-// buttons can refuse a second claim before the popup shows the empty bank.
+// as empty. From the start of a reset until it has stored its time
+// IsResetting() is true (also between the retries of a reset whose
+// reading failed), so that claim buttons refuse a second claim of a bank
+// that is only shown full because its reset could not read the time.
 //
 // Container: bound once in the main scene, made on first use.
 
@@ -64,7 +66,7 @@ class PiggyBankSystem {
   // Coins in the bank now.
   int CurrentAmount() const { return currentAmount_ < 0 ? 0 : currentAmount_; }
   bool IsFull() const { return ProgressionPercentCollect() == 100; }
-  bool IsResetting() const { return resetsInFlight_ > 0; }
+  bool IsResetting() const { return resetsInFlight_ > 0 || resetPending_; }
 
   void AddUpdateProgressionCallback(ListenerOwner owner, std::function<void()> action);
   void AddCompletedProgressionCallback(ListenerOwner owner, std::function<void()> action);

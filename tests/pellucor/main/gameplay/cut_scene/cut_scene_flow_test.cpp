@@ -7,6 +7,8 @@
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "halvane/models/controllers/halvane_level_data_controller.h"
+#include "halvane/ui/halvane_currency_view.h"
+#include "platform/ui/image.h"
 #include "pellucor/main/gameplay/cut_scene/level_cutscene_manager.h"
 #include "pellucor/main/gameplay/cut_scene/states/cutscene_states.h"
 #include "pellucor/main/gameplay/home/home_screen_presenter.h"
@@ -16,6 +18,10 @@
 #include "pellucor/main/ui/screen/cut_scene/select_cut_scene_screen_presenter.h"
 #include "pellucor/models/user_data/user_local_data_controller.h"
 #include "pellucor/support/story_world.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "corbelin_services/ads/ad_signals.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "halvane/ui/halvane_ads_button.h"
 #include "pellucor/main/systems/dialog/dialog_animator.h"
 #include "pellucor/main/systems/dialog/dialog_system.h"
 #include "platform/core/device.h"
@@ -131,6 +137,37 @@ TEST_F(CutSceneFlowTest, LevelThreeFromTheHubThroughTheChoiceAndTheEndingToTheNe
   EXPECT_EQ(platform::LogConsole::Instance().Unhandled(), std::vector<std::string>{});
 }
 
+// The ending's coins fly from Next to the screen's coin counter: the
+// balance changes at once, the counter counts up once they have landed.
+TEST_F(CutSceneFlowTest, TheEndingsCoinsFlyToTheCounterBeforeItCountsThem) {
+  auto coins = Resolve<halvane::HalvaneInventoryDataController>();
+  auto choice = PlayToChoice();
+  ASSERT_TRUE(choice);
+  Slot(*choice, 0).goodButton->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(30));
+  auto ending = PlayUntilOpen<EndCutSceneScreenPresenter>(10);
+  ASSERT_TRUE(ending);
+  halvane::HalvaneCurrencyView& counter = *ending->View()->currencyView;
+  const int before = coins->GetCurrencyValue();
+  PlayFor(1);
+  const std::string shownBefore = counter.currencyValueText->GetText();
+  ending->View()->nextButton->OnPointerClick({});
+  EXPECT_EQ(coins->GetCurrencyValue(), before + 50);
+  const auto flying = [&] {
+    int count = 0;
+    for (const platform::Image* image : engine.scenes.FindObjectsOfType<platform::Image>()) {
+      if (image->GetGameObject().Name().rfind("fly_coin", 0) == 0 && image->GetGameObject().ActiveInHierarchy()) ++count;
+    }
+    return count;
+  };
+  ASSERT_TRUE(Play([&] { return flying() > 0; }, 1));
+  EXPECT_GE(flying(), 6);
+  EXPECT_LE(flying(), 9);
+  EXPECT_EQ(counter.currencyValueText->GetText(), shownBefore) << "counted only once the coins have landed";
+  ASSERT_TRUE(Play([&] { return counter.currencyValueText->GetText() == std::to_string(before + 50); }, 5));
+  EXPECT_TRUE(Play([&] { return flying() == 0; }, 3)) << "the icons go back to their pool";
+}
+
 // A skip doubles the game's speed until the start timeline's choice; a skip
 // bought while the chosen branch plays reaches that branch.
 TEST_F(CutSceneFlowTest, ASkipPlaysTheRunningTimelineAtDoubleSpeedUntilItsChoice) {
@@ -193,31 +230,170 @@ TEST_F(CutSceneFlowTest, QuittingBeforeTheChoiceLetsTheNextPlayStartTheCutScene)
   EXPECT_TRUE(View().startCutsceneDirector->IsPlaying());
 }
 
-// Replay after the ending sets the level back and plays the same cut scene
-// from its start; its second ending passes the level again.
-TEST_F(CutSceneFlowTest, AReplayRestartsTheCutSceneAndItsEndingPassesTheLevelAgain) {
-  auto choice = PlayToChoice();
-  ASSERT_TRUE(choice);
-  Slot(*choice, 0).goodButton->OnPointerClick({});
-  auto replay = PlayUntilOpen<ReplayScreenPresenter>(30);
+// A rewarded-ad network whose ads are always ready and end only when the
+// test closes them, with or without the reward; its interstitials are
+// always ready and closed at once (reported on `bus`).
+class ReplayHeldAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return true; }
+  void ShowInterstitialAd(const std::string& place) override {
+    interstitials.push_back(place);
+    if (auto events = bus.lock()) events->Fire(corbelin::InterstitialAdClosedSignal(place));
+  }
+  bool IsRewardedAdReady(const std::string&) override { return true; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
+                      std::function<void()> onFailed) override {
+    shown.push_back(place);
+    completed = std::move(onCompleted);
+    failed = std::move(onFailed);
+  }
+  bool IsAdsInitialized() override { return true; }
+  void Close(bool earned) {
+    auto onCompleted = std::exchange(completed, {});
+    auto onFailed = std::exchange(failed, {});
+    if (earned && onCompleted) onCompleted();
+    if (!earned && onFailed) onFailed();
+  }
+  std::vector<std::string> shown;
+  std::vector<std::string> interstitials;
+  std::function<void()> completed;
+  std::function<void()> failed;
+  std::weak_ptr<platform::SignalBus> bus;
+};
+
+class CutSceneAdsTest : public CutSceneFlowTest {
+ protected:
+  void Arrange() override {
+    arrangeProject = [this](platform::DiContainer& c) {
+      c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(ads, ads.get()));
+    };
+  }
+  void SetUp() override {
+    CutSceneFlowTest::SetUp();
+    ads->bus = Resolve<platform::SignalBus>();
+  }
+  // From the hub through the Good branch to the replay offer, then a tap on
+  // Replay while the offer still shows its first "5".
+  std::shared_ptr<ReplayScreenPresenter> TapReplayInTheFirstSecond() {
+    auto choice = PlayToChoice();
+    if (!choice) return nullptr;
+    Slot(*choice, 0).goodButton->OnPointerClick({});
+    auto replay = PlayUntilOpen<ReplayScreenPresenter>(30);
+    if (!replay) return nullptr;
+    halvane::HalvaneAdsButton& button = *replay->View()->replayBtn;
+    if (!Play([&] { return button.Interactable(); }, 0.5)) return nullptr;
+    button.OnPointerClick({});
+    return replay;
+  }
+  std::shared_ptr<ReplayHeldAds> ads = std::make_shared<ReplayHeldAds>();
+};
+
+// Replay tapped before the countdown has begun stops it: the ending screen
+// does not open behind the ad, and the ad's reward sets the level back and
+// plays the same cut scene from its start; its second ending passes the
+// level again.
+TEST_F(CutSceneAdsTest, AReplayInTheFirstSecondStopsTheCountdownAndRestartsTheCutScene) {
+  auto replay = TapReplayInTheFirstSecond();
   ASSERT_TRUE(replay);
   auto levels = Resolve<halvane::HalvaneLevelDataController>();
   ASSERT_EQ(levels->CurrentLevel(), 4);
-  // The rewarded ad's completion.
-  replay->StopCounter();
+  ASSERT_EQ(ads->shown, std::vector<std::string>{"Replay_CutScene"});
+  PlayFor(8);
+  EXPECT_FALSE(Open<EndCutSceneScreenPresenter>()) << "the countdown went on during the ad";
+  EXPECT_EQ(replay->View()->countdownTxt->GetText(), "5");
+
   const platform::ObjectRef<platform::GameObject> first = InScene<LevelCutsceneManager>()->CurrentLevelObject();
-  levels->SelectLevel(levels->CurrentLevel() - 1);
-  InScene<platform::SignalBus>()->Fire(ChangeCutSceneStateSignal{typeid(PlayCutsceneState)});
+  ads->Close(true);
   ASSERT_TRUE(Play([&] { return static_cast<bool>(Open<PlayCutSceneScreenPresenter>()); }));
   Frame();
   EXPECT_FALSE(first) << "a fresh copy of the cut scene";
   EXPECT_TRUE(InScene<LevelCutsceneManager>()->CurrentLevelObject());
   EXPECT_EQ(levels->CurrentLevel(), 3);
-  choice = PlayUntilOpen<SelectCutSceneScreenPresenter>();
+  EXPECT_EQ(CutSceneModeState(), "PlayCutsceneState");
+  auto choice = PlayUntilOpen<SelectCutSceneScreenPresenter>();
   ASSERT_TRUE(choice);
   Slot(*choice, 0).goodButton->OnPointerClick({});
   ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(30));
   EXPECT_EQ(levels->CurrentLevel(), 4);
+}
+
+// A replay ad that fails in the first second: its notice stays up with the
+// countdown stopped; once it is closed the player declines and the ending
+// opens.
+TEST_F(CutSceneAdsTest, AFailedReplayAdInTheFirstSecondLeavesTheCountdownStopped) {
+  auto replay = TapReplayInTheFirstSecond();
+  ASSERT_TRUE(replay);
+  ads->Close(false);
+  std::shared_ptr<NotificationPopupPresenter> notice;
+  ASSERT_TRUE(Play([&] {
+    notice = std::dynamic_pointer_cast<NotificationPopupPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen());
+    return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+  }, 2));
+  PlayFor(8);
+  EXPECT_EQ(Resolve<ScreenProvider>()->CurrentActiveScreen(), notice) << "the ending opened over the notice";
+  EXPECT_EQ(replay->ScreenStatus(), corbelin::ScreenStatus::Opened);
+
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<ReplayScreenPresenter>(2));
+  PlayFor(8);
+  EXPECT_TRUE(Open<ReplayScreenPresenter>()) << "a stopped countdown is not resumed";
+  replay->View()->nothanksBtn->OnPointerClick({});
+  EXPECT_TRUE(PlayUntilOpen<EndCutSceneScreenPresenter>(2));
+}
+
+// A branch that asks for an ad plays only once the ad has paid; one that
+// does not plays at once.
+TEST_F(CutSceneAdsTest, ABranchThatNeedsAnAdPlaysOnlyAfterTheAd) {
+  auto choice = PlayToChoice();
+  ASSERT_TRUE(choice);
+  ASSERT_TRUE(Play([&] { return CutSceneModeState() == "PlaySelectionCutsceneState"; }, 2));
+  halvane::HalvaneAdsButton& hybrid = *Slot(*choice, 2).hybridButton;
+  ASSERT_TRUE(Play([&] { return hybrid.Interactable(); }, 1));
+  hybrid.OnPointerClick({});
+  EXPECT_EQ(ads->shown, std::vector<std::string>{"Select_CutScene"});
+  PlayFor(2);
+  EXPECT_EQ(CutSceneModeState(), "PlaySelectionCutsceneState") << "nothing plays during the ad";
+  EXPECT_EQ(View().CurrentCutsceneHolder()->SubSelectableCutscene().size(), 3u) << "still the start's choice";
+  ads->Close(true);
+  ASSERT_TRUE(PlayUntilOpen<PlayCutSceneScreenPresenter>(2));
+  EXPECT_EQ(View().CurrentCutsceneHolder(), View().SubSelectableCutscene()[2]) << "the hybrid branch";
+  ASSERT_TRUE(Play([&] { return CutSceneModeState() == "HybridEndCutsceneState"; }, 30));
+}
+
+// Quitting the cut scene asks for the forced interstitial "Quit_CutScene"
+// whether the player confirms or cancels; only confirming goes home.
+TEST_F(CutSceneAdsTest, BothAnswersToTheQuitNoticeAskForTheForcedInterstitial) {
+  auto home = PlayUntilOpen<HomeScreenPresenter>();
+  ASSERT_TRUE(home);
+  home->OnClickPlay();
+  auto play = PlayUntilOpen<PlayCutSceneScreenPresenter>();
+  ASSERT_TRUE(play);
+  const auto quitNotice = [&] {
+    std::shared_ptr<NotificationPopupPresenter> notice;
+    Play([&] {
+      notice = std::dynamic_pointer_cast<NotificationPopupPresenter>(Resolve<ScreenProvider>()->CurrentActiveScreen());
+      return notice && notice->ScreenStatus() == corbelin::ScreenStatus::Opened;
+    }, 2);
+    PlayFor(1);  // its entrance over, it takes taps
+    return notice;
+  };
+  play->View()->homeButton->OnPointerClick({});
+  auto notice = quitNotice();
+  ASSERT_TRUE(notice);
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_TRUE(PlayUntilOpen<PlayCutSceneScreenPresenter>(2)) << "cancelled: the cut scene goes on";
+  EXPECT_EQ(ads->interstitials, std::vector<std::string>{"Quit_CutScene"});
+  EXPECT_EQ(MainState(), "CutSceneState");
+
+  play->View()->homeButton->OnPointerClick({});
+  notice = quitNotice();
+  ASSERT_TRUE(notice);
+  notice->View()->btnOk->OnPointerClick({});
+  ASSERT_TRUE(Play([&] { return MainState() == "HomeState"; }, 10));
+  EXPECT_EQ(ads->interstitials, (std::vector<std::string>{"Quit_CutScene", "Quit_CutScene"}));
 }
 
 // The start's first line names the cat in its bubble, typed on the overlay.

@@ -22,6 +22,11 @@
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
 #include "pellucor/support/ftc_world.h"
+#include "halvane/ui/halvane_ads_button.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
+#include "halvane/models/controllers/halvane_setting_data_controller.h"
+#include "platform/audio/audio_source.h"
 
 namespace pellucor::testing {
 namespace {
@@ -72,6 +77,35 @@ TEST_F(FeedTheCatLevelTest, AFoodHeldInTheBowlFeedsTheCatAndTheLevelPassesOnce) 
   EXPECT_EQ(CurrentLevel(), 3);
   EXPECT_EQ(Months(), months + MonthToAdd());
   EXPECT_EQ(std::count(gameStateRequests.begin(), gameStateRequests.end(), "EvaluateNextGameState"), 1);
+}
+
+// A food held over the bowl pours with a sound that follows the player's
+// sound setting; it stops when the food leaves the bowl.
+TEST_F(FeedTheCatLevelTest, AFoodOverTheBowlPoursWithASoundUnderTheSoundSetting) {
+  ASSERT_TRUE(StartAtLevel(2));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  auto settings = Resolve<halvane::HalvaneSettingDataController>();
+  platform::AudioSource* found = nullptr;
+  for (platform::Transform* child : Named("Bowl").GetTransform().Children()) {
+    if (child->GetGameObject().Name() == "FishPourSound") found = child->GetGameObject().GetComponent<platform::AudioSource>();
+  }
+  ASSERT_NE(found, nullptr);
+  platform::AudioSource& pour = *found;
+  EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
+  const glm::vec2 from = ScreenOf(Named("Fish"));
+  CarryToBowl("Fish");
+  ASSERT_TRUE(RunUntil([&] { return pour.IsPlaying(); }));
+  EXPECT_FALSE(pour.Mute());
+  EXPECT_TRUE(pour.Loop());
+  settings->SetSoundOnOff();
+  Frame();
+  EXPECT_TRUE(pour.Mute()) << "the sound setting is off";
+  MoveTo(from);
+  Frame(2);
+  EXPECT_FALSE(pour.IsPlaying());
+  EXPECT_FALSE(pour.GetGameObject().ActiveSelf());
+  Lift(from);
+  settings->SetSoundOnOff();
 }
 
 // Regression: on a level that starts with the cat dirty, its poop lay in
@@ -182,10 +216,51 @@ TEST_F(FeedTheCatLevelTest, PastTheLastRowTheLastRowServes) {
   EXPECT_NE(WaitOpen<YesOrNoQuestionPopupPresenter>(), nullptr);
 }
 
-TEST_F(FeedTheCatLevelTest, TheFoodPacksEndlessMealFillsTheCatExactlyToTheLevelsMaximum) {
+// Rewarded ads that are always ready; a shown one earns its reward or not.
+class ReadyRewardedAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return false; }
+  void ShowInterstitialAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) override { return true; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
+                      std::function<void()> onFailed) override {
+    shown.push_back(place);
+    if (earns && onCompleted) onCompleted();
+    if (!earns && onFailed) onFailed();
+  }
+  bool IsAdsInitialized() override { return true; }
+  bool earns = true;
+  std::vector<std::string> shown;
+};
+
+// The free food pack, through its button: the ad's reward is an endless
+// meal that fills the cat exactly to the level's maximum; a failed ad shows
+// the notice and feeds nothing.
+TEST_F(FeedTheCatLevelTest, TheFreeFoodPacksAdFeedsTheCatToTheMaximumAndAFailedAdShowsTheNotice) {
+  auto packAds = std::make_shared<ReadyRewardedAds>();
+  arrangeProject = [packAds](platform::DiContainer& c) {
+    c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(packAds, packAds.get()));
+  };
   ASSERT_TRUE(StartAtLevel(2));
   ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
-  BowItemController::Instance()->SpawnItem(nullptr, std::numeric_limits<float>::infinity());
+  std::shared_ptr<FeedTheCatScreenPresenter> screen = FeedScreen();
+  ASSERT_NE(screen, nullptr);
+  platform::Button& pack = *screen->View()->GetUIFoodPanelView()->buyFoodPackButton;
+
+  packAds->earns = false;
+  Tap(pack);
+  ASSERT_NE(WaitOpen<NotificationPopupPresenter>(), nullptr);
+  EXPECT_EQ(WaitOpen<NotificationPopupPresenter>()->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_EQ(FtcState(), "FtcFeedState") << "nothing eaten";
+  WaitOpen<NotificationPopupPresenter>()->View()->btnCancel->OnPointerClick({});
+  ASSERT_NE(WaitOpen<FeedTheCatScreenPresenter>(), nullptr);
+
+  packAds->earns = true;
+  Tap(pack);
+  EXPECT_EQ(packAds->shown, (std::vector<std::string>{"Buy_Food_Pack", "Buy_Food_Pack"}));
   ASSERT_TRUE(RunUntilFtc("FtcEndState"));
   EXPECT_FLOAT_EQ(Hunger(), 50.0F);
 }
@@ -405,6 +480,121 @@ TEST_F(FeedTheCatLevelTest, AQuizResultThatCannotBeMadeStillEndsTheLevel) {
   ASSERT_TRUE(RunUntilFtc("FtcEndState"));
   EXPECT_EQ(CurrentLevel(), 5);
   EXPECT_TRUE(Logged(platform::LogKind::Error, "The question result could not be shown"));
+}
+
+// The answers show in the table's order, not sorted by their keys.
+TEST_F(FeedTheCatLevelTest, AQuizListsItsAnswersInTheTablesOrder) {
+  WriteTable("QuestionData",
+             "GroupId,ScoreToResult,Title,Answers\n"
+             "quiz_cat_basics,\"0:None,1:All\",Only question,\"Zebra:false,Apple:true,Mango:false\"\n");
+  ASSERT_TRUE(StartAtLevel(4));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<QuestionPopupPresenter> quiz = WaitOpen<QuestionPopupPresenter>();
+  ASSERT_NE(quiz, nullptr);
+  QuestionListAdapter& list = *quiz->View()->questionListAdapter;
+  std::vector<std::string> shown;
+  ASSERT_TRUE(RunUntil([&] {
+    shown.clear();
+    for (const auto& item : list.GetListPresenter()) shown.push_back(item->View()->text->GetText());
+    return shown.size() == 3 && !shown.back().empty();
+  }));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Zebra", "Apple", "Mango"}));
+}
+
+// [SECTION] The result popups with their rewarded ads
+
+class QuestionResultAdsTest : public FeedTheCatLevelTest {
+ protected:
+  void SetUp() override {
+    arrangeProject = [this](platform::DiContainer& c) {
+      c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(resultAds, resultAds.get()));
+    };
+  }
+  // Waits for the ad button to be enabled (an ad is ready), then taps it.
+  void TapWhenReady(halvane::HalvaneAdsButton& button) {
+    ASSERT_TRUE(RunUntil([&] { return button.Interactable(); }));
+    Tap(button);
+  }
+  std::shared_ptr<ReadyRewardedAds> resultAds = std::make_shared<ReadyRewardedAds>();
+};
+
+// The try-again ad opens the same quiz afresh from a score of 0; its second
+// result pays the coins once and ends the level.
+TEST_F(QuestionResultAdsTest, TheTryAgainAdReopensTheQuizFromAScoreOfZero) {
+  WriteTable("QuestionData",
+             "GroupId,ScoreToResult,Title,Answers\n"
+             "quiz_cat_basics,\"0:Try harder,1:All right\",Only question,\"Right:true,Wrong:false\"\n");
+  ASSERT_TRUE(StartAtLevel(4));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  const auto answer = [&](bool right) {
+    std::shared_ptr<QuestionPopupPresenter> quiz = WaitOpen<QuestionPopupPresenter>();
+    ASSERT_NE(quiz, nullptr);
+    QuestionListAdapter& list = *quiz->View()->questionListAdapter;
+    ASSERT_TRUE(RunUntil([&] { return list.GetListPresenter().size() == 2; }));
+    for (const auto& item : list.GetListPresenter()) {
+      AnswerButton& button = *item->View()->answerButton;
+      if (button.isCorrectAnswer == right) {
+        Tap(*button.button);
+        break;
+      }
+    }
+  };
+  answer(true);
+  std::shared_ptr<QuestionGetCoinPopupPresenter> coins = WaitOpen<QuestionGetCoinPopupPresenter>();
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->View()->resultText->GetText(), "1/1");
+  const int before = Coins();
+
+  resultAds->earns = false;
+  TapWhenReady(*coins->View()->tryAgainAdsButton);
+  Frame(30);
+  EXPECT_EQ(WaitOpen<QuestionGetCoinPopupPresenter>(), coins) << "a failed ad leaves the popup";
+  resultAds->earns = true;
+  TapWhenReady(*coins->View()->tryAgainAdsButton);
+  EXPECT_EQ(resultAds->shown, (std::vector<std::string>{"Try_Again_Question", "Try_Again_Question"}));
+  answer(false);
+  coins = WaitOpen<QuestionGetCoinPopupPresenter>();
+  ASSERT_NE(coins, nullptr);
+  EXPECT_EQ(coins->View()->resultText->GetText(), "0/1") << "the score started again";
+  EXPECT_EQ(FtcState(), "FtcShowQuestionState") << "trying again ended nothing";
+  Tap(*coins->View()->getCoinButton);
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(Coins(), before + 50);
+  EXPECT_EQ(CurrentLevel(), 5);
+}
+
+// The yes-or-no result shows under a blur; the ad takes the blur away and
+// puts OK in the ad button's place; OK ends the level.
+TEST_F(QuestionResultAdsTest, TheAdRemovesTheBlurAndOkEndsTheLevel) {
+  WriteTable("YesOrNoQuestionData",
+             "GroupId,Title,Answers,Key,Result\n"
+             "yes_no_mood,Only question,\"Yes:true,No:false\",result_1,A calm cat\n");
+  ASSERT_TRUE(StartAtLevel(8));
+  ASSERT_TRUE(RunUntilFtc("FtcFeedState"));
+  for (int i = 0; i <= 100; ++i) BowItemController::Instance()->OnTrigger();
+  std::shared_ptr<YesOrNoQuestionPopupPresenter> question = WaitOpen<YesOrNoQuestionPopupPresenter>();
+  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return !question->View()->title->GetText().empty(); }));
+  Tap(*question->View()->yesButton);
+  std::shared_ptr<QuestionResultBlurPopupPresenter> result = WaitOpen<QuestionResultBlurPopupPresenter>();
+  ASSERT_NE(result, nullptr);
+  QuestionResultBlurPopupView& view = *result->View();
+  EXPECT_EQ(view.titleText->GetText(), "");
+  EXPECT_EQ(view.contentText->GetText(), "A calm cat");
+  EXPECT_TRUE(view.blurObj->ActiveSelf());
+  EXPECT_FALSE(view.okButton->GetGameObject().ActiveSelf());
+
+  TapWhenReady(*view.adsButton);
+  EXPECT_EQ(resultAds->shown, std::vector<std::string>{"Remove_Blur_Fact"});
+  EXPECT_FALSE(view.blurObj->ActiveSelf());
+  EXPECT_FALSE(view.adsButton->GetGameObject().ActiveSelf());
+  ASSERT_TRUE(view.okButton->GetGameObject().ActiveSelf());
+  EXPECT_EQ(FtcState(), "FtcShowQuestionState");
+  Tap(*view.okButton);
+  ASSERT_TRUE(RunUntilFtc("FtcEndState"));
+  EXPECT_EQ(CurrentLevel(), 9);
 }
 
 }  // namespace

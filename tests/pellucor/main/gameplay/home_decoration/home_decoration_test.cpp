@@ -4,14 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/main/game_state/states/home_decoration_state.h"
 #include "pellucor/main/gameplay/home_decoration/home_decoration_controller.h"
 #include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "pellucor/main/game_state/game_state_machine.h"
+#include "pellucor/main/game_state/states/home_state.h"
+#include "pellucor/main/ui/popups/notification_popup_presenter.h"
 
 namespace pellucor::testing {
 namespace {
@@ -87,6 +95,120 @@ TEST_F(HomeDecorationTest, TheSameItemAgainNeitherReloadsNorPlaysTheEffect) {
   InScene<platform::SignalBus>()->Fire(ShowDecorationItemSignal{"Window", Holder("Window").ItemId()});
   Frame(3);
   EXPECT_EQ(Holder("Window").CurrentItem(), shown);
+}
+
+// [SECTION] Buying with an ad, the buy area of each kind of rung, leaving
+
+// Rewarded ads for the decoration screen: ready or not, earned when shown.
+class DecorationAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return false; }
+  void ShowInterstitialAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) override { return ready; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted, std::function<void()>) override {
+    shown.push_back(place);
+    if (onCompleted) onCompleted();
+  }
+  bool IsAdsInitialized() override { return true; }
+  bool ready = true;
+  std::vector<std::string> shown;
+};
+
+// The shipped ladders, with the window's second rung sold for an ad and the
+// toy's for coins or an ad (combined flags).
+class DecorationAdsTest : public HomeDecorationTest {
+ protected:
+  DecorationAdsTest() {
+    std::ifstream shipped(resources.Path() / "BlueprintData/HalvaneShop.csv");
+    std::stringstream table;
+    table << shipped.rdbuf();
+    std::string csv = table.str();
+    const auto replace = [&csv](const std::string& from, const std::string& to) {
+      const std::size_t at = csv.find(from);
+      ASSERT_NE(at, std::string::npos) << from;
+      csv.replace(at, from.size(), to);
+    };
+    replace("window_flowers,SoftCurrency,Coin,150", "window_flowers,Ads,Coin,1");
+    replace("toy_mouse,SoftCurrency,Coin,150", "toy_mouse,\"SoftCurrency, Ads\",Coin,150");
+    WriteTable("HalvaneShop", csv);
+    arrangeProject = [this](platform::DiContainer& c) {
+      c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(decorAds, decorAds.get()));
+    };
+  }
+  std::shared_ptr<DecorationAds> decorAds = std::make_shared<DecorationAds>();
+};
+
+TEST_F(DecorationAdsTest, EachRungOffersTheButtonOfItsUnlockTypeAndTheMarkerWhenItCanBeBoughtNow) {
+  std::shared_ptr<UpgradeHomeDecorationScreenPresenter> screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const struct {
+    const char* category;
+    bool coin, ads, notifying;
+  } cases[] = {
+      {"Cat Bed", true, false, false},  // coins, not enough of them
+      {"Window", false, true, true},    // an ad: always buyable now
+      {"Toy Box", false, false, false}, // combined flags: neither
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    const int index = IndexOf(*screen, c.category);
+    ASSERT_GE(index, 0);
+    UpgradeDecorationItemView& cell = *Cell(*screen, index)->View();
+    EXPECT_EQ(cell.btnBuyCoin->GetGameObject().ActiveSelf(), c.coin);
+    EXPECT_EQ(cell.btnBuyAds->GetGameObject().ActiveSelf(), c.ads);
+    EXPECT_EQ(Cell(*screen, index)->IsNotifying(), c.notifying);
+  }
+}
+
+TEST_F(DecorationAdsTest, AnAdBuysTheRungAndWithoutOneTheNoticeShows) {
+  std::shared_ptr<UpgradeHomeDecorationScreenPresenter> screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  const int window = IndexOf(*screen, "Window");
+  decorAds->ready = false;
+  Tap(*Cell(*screen, window)->View()->btnBuyAds);
+  std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_EQ(Inventory().GetCurrentItemSelected("Window"), "window_plain");
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_EQ(WaitOpen<UpgradeHomeDecorationScreenPresenter>(), screen);
+
+  decorAds->ready = true;
+  const int coins = Inventory().GetCurrencyValue("Coin");
+  Tap(*Cell(*screen, window)->View()->btnBuyAds);
+  ASSERT_TRUE(RunUntil([&] { return Holder("Window").ItemId() == "window_flowers"; }));
+  EXPECT_EQ(decorAds->shown, std::vector<std::string>{"Upgrade_Decoration"});
+  EXPECT_EQ(Inventory().GetCurrentItemSelected("Window"), "window_flowers");
+  EXPECT_EQ(Inventory().GetCurrencyValue("Coin"), coins) << "the ad paid";
+  EXPECT_EQ(screen->Models()[window].ItemData->Id, "window_garden");
+}
+
+// Home asks first: the notice's other button keeps the player on the
+// screen, OK goes to the hub.
+TEST_F(DecorationAdsTest, LeavingTheScreenAsksForAConfirmation) {
+  std::shared_ptr<UpgradeHomeDecorationScreenPresenter> screen = OpenScreen();
+  ASSERT_NE(screen, nullptr);
+  Frame(60);
+  Tap(*screen->View()->HomeButton());
+  std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  Frame(60);
+  notice->View()->btnCancel->OnPointerClick({});
+  EXPECT_EQ(WaitOpen<UpgradeHomeDecorationScreenPresenter>(), screen);
+
+  Tap(*screen->View()->HomeButton());
+  notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  Frame(60);
+  notice->View()->btnOk->OnPointerClick({});
+  ASSERT_TRUE(RunUntil([&] {
+    const std::shared_ptr<halvane::IState> state = InScene<GameStateMachine>()->CurrentState();
+    return state && halvane::StateTypeOf(*state) == halvane::StateTypeOf<HomeState>();
+  }));
+  EXPECT_EQ(screen->ScreenStatus(), corbelin::ScreenStatus::Closed);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "halvane/models/controllers/halvane_inventory_data_controller.h"
 #include "pellucor/main/gameplay/ftc/cat/cat_view.h"
@@ -19,6 +20,9 @@
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
 #include "pellucor/support/ftc_world.h"
+#include "corbelin_services/ads/i_ad_services.h"
+#include "pellucor/main/game_state/game_state_machine.h"
+#include "platform/di/type_name.h"
 #include "platform/scene/scene_manager.h"
 
 namespace pellucor::testing {
@@ -77,6 +81,29 @@ TEST_F(SkinShopTest, TheShopOpensOnTheSkinInUseAndEveryPagePreviewsItsSkin) {
   EXPECT_TRUE(view.prevButton->Interactable());
 }
 
+// The upgrade effect (and its sound) greet a preview on the shop's cat, not
+// a skin shown while the shop is closed (a suggestion or a daily reward).
+TEST_F(SkinShopTest, OnlyPreviewsInTheShopComeWithTheUpgradeEffect) {
+  const auto upgradeEffects = [this] {
+    int effects = 0;
+    for (platform::Transform* t : engine.scenes.FindObjectsOfType<platform::Transform>()) {
+      if (t->GetGameObject().Name().rfind("LevelupCylinderYellow", 0) == 0) ++effects;
+    }
+    return effects;
+  };
+  ASSERT_TRUE(StartAtLevel(3, 24));
+  Frame(5);
+  ASSERT_FALSE(engine.scenes.FindFirstObjectOfType<SkinShopView>(true)->GetGameObject().ActiveInHierarchy());
+  InScene<platform::SignalBus>()->Fire(ShowSkinSignal{"skin_default"});
+  Frame(3);
+  EXPECT_EQ(upgradeEffects(), 0) << "outside the shop";
+
+  InScene<platform::SignalBus>()->Fire(ChangeGameStateSignal{typeid(SkinShopState)});
+  ASSERT_NE(WaitOpen<SkinShopScreenPresenter>(), nullptr);
+  Frame(3);
+  EXPECT_GE(upgradeEffects(), 1) << "the shop's first preview";
+}
+
 TEST_F(SkinShopTest, BuyingWithExactlyThePriceSelectsTheSkinAndAnnouncesItsPortrait) {
   std::shared_ptr<SkinShopScreenPresenter> shop = OpenShop();
   const int tabby = IndexOf(*shop, "skin_tabby");
@@ -115,6 +142,129 @@ TEST_F(SkinShopTest, ASkinShortOfCoinsIsRefusedWithANoticeAndNothingIsPaid) {
     logged = logged || entry.text.find("Not Enough Coin\nCurrent: 199, Needed: 200") != std::string::npos;
   }
   EXPECT_TRUE(logged);
+}
+
+// Rewarded ads for the shop: ready or not, and earned when shown.
+class SkinShopAds final : public corbelin::IAdServices {
+ public:
+  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
+  void HideBannedAd() override {}
+  void DestroyBannerAd() override {}
+  bool IsInterstitialAdReady(const std::string&) override { return false; }
+  void ShowInterstitialAd(const std::string&) override {}
+  bool IsRewardedAdReady(const std::string&) override { return ready; }
+  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted, std::function<void()>) override {
+    shown.push_back(place);
+    if (onCompleted) onCompleted();
+  }
+  bool IsAdsInitialized() override { return true; }
+  bool ready = true;
+  std::vector<std::string> shown;
+};
+
+class SkinShopAdsTest : public SkinShopTest {
+ protected:
+  SkinShopAdsTest() {
+    arrangeProject = [this](platform::DiContainer& c) {
+      c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(shopAds, shopAds.get()));
+    };
+  }
+  void ShowSkin(SkinShopScreenPresenter& shop, const std::string& id) {
+    platform::Task<> paged = shop.ShowItemById(id);
+    ASSERT_TRUE(RunUntil([&] { return paged.IsDone(); }));
+  }
+  std::string GameState() {
+    const std::shared_ptr<halvane::IState> state = InScene<GameStateMachine>()->CurrentState();
+    if (!state) return "none";
+    const halvane::IState& current = *state;
+    return platform::ShortTypeName(typeid(current));
+  }
+  std::shared_ptr<SkinShopAds> shopAds = std::make_shared<SkinShopAds>();
+};
+
+// What the buy area offers for each kind of skin of the shipped table.
+TEST_F(SkinShopAdsTest, TheBuyAreaOffersWhatEachSkinsStateAndUnlockTypeAllow) {
+  std::shared_ptr<SkinShopScreenPresenter> shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  // An InProgress skin offers nothing either.
+  shop->Models()[IndexOf(*shop, "skin_siamese")].ItemData->CurrentStatus = halvane::Status::InProgress;
+  const struct {
+    const char* skin;
+    bool select, selected, buy, ads;
+    const char* price;
+  } cases[] = {
+      {"skin_default", true, true, false, false, ""},   // owned, in use
+      {"skin_tabby", false, false, true, false, "200"}, // coins
+      {"skin_black", false, false, false, true, ""},    // an ad
+      {"skin_calico", false, false, false, false, ""},  // coins or ads: neither type exactly
+      {"skin_snow", false, false, false, false, ""},    // progression
+      {"skin_siamese", false, false, false, false, ""}, // in progress
+  };
+  ShopBuyButtonView& buy = *shop->View()->shopBuyButtonView.Get();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.skin);
+    ShowSkin(*shop, c.skin);
+    EXPECT_EQ(buy.selectButton->GetGameObject().ActiveSelf(), c.select);
+    EXPECT_EQ(buy.selectedObj->ActiveSelf(), c.selected);
+    EXPECT_EQ(buy.buyButton->GetGameObject().ActiveSelf(), c.buy);
+    EXPECT_EQ(buy.priceText->GetGameObject().ActiveSelf(), c.buy);
+    EXPECT_EQ(buy.adsButton->GetGameObject().ActiveSelf(), c.ads);
+    EXPECT_FALSE(buy.dailyRewardObj->ActiveSelf());
+    if (c.buy) EXPECT_EQ(buy.priceText->GetText(), c.price);
+  }
+}
+
+// One earned ad buys an ad skin; with no ad ready the shop says so and the
+// skin stays for sale.
+TEST_F(SkinShopAdsTest, AnAdBuysAnAdSkinAndWithoutOneTheNoticeShows) {
+  std::shared_ptr<SkinShopScreenPresenter> shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  ShowSkin(*shop, "skin_black");
+  const ShopBuyButtonModel& black = shop->Models()[IndexOf(*shop, "skin_black")];
+  ShopBuyButtonView& buy = *shop->View()->shopBuyButtonView.Get();
+
+  shopAds->ready = false;
+  shop->OnClickBuy(black);
+  std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->View()->txtTitle->GetText(), "Oops!");
+  EXPECT_TRUE(shopAds->shown.empty());
+  EXPECT_EQ(black.ItemData->CurrentStatus, halvane::Status::Unlocked) << "still for sale";
+  notice->View()->btnCancel->OnPointerClick({});
+  ASSERT_NE(WaitOpen<SkinShopScreenPresenter>(), nullptr);
+
+  shopAds->ready = true;
+  ASSERT_TRUE(RunUntil([&] { return buy.adsButton->Interactable(); }));
+  Tap(*buy.adsButton);
+  Frame(5);
+  EXPECT_EQ(shopAds->shown, std::vector<std::string>{"Buy_Skin"});
+  EXPECT_EQ(black.ItemData->CurrentStatus, halvane::Status::Owned);
+  EXPECT_EQ(Inventory().GetCurrentItemSelected("Cat Skin"), "skin_black");
+  EXPECT_TRUE(buy.selectButton->GetGameObject().ActiveSelf());
+  EXPECT_NE(WaitOpen<UnlockItemPopupPresenter>(), nullptr);
+}
+
+// Home asks first: cancelling stays in the shop, confirming goes to the hub.
+TEST_F(SkinShopAdsTest, LeavingTheShopAsksForAConfirmation) {
+  std::shared_ptr<SkinShopScreenPresenter> shop = OpenShop();
+  ASSERT_NE(shop, nullptr);
+  Frame(60);
+  Tap(*shop->View()->homeButton);
+  std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->View()->txtTitle->GetText(), "Going home?");
+  Frame(60);
+  notice->View()->btnCancel->OnPointerClick({});
+  EXPECT_EQ(WaitOpen<SkinShopScreenPresenter>(), shop);
+  EXPECT_EQ(GameState(), "SkinShopState");
+
+  Tap(*shop->View()->homeButton);
+  notice = WaitOpen<NotificationPopupPresenter>();
+  ASSERT_NE(notice, nullptr);
+  Frame(60);
+  notice->View()->btnOk->OnPointerClick({});
+  ASSERT_TRUE(RunUntil([&] { return GameState() == "HomeState"; }));
+  EXPECT_EQ(Inventory().GetCurrentItemSelected("Cat Skin"), "skin_default") << "nothing bought on the way";
 }
 
 TEST_F(SkinShopTest, TheHubsCatWearsTheSelectedSkinAtItsAgesSize) {

@@ -292,6 +292,41 @@ TEST_F(PiggyBankPopupTest, AFullBankShowsItsFullStateAndTheAdClaimPaysTwiceItsCo
   EXPECT_EQ(bank->CurrentAmount(), 0);
 }
 
+// Offline at the claim, the reset cannot read the time and the bank still
+// reads full: reopening the popup must not pay the same bank again, until
+// a later tick's reset has stored its time and emptied it.
+TEST_F(PiggyBankPopupTest, AClaimWhoseResetCannotReadTheTimeIsNotPaidAgainAfterReopening) {
+  std::shared_ptr<PiggyBankSystem> bank = Bank();
+  world->minutes = 30 * 60;
+  Await(bank->SyncTimeData());
+  std::shared_ptr<PiggyBankPopupPresenter> popup = OpenPopup();
+  const int before = Coins();
+  world->fail = true;
+  Tap(popup->View()->ClaimButton());
+  Frame(90);
+  ASSERT_EQ(Coins(), before + 1000);
+  Tap(popup->View()->CloseButton());
+  // Closed once its outro has played and it has let go of the bank.
+  ASSERT_TRUE(RunUntil([&] { return bank->TotalCallback() == 0; }));
+
+  popup = OpenPopup();
+  PiggyBankPopupView& view = *popup->View();
+  EXPECT_EQ(view.AmountText()->GetText(), "1000/1000") << "the time is still unknown";
+  Tap(view.ClaimButton());
+  Tap(view.AdsButton());
+  Frame(90);
+  EXPECT_EQ(Coins(), before + 1000);
+  EXPECT_TRUE(ads->shown.empty());
+
+  world->fail = false;
+  Minute();
+  EXPECT_EQ(view.AmountText()->GetText(), "0/1000");
+  EXPECT_EQ(record->LastTimeCollect, *world->Reading());
+  Tap(view.ClaimButton());
+  Frame(90);
+  EXPECT_EQ(Coins(), before + 1000);
+}
+
 TEST_F(PiggyBankPopupTest, ClosingThePopupEndsItsListeningAndTheWidgetKeepsTheTimer) {
   std::shared_ptr<PiggyBankSystem> bank = Bank();
   bank->AddUpdateProgressionCallback(&world, [] {});

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "pellucor/main/systems/preview_item/preview_character_system.h"
+#include "platform/rendering/camera_draw_list.h"
 #include "platform/rendering/material.h"
+#include "platform/scene/camera.h"
 #include "pellucor/support/ftc_world.h"
 #include "platform/scene/scene_manager.h"
 
@@ -43,6 +47,33 @@ TEST_F(PreviewCharacterSystemTest, ThePreviewWearsTheSkinSetLastAndKeepsItOnAFai
 
   EXPECT_THROW(preview->ChangeSkin("no_such_skin"), std::runtime_error);
   EXPECT_EQ(Worn(), black);
+}
+
+// The preview's own camera draws into the render texture the previews
+// show, and what it draws is the cat wearing the skin: the cat is on its
+// draw list, inside its view; the main camera's view does not reach it.
+TEST_F(PreviewCharacterSystemTest, ThePreviewCameraDrawsTheCatWearingTheSkinIntoTheRenderTexture) {
+  ASSERT_TRUE(StartAtLevel(3, 24));
+  auto preview = InScene<PreviewCharacterSystem>();
+  auto view = InScene<PreviewCharacterView>();
+  platform::Camera* eye = view->GetGameObject().GetComponentInChildren<platform::Camera>();
+  ASSERT_NE(eye, nullptr);
+  EXPECT_TRUE(eye->IsActiveAndEnabled());
+  EXPECT_FALSE(eye->IsMainCamera());
+  EXPECT_EQ(eye->TargetTexture(), preview->RenderTexture());
+  EXPECT_EQ(eye->PixelWidth(), preview->RenderTexture()->Width()) << "the texture's pixels, not the screen's";
+
+  preview->ChangeSkin("skin_calico");
+  const platform::Renderer* cat = view->SkinRenderer();
+  const std::vector<const platform::Renderer*> drawn = platform::CameraDrawList(*eye, engine.scenes);
+  EXPECT_NE(std::find(drawn.begin(), drawn.end(), cat), drawn.end());
+  EXPECT_EQ(cat->SharedMaterial()->MainTexture()->Name(), "skin_calico");
+  const glm::vec3 seen = eye->WorldToViewportPoint(cat->WorldBounds().center);
+  EXPECT_NEAR(seen.x, 0.5F, 1e-4);
+  EXPECT_NEAR(seen.y, 0.5F, 1e-4);
+  const glm::vec3 onScreen = platform::Camera::Main()->WorldToViewportPoint(cat->WorldBounds().center);
+  EXPECT_FALSE(onScreen.x >= 0.0F && onScreen.x <= 1.0F && onScreen.y >= 0.0F && onScreen.y <= 1.0F)
+      << "the preview cat is off the main view";
 }
 
 }  // namespace

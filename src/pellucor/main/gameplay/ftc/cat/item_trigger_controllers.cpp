@@ -16,18 +16,18 @@ bool ItemTriggerSoundController::IsTarget(const platform::Collider& other) const
 }
 
 void ItemTriggerSoundController::SetSoundActive(bool active) {
-  platform::AudioSource* sound = audioServiceManager.Get();
+  AudioServiceManager* sound = audioServiceManager.Get();
   if (!sound) return;
   sound->GetGameObject().SetActive(active);
   if (active) {
-    sound->Play();
+    sound->PlaySound();
   } else {
-    sound->Stop();
+    sound->StopSound();
   }
 }
 
 void ItemTriggerSoundController::OnEnable() {
-  if (platform::AudioSource* sound = audioServiceManager.Get()) sound->GetGameObject().SetActive(false);
+  if (AudioServiceManager* sound = audioServiceManager.Get()) sound->GetGameObject().SetActive(false);
 }
 
 void ItemTriggerSoundController::OnTriggerEnter(platform::Collider& other) {

@@ -1,11 +1,13 @@
 #pragma once
 // Sound and effect switches for a trigger.
 //
-// ItemTriggerSoundController plays a sound while one given collider (`targetCol`) is inside this
-// object's trigger: its sound object is switched on and played when the
-// collider enters, stopped and switched off when it leaves.
+// ItemTriggerSoundController plays a sound while one given collider
+// (`targetCol`) is inside this object's trigger: its sound object is switched
+// on and played when the collider enters, stopped and switched off when it
+// leaves. It plays through an AudioServiceManager, so the sound follows the
+// player's sound setting.
 
-#include "platform/audio/audio_source.h"
+#include "pellucor/main/components/audio_service_manager.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/trigger_receiver.h"
 #include "platform/scene/game_object.h"
@@ -20,7 +22,7 @@ class ItemTriggerSoundController : public platform::Cloneable<ItemTriggerSoundCo
       : Cloneable(other), audioServiceManager(other.audioServiceManager), targetCol(other.targetCol) {}
 
   // [SECTION] Scene settings
-  platform::ObjectRef<platform::AudioSource> audioServiceManager;
+  platform::ObjectRef<AudioServiceManager> audioServiceManager;
   platform::ObjectRef<platform::Collider> targetCol;
 
   void OnTriggerEnter(platform::Collider& other) override;

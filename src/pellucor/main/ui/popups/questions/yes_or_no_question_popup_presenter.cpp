@@ -95,7 +95,7 @@ platform::Task<> YesOrNoQuestionPopupPresenter::ShowQuestion(int index) {
   // Only this question's answers: the buttons' other listeners go too.
   const auto answer = [this, question](const char* key) {
     // A question without that answer fails here, at the tap.
-    OnChooseAnswer(question->Answers.at(key)).Forget();
+    OnChooseAnswer(question->AnswerOf(key)).Forget();
   };
   if (platform::Button* yes = view->yesButton.Get()) {
     yes->OnClick().RemoveAllListeners();

@@ -62,6 +62,7 @@ platform::Task<> ReplayScreenPresenter::BindData(std::shared_ptr<ReplayScreenMod
     }
   }
   counter_ = CountdownSeconds;
+  counterStopped_ = false;
   InitCountdown().Forget();
   return platform::Task<>::Completed();
 }
@@ -81,7 +82,7 @@ platform::Task<> ReplayScreenPresenter::InitCountdown() {
   const int opening = opening_;
   ShowCounter(CountdownSeconds);
   co_await platform::Delay(1.0, platform::TimeKind::Scaled);
-  if (opening != opening_ || ScreenStatus() != corbelin::ScreenStatus::Opened) co_return;
+  if (opening != opening_ || counterStopped_ || ScreenStatus() != corbelin::ScreenStatus::Opened) co_return;
   countdownTween_ = platform::TweenFloat([this] { return counter_; },
                                          [this](float value) {
                                            counter_ = value;
@@ -94,7 +95,10 @@ platform::Task<> ReplayScreenPresenter::InitCountdown() {
                         });
 }
 
-void ReplayScreenPresenter::StopCounter() { countdownTween_.Pause(); }
+void ReplayScreenPresenter::StopCounter() {
+  counterStopped_ = true;
+  countdownTween_.Pause();
+}
 
 void ReplayScreenPresenter::OnMoveNext() {
   ReplayScreenView* view = View();

@@ -80,6 +80,9 @@ class ReplayScreenPresenter : public halvane::HalvaneBaseScreenPresenter<ReplayS
   platform::Tween countdownTween_;
   // Moves on after the current opening only, not a countdown of an earlier one.
   int opening_ = 0;
+  // Set by StopCounter: a countdown stopped before its tween exists (in the
+  // first second) must not start it afterwards.
+  bool counterStopped_ = false;
   platform::Subscription replayClicked_;
   platform::Subscription noThanksClicked_;
 };
