@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "frontend/support/ui_test_rect.h"
 #include "platform/core/application.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -25,21 +26,8 @@
 namespace frontend {
 namespace {
 
-platform::RectTransform& TerminalRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
-                              glm::vec2 size) {
-  platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-  rect.SetParent(&parent, false);
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({0, 0});
-  rect.SetPivot({0, 0});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(lowerLeft);
-  return rect;
-}
-
 platform::Text& TerminalLabel(platform::Transform& parent, const std::string& name, const std::string& text) {
-  auto& label = TerminalRect(name, parent, {0, 0}, {300, 60}).GetGameObject().AddComponent<platform::Text>();
+  auto& label = testing::LowerLeftRect(name, parent, {0, 0}, {300, 60}).GetGameObject().AddComponent<platform::Text>();
   label.SetText(text);
   return label;
 }
@@ -93,19 +81,19 @@ struct TerminalFixture : ::testing::Test {
     back = events.BackKeyPressed().Subscribe([this](platform::BackKeyEvent) { popup->SetAlpha(0); });
     platform::GameObject& root = platform::GameObject::Create<platform::RectTransform>("Canvas");
     root.AddComponent<platform::Canvas>();
-    auto& start = TerminalRect("StartScreen(Clone)", root.GetTransform(), {0, 0}, {1080, 1920});
+    auto& start = testing::LowerLeftRect("StartScreen(Clone)", root.GetTransform(), {0, 0}, {1080, 1920});
     start.GetGameObject().AddComponent<platform::CanvasGroup>();
     countdown = &TerminalLabel(start, "Countdown", "ready");
-    auto& next = TerminalRect("BtnNext", start, {400, 200}, {300, 120});
+    auto& next = testing::LowerLeftRect("BtnNext", start, {400, 200}, {300, 120});
     next.GetGameObject().AddComponent<platform::Image>();
     next.GetGameObject().AddComponent<platform::Button>().OnClick().AddListener([this] {
       popup->SetAlpha(1);
       status.level = 2;
     });
-    auto& popupRect = TerminalRect("NamePopup", root.GetTransform(), {0, 800}, {1080, 400});
+    auto& popupRect = testing::LowerLeftRect("NamePopup", root.GetTransform(), {0, 800}, {1080, 400});
     popup = &popupRect.GetGameObject().AddComponent<platform::CanvasGroup>();
     popup->SetAlpha(0);
-    auto& fieldRect = TerminalRect("NameField", popupRect, {200, 100}, {600, 100});
+    auto& fieldRect = testing::LowerLeftRect("NameField", popupRect, {200, 100}, {600, 100});
     fieldRect.GetGameObject().AddComponent<platform::Image>();
     field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
     field->SetCharacterValidation(platform::InputField::CharacterValidation::Name);
@@ -246,7 +234,7 @@ TEST_F(TerminalFixture, LaterMovesTheClocksByHoursAndPourMovesTheFingerToAndFroO
   platform::GameObject* canvas = nullptr;
   for (platform::Canvas* c : platform::Canvas::AwakeCanvases()) canvas = &c->GetGameObject();
   ASSERT_NE(canvas, nullptr);
-  auto& area = TerminalRect("PourArea", canvas->GetTransform(), {100, 1000}, {800, 400});
+  auto& area = testing::LowerLeftRect("PourArea", canvas->GetTransform(), {100, 1000}, {800, 400});
   area.GetGameObject().AddComponent<platform::Image>();
   auto& log = platform::GameObject::Create("Log").AddComponent<TouchLog>();
   const auto before = clock->UtcNow();

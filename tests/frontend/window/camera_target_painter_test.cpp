@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/support/ui_test_rect.h"
 #include "frontend/support/xvfb_display.h"
 #include "frontend/window/window_front_end.h"
 #include "platform/assets/sprite.h"
@@ -30,19 +31,6 @@
 
 namespace frontend {
 namespace {
-
-platform::RectTransform& TargetTestRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
-                                        glm::vec2 size) {
-  platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-  rect.SetParent(&parent, false);
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({0, 0});
-  rect.SetPivot({0, 0});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(lowerLeft);
-  return rect;
-}
 
 std::shared_ptr<platform::Texture> OneColour(const std::string& name, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
   auto texture = std::make_shared<platform::Texture>(name, 100, 100);
@@ -109,7 +97,7 @@ TEST_F(CameraTargetWindowTest, ARawImageShowsWhatTheCameraOfItsTextureSees) {
   camera.SetOrthographicSize(0.4F);  // the 1-unit cat fills the texture
   camera.SetTargetTexture(target);
 
-  auto& shown = TargetTestRect("Preview", *top, {400, 800}, {300, 300}).GetGameObject().AddComponent<platform::RawImage>();
+  auto& shown = testing::LowerLeftRect("Preview", *top, {400, 800}, {300, 300}).GetGameObject().AddComponent<platform::RawImage>();
   shown.SetTexture(target);
   window->Draw();
   const Screenshot shot = window->Capture();
@@ -120,14 +108,14 @@ TEST_F(CameraTargetWindowTest, ARawImageShowsWhatTheCameraOfItsTextureSees) {
 // The open list hangs over the button below the dropdown and is drawn over
 // it; a tap on an item reaches the item, not the button.
 TEST_F(CameraTargetWindowTest, AnOpenDropdownListIsDrawnOverWhatIsBelowIt) {
-  platform::GameObject& below = TargetTestRect("Below", *top, {240, 700}, {600, 300}).GetGameObject();
+  platform::GameObject& below = testing::LowerLeftRect("Below", *top, {240, 700}, {600, 300}).GetGameObject();
   below.AddComponent<platform::Image>().SetColor(platform::Color::Red());
   int belowClicks = 0;
   below.AddComponent<platform::Button>().OnClick().AddListener([&] { ++belowClicks; });
-  auto& field = TargetTestRect("Language", *top, {240, 1000}, {600, 120});
+  auto& field = testing::LowerLeftRect("Language", *top, {240, 1000}, {600, 120});
   field.GetGameObject().AddComponent<platform::Image>();
   auto& dropdown = field.GetGameObject().AddComponent<platform::Dropdown>();
-  TargetTestRect("Label", field, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>();
+  testing::LowerLeftRect("Label", field, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>();
   dropdown.SetItemHeight(120);
   dropdown.AddOptions(std::vector<std::string>{"English", "Francais"});
   window->Draw();

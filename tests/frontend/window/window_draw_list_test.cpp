@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/support/ui_test_rect.h"
 #include "frontend/support/xvfb_display.h"
 #include "frontend/text/text_layout.h"
 #include "frontend/window/window_front_end.h"
@@ -35,29 +36,16 @@
 namespace frontend {
 namespace {
 
-platform::RectTransform& DrawListRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
-                                      glm::vec2 size) {
-  platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-  rect.SetParent(&parent, false);
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({0, 0});
-  rect.SetPivot({0, 0});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(lowerLeft);
-  return rect;
-}
-
 platform::Text& DrawListText(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft, glm::vec2 size,
                              const std::string& text) {
-  auto& label = DrawListRect(name, parent, lowerLeft, size).GetGameObject().AddComponent<platform::Text>(text);
+  auto& label = testing::LowerLeftRect(name, parent, lowerLeft, size).GetGameObject().AddComponent<platform::Text>(text);
   label.SetRaycastTarget(false);
   return label;
 }
 
 platform::Button& DrawListButton(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
                                  glm::vec2 size) {
-  platform::GameObject& object = DrawListRect(name, parent, lowerLeft, size).GetGameObject();
+  platform::GameObject& object = testing::LowerLeftRect(name, parent, lowerLeft, size).GetGameObject();
   object.AddComponent<platform::Image>();
   return object.AddComponent<platform::Button>();
 }
@@ -157,14 +145,14 @@ TEST_F(DrawListFixture, ATextIsDrawnInsideItsRectangleInWholeWords) {
 TEST_F(DrawListFixture, AButtonsNameIsItsCaptionOnlyWhereNothingElseSaysWhatItIs) {
   DrawListButton("BtnPlay", *screen, {100, 1600}, {400, 160});
   // A choice: its text is a sibling laid over the button.
-  platform::Transform& slot = DrawListRect("Choice", *screen, {100, 1200}, {800, 160});
+  platform::Transform& slot = testing::LowerLeftRect("Choice", *screen, {100, 1200}, {800, 160});
   DrawListButton("GoodButton", slot, {0, 0}, {800, 160});
   DrawListText("Title", slot, {40, 0}, {680, 160}, "Wait politely");
   // A button showing a picture of its own.
   platform::Button& pictured = DrawListButton("Ingredient", *screen, {100, 800}, {300, 300});
   auto picture = std::make_shared<platform::Texture>("icon_diy_rice", 4, 4);
   picture->MutablePixels()[3] = 255;  // not one flat colour
-  DrawListRect("Picture", pictured.GetTransform(), {50, 50}, {200, 200})
+  testing::LowerLeftRect("Picture", pictured.GetTransform(), {50, 50}, {200, 200})
       .GetGameObject()
       .AddComponent<platform::Image>()
       .SetSprite(std::make_shared<platform::Sprite>("icon_diy_rice", picture));
@@ -204,7 +192,7 @@ TEST_F(DrawListFixture, ASwitchedOffButtonAndItsLabelAreDrawnDimmed) {
 }
 
 TEST_F(DrawListFixture, ATextFieldShowsWhatIsTypedAndItsCaretOnlyWhileFocused) {
-  platform::RectTransform& box = DrawListRect("NameField", *screen, {240, 1300}, {600, 120});
+  platform::RectTransform& box = testing::LowerLeftRect("NameField", *screen, {240, 1300}, {600, 120});
   box.GetGameObject().AddComponent<platform::Image>();
   auto& field = box.GetGameObject().AddComponent<platform::InputField>();
   field.SetTextComponent(&DrawListText("Typed", box, {0, 0}, {600, 120}, ""));
@@ -244,7 +232,7 @@ TEST_F(DrawListFixture, ATextFieldShowsWhatIsTypedAndItsCaretOnlyWhileFocused) {
 
 TEST_F(DrawListFixture, AStandInForAMissingPictureIsToldApartFromPicturesPanelsAndBars) {
   const auto image = [&](const std::string& name, glm::vec2 at) -> platform::Image& {
-    return DrawListRect(name, *screen, at, {200, 200}).GetGameObject().AddComponent<platform::Image>();
+    return testing::LowerLeftRect(name, *screen, at, {200, 200}).GetGameObject().AddComponent<platform::Image>();
   };
   // A one-pixel placeholder named after its picture, and a real picture.
   image("Avatar", {40, 1600}).SetSprite(std::make_shared<platform::Sprite>(
@@ -257,8 +245,8 @@ TEST_F(DrawListFixture, AStandInForAMissingPictureIsToldApartFromPicturesPanelsA
   image("Panel", {800, 1600});
   DrawListText("PanelTitle", *screen, {820, 1650}, {160, 100}, "Hi");
   // A slider's fill, half way.
-  platform::RectTransform& bar = DrawListRect("Bar", *screen, {40, 1000}, {1000, 100});
-  DrawListRect("Fill", bar, {0, 0}, {1000, 100}).GetGameObject().AddComponent<platform::Image>();
+  platform::RectTransform& bar = testing::LowerLeftRect("Bar", *screen, {40, 1000}, {1000, 100});
+  testing::LowerLeftRect("Fill", bar, {0, 0}, {1000, 100}).GetGameObject().AddComponent<platform::Image>();
   auto& slider = bar.GetGameObject().AddComponent<platform::Slider>();
   slider.SetRange(0.0F, 1.0F);
   slider.SetValue(0.5F);

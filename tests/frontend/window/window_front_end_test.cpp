@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/support/ui_test_rect.h"
 #include "frontend/support/xvfb_display.h"
 #include "platform/core/application.h"
 #include "platform/assets/sprite.h"
@@ -43,19 +44,6 @@ class PointerLog : public platform::Cloneable<PointerLog>,
   std::optional<glm::vec2> up;
 };
 
-platform::RectTransform& WindowTestRect(const std::string& name, platform::Transform& parent, glm::vec2 lowerLeft,
-                              glm::vec2 size) {
-  platform::GameObject& object = platform::GameObject::Create<platform::RectTransform>(name);
-  auto& rect = static_cast<platform::RectTransform&>(object.GetTransform());
-  rect.SetParent(&parent, false);
-  rect.SetAnchorMin({0, 0});
-  rect.SetAnchorMax({0, 0});
-  rect.SetPivot({0, 0});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(lowerLeft);
-  return rect;
-}
-
 // A 1080 x 1920 screen: a red square, a button, a drag pad, a name field.
 struct WindowFixture : ::testing::Test {
   testing::XvfbDisplay display;
@@ -79,19 +67,19 @@ struct WindowFixture : ::testing::Test {
     platform::GameObject& root = platform::GameObject::Create<platform::RectTransform>("Canvas");
     canvas = &root.AddComponent<platform::Canvas>();
     platform::Transform& top = root.GetTransform();
-    red = &WindowTestRect("Red", top, {100, 1500}, {200, 200}).GetGameObject().AddComponent<platform::Image>();
+    red = &testing::LowerLeftRect("Red", top, {100, 1500}, {200, 200}).GetGameObject().AddComponent<platform::Image>();
     red->SetColor(platform::Color::Red());
-    platform::GameObject& play = WindowTestRect("BtnPlay", top, {340, 200}, {400, 160}).GetGameObject();
+    platform::GameObject& play = testing::LowerLeftRect("BtnPlay", top, {340, 200}, {400, 160}).GetGameObject();
     play.AddComponent<platform::Image>();
     button = &play.AddComponent<platform::Button>();
     button->OnClick().AddListener([this] { ++clicks; });
-    platform::GameObject& padObject = WindowTestRect("Pad", top, {0, 600}, {1080, 600}).GetGameObject();
+    platform::GameObject& padObject = testing::LowerLeftRect("Pad", top, {0, 600}, {1080, 600}).GetGameObject();
     padObject.AddComponent<platform::Image>().SetColor({0.2F, 0.6F, 0.2F, 1.0F});
     pad = &padObject.AddComponent<PointerLog>();
-    auto& fieldRect = WindowTestRect("Name", top, {240, 1300}, {600, 120});
+    auto& fieldRect = testing::LowerLeftRect("Name", top, {240, 1300}, {600, 120});
     fieldRect.GetGameObject().AddComponent<platform::Image>();
     field = &fieldRect.GetGameObject().AddComponent<platform::InputField>();
-    field->SetTextComponent(&WindowTestRect("Typed", fieldRect, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>());
+    field->SetTextComponent(&testing::LowerLeftRect("Typed", fieldRect, {0, 0}, {600, 120}).GetGameObject().AddComponent<platform::Text>());
     WindowOptions options;
     options.width = 540;
     options.height = 960;

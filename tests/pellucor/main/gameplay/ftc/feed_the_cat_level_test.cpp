@@ -21,6 +21,7 @@
 #include "pellucor/main/ui/popups/rating/store_rating_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
+#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "corbelin_services/ads/i_ad_services.h"
@@ -216,31 +217,11 @@ TEST_F(FeedTheCatLevelTest, PastTheLastRowTheLastRowServes) {
   EXPECT_NE(WaitOpen<YesOrNoQuestionPopupPresenter>(), nullptr);
 }
 
-// Rewarded ads that are always ready; a shown one earns its reward or not.
-class ReadyRewardedAds final : public corbelin::IAdServices {
- public:
-  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
-  void HideBannedAd() override {}
-  void DestroyBannerAd() override {}
-  bool IsInterstitialAdReady(const std::string&) override { return false; }
-  void ShowInterstitialAd(const std::string&) override {}
-  bool IsRewardedAdReady(const std::string&) override { return true; }
-  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted,
-                      std::function<void()> onFailed) override {
-    shown.push_back(place);
-    if (earns && onCompleted) onCompleted();
-    if (!earns && onFailed) onFailed();
-  }
-  bool IsAdsInitialized() override { return true; }
-  bool earns = true;
-  std::vector<std::string> shown;
-};
-
 // The free food pack, through its button: the ad's reward is an endless
 // meal that fills the cat exactly to the level's maximum; a failed ad shows
 // the notice and feeds nothing.
 TEST_F(FeedTheCatLevelTest, TheFreeFoodPacksAdFeedsTheCatToTheMaximumAndAFailedAdShowsTheNotice) {
-  auto packAds = std::make_shared<ReadyRewardedAds>();
+  auto packAds = std::make_shared<testing::RewardedAds>();
   arrangeProject = [packAds](platform::DiContainer& c) {
     c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(packAds, packAds.get()));
   };
@@ -516,7 +497,7 @@ class QuestionResultAdsTest : public FeedTheCatLevelTest {
     ASSERT_TRUE(RunUntil([&] { return button.Interactable(); }));
     Tap(button);
   }
-  std::shared_ptr<ReadyRewardedAds> resultAds = std::make_shared<ReadyRewardedAds>();
+  std::shared_ptr<testing::RewardedAds> resultAds = std::make_shared<testing::RewardedAds>();
 };
 
 // The try-again ad opens the same quiz afresh from a score of 0; its second

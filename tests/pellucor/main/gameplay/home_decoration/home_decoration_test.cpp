@@ -15,6 +15,7 @@
 #include "pellucor/main/game_state/states/home_decoration_state.h"
 #include "pellucor/main/gameplay/home_decoration/home_decoration_controller.h"
 #include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
+#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "pellucor/main/game_state/game_state_machine.h"
@@ -99,24 +100,6 @@ TEST_F(HomeDecorationTest, TheSameItemAgainNeitherReloadsNorPlaysTheEffect) {
 
 // [SECTION] Buying with an ad, the buy area of each kind of rung, leaving
 
-// Rewarded ads for the decoration screen: ready or not, earned when shown.
-class DecorationAds final : public corbelin::IAdServices {
- public:
-  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
-  void HideBannedAd() override {}
-  void DestroyBannerAd() override {}
-  bool IsInterstitialAdReady(const std::string&) override { return false; }
-  void ShowInterstitialAd(const std::string&) override {}
-  bool IsRewardedAdReady(const std::string&) override { return ready; }
-  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted, std::function<void()>) override {
-    shown.push_back(place);
-    if (onCompleted) onCompleted();
-  }
-  bool IsAdsInitialized() override { return true; }
-  bool ready = true;
-  std::vector<std::string> shown;
-};
-
 // The shipped ladders, with the window's second rung sold for an ad and the
 // toy's for coins or an ad (combined flags).
 class DecorationAdsTest : public HomeDecorationTest {
@@ -138,7 +121,7 @@ class DecorationAdsTest : public HomeDecorationTest {
       c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(decorAds, decorAds.get()));
     };
   }
-  std::shared_ptr<DecorationAds> decorAds = std::make_shared<DecorationAds>();
+  std::shared_ptr<testing::RewardedAds> decorAds = std::make_shared<testing::RewardedAds>();
 };
 
 TEST_F(DecorationAdsTest, EachRungOffersTheButtonOfItsUnlockTypeAndTheMarkerWhenItCanBeBoughtNow) {

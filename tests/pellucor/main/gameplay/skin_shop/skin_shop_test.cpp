@@ -19,6 +19,7 @@
 #include "pellucor/main/game_state/states/skin_shop_state.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
+#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "pellucor/main/game_state/game_state_machine.h"
@@ -144,24 +145,6 @@ TEST_F(SkinShopTest, ASkinShortOfCoinsIsRefusedWithANoticeAndNothingIsPaid) {
   EXPECT_TRUE(logged);
 }
 
-// Rewarded ads for the shop: ready or not, and earned when shown.
-class SkinShopAds final : public corbelin::IAdServices {
- public:
-  void ShowBannerAd(corbelin::BannerAdsPosition, int, int) override {}
-  void HideBannedAd() override {}
-  void DestroyBannerAd() override {}
-  bool IsInterstitialAdReady(const std::string&) override { return false; }
-  void ShowInterstitialAd(const std::string&) override {}
-  bool IsRewardedAdReady(const std::string&) override { return ready; }
-  void ShowRewardedAd(const std::string& place, std::function<void()> onCompleted, std::function<void()>) override {
-    shown.push_back(place);
-    if (onCompleted) onCompleted();
-  }
-  bool IsAdsInitialized() override { return true; }
-  bool ready = true;
-  std::vector<std::string> shown;
-};
-
 class SkinShopAdsTest : public SkinShopTest {
  protected:
   SkinShopAdsTest() {
@@ -179,7 +162,7 @@ class SkinShopAdsTest : public SkinShopTest {
     const halvane::IState& current = *state;
     return platform::ShortTypeName(typeid(current));
   }
-  std::shared_ptr<SkinShopAds> shopAds = std::make_shared<SkinShopAds>();
+  std::shared_ptr<testing::RewardedAds> shopAds = std::make_shared<testing::RewardedAds>();
 };
 
 // What the buy area offers for each kind of skin of the shipped table.
