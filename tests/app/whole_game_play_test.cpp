@@ -281,14 +281,28 @@ class PlayChecker {
       ASSERT_TRUE(tables_.foodStart.contains(argument)) << note;
       --expected_.foods[argument];
     } else if (what == "slider") {
-      // The story ending's coins taken with its ad, times the multiplier of
-      // the slider's zone where the marker stands (the tap freezes it), in
-      // place of the plain ending's coins.
-      const auto at = screenBefore.find("bar Currency Slider [");
-      ASSERT_NE(at, std::string::npos) << screenBefore;
-      const int percent = std::stoi(screenBefore.substr(screenBefore.find("] ", at) + 2));
+      // The story ending's coins taken with its ad, times the multiplier the
+      // screen shows under the marker (the tap freezes it), in place of the
+      // plain ending's coins. The bar's line is followed by the multiplier
+      // and the coins it pays.
+      std::istringstream lines(screenBefore);
+      std::string line;
+      while (std::getline(lines, line) && !line.starts_with("  bar Currency Slider [")) {
+      }
+      ASSERT_TRUE(line.starts_with("  bar Currency Slider [")) << screenBefore;
+      const int percent = std::stoi(line.substr(line.find("] ") + 2));
       ASSERT_NE(percent % 20, 0) << "not on a zone's edge\n" << screenBefore;
-      const long times = kSliderMultipliers[static_cast<std::size_t>(std::min(percent / 20, 4))];
+      std::string multiplierLine;
+      std::string coinsLine;
+      std::getline(lines, multiplierLine);
+      std::getline(lines, coinsLine);
+      ASSERT_TRUE(multiplierLine.starts_with("  \"x") && multiplierLine.ends_with("\"")) << screenBefore;
+      const long times = std::stol(multiplierLine.substr(4));
+      EXPECT_EQ(times, kSliderMultipliers[static_cast<std::size_t>(std::min(percent / 20, 4))])
+          << "the multiplier of the marker's zone\n"
+          << screenBefore;
+      EXPECT_EQ(coinsLine, "  \"" + std::to_string(kStoryEndingCoins * times) + "\"") << "the coins it pays\n"
+                                                                                      << screenBefore;
       expected_.coins += kStoryEndingCoins * (times - 1);
     } else if (what == "piggy") {
       expected_.coins += tables_.Misc("PiggyBankCapacity");

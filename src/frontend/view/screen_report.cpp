@@ -129,7 +129,7 @@ class Places {
  public:
   // A bar's root is its slider's object, or that object's parent when the
   // slider's object is only called "Slider" (its background and its
-  // neighbours belong to the bar too).
+  // neighbours belong to the bar too; their texts are still listed).
   explicit Places(const platform::SceneManager& scenes) {
     for (const platform::Slider* slider : scenes.FindObjectsOfType<platform::Slider>()) {
       if (!slider->IsActiveAndEnabled()) continue;
@@ -285,6 +285,17 @@ std::string SliderLine(const platform::Slider& slider) {
   return fmt::format("bar {} {} {}", BarName(slider.GetGameObject()), BarCells(fraction), value);
 }
 
+// True when `element` is a text of a bar's item that lies outside the
+// slider's own object.
+bool TextBesideBar(const UiElement& element, const platform::Slider& slider) {
+  if (!element.AsText()) return false;
+  const platform::Transform* sliderTransform = &slider.GetGameObject().GetTransform();
+  for (const platform::Transform* at = &element.object->GetTransform(); at; at = at->Parent()) {
+    if (at == sliderTransform) return false;
+  }
+  return true;
+}
+
 glm::vec2 CenterOf(const platform::GameObject& object, const UiElement& fallback) {
   if (const auto* rect = dynamic_cast<const platform::RectTransform*>(&object.GetTransform())) {
     return rect->WorldRect().Center();
@@ -405,7 +416,9 @@ ScreenReport BuildScreenReport(const platform::SceneManager& scenes, const IGame
     }
     if (const platform::Slider* slider = place.slider) {
       if (done.insert(&slider->GetGameObject()).second) panel.lines.push_back(SliderLine(*slider));
-      if (!place.clicker) continue;  // the bar's own pictures
+      // The bar's own pictures say no more than its line; a text beside it
+      // (the multiplier under a marker, the coins it pays) does.
+      if (!place.clicker && !TextBesideBar(element, *slider)) continue;
     }
     if (const platform::GameObject* buttonObject = place.clicker) {
       if (!done.insert(buttonObject).second) continue;

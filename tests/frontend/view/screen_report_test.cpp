@@ -192,6 +192,30 @@ TEST_F(ScreenReportTest, BarsShowTheirValuesAndPicturesAreNamedByTheGame) {
             "  image Cooking\n");
 }
 
+// A bar inside an item whose other parts are texts and a button (the story
+// ending's multiplier bar): the texts beside the bar are what the player
+// reads off it, so they are listed with it; the bar's own fill is not.
+TEST_F(ScreenReportTest, TextsBesideABarAreListedWithTheBar) {
+  platform::GameObject& screen = Screen("EndScreen");
+  auto& item = UiFixture::MakeRect("CurrencySlider", screen.GetTransform(), 0, 500, 1000, 300);
+  auto& bar = UiFixture::MakeRect("Bar", item, 0, 200, 1000, 100);
+  UiFixture::MakeImage("Fill", bar, 0, 0, 1000, 100);
+  bar.GetGameObject().AddComponent<platform::Slider>().SetValue(0.5F);
+  ScreenLabel(item, "Multiplier", 0, 100, "x5");
+  ScreenLabel(item, "CoinReward", 300, 100, "250");
+  ScreenLabel(item, "Empty", 500, 100, "");
+  platform::Button& claim = MakeButton(item, "AdsRewardButton", 700, 0);
+  ScreenLabel(claim.GetTransform(), "Caption", 0, 0, "Claim (ad)");
+
+  EXPECT_EQ(BuildScreenReport(ui.scenes, nullptr).Format(),
+            "== Untitled ==\n"
+            "EndScreen\n"
+            "  bar Currency Slider [#####-----] 50%\n"
+            "  \"x5\"\n"
+            "  \"250\"\n"
+            "  [1] Claim (ad)\n");
+}
+
 TEST_F(ScreenReportTest, ButtonsThatReadAlikeAreToldApartByWhatTheirRowShows) {
   platform::GameObject& shop = Screen("ShopScreen");
   const auto row = [&](const std::string& name, float y, const std::string& picture) {
