@@ -21,8 +21,8 @@
 #include "pellucor/main/ui/popups/rating/store_rating_popup_presenter.h"
 #include "pellucor/main/ui/screens/feed_the_cat/feed_the_cat_screen_presenter.h"
 #include "pellucor/models/user_data/stackable_item_data_controller.h"
-#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
+#include "pellucor/support/scripted_ads.h"
 #include "halvane/ui/halvane_ads_button.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
@@ -221,7 +221,7 @@ TEST_F(FeedTheCatLevelTest, PastTheLastRowTheLastRowServes) {
 // meal that fills the cat exactly to the level's maximum; a failed ad shows
 // the notice and feeds nothing.
 TEST_F(FeedTheCatLevelTest, TheFreeFoodPacksAdFeedsTheCatToTheMaximumAndAFailedAdShowsTheNotice) {
-  auto packAds = std::make_shared<testing::RewardedAds>();
+  auto packAds = std::make_shared<testing::ScriptedAds>();
   arrangeProject = [packAds](platform::DiContainer& c) {
     c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(packAds, packAds.get()));
   };
@@ -497,7 +497,7 @@ class QuestionResultAdsTest : public FeedTheCatLevelTest {
     ASSERT_TRUE(RunUntil([&] { return button.Interactable(); }));
     Tap(button);
   }
-  std::shared_ptr<testing::RewardedAds> resultAds = std::make_shared<testing::RewardedAds>();
+  std::shared_ptr<testing::ScriptedAds> resultAds = std::make_shared<testing::ScriptedAds>();
 };
 
 // The try-again ad opens the same quiz afresh from a score of 0; its second

@@ -15,8 +15,8 @@
 #include "pellucor/main/game_state/states/home_decoration_state.h"
 #include "pellucor/main/gameplay/home_decoration/home_decoration_controller.h"
 #include "pellucor/main/gameplay/home_decoration/upgrade_home_decoration_screen_presenter.h"
-#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
+#include "pellucor/support/scripted_ads.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "pellucor/main/game_state/game_state_machine.h"
 #include "pellucor/main/game_state/states/home_state.h"
@@ -121,7 +121,7 @@ class DecorationAdsTest : public HomeDecorationTest {
       c.Rebind<corbelin::IAdServices>().FromInstance(std::shared_ptr<corbelin::IAdServices>(decorAds, decorAds.get()));
     };
   }
-  std::shared_ptr<testing::RewardedAds> decorAds = std::make_shared<testing::RewardedAds>();
+  std::shared_ptr<testing::ScriptedAds> decorAds = std::make_shared<testing::ScriptedAds>();
 };
 
 TEST_F(DecorationAdsTest, EachRungOffersTheButtonOfItsUnlockTypeAndTheMarkerWhenItCanBeBoughtNow) {
@@ -150,7 +150,7 @@ TEST_F(DecorationAdsTest, AnAdBuysTheRungAndWithoutOneTheNoticeShows) {
   std::shared_ptr<UpgradeHomeDecorationScreenPresenter> screen = OpenScreen();
   ASSERT_NE(screen, nullptr);
   const int window = IndexOf(*screen, "Window");
-  decorAds->ready = false;
+  decorAds->rewardedReady = false;
   Tap(*Cell(*screen, window)->View()->btnBuyAds);
   std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
   ASSERT_NE(notice, nullptr);
@@ -159,7 +159,7 @@ TEST_F(DecorationAdsTest, AnAdBuysTheRungAndWithoutOneTheNoticeShows) {
   notice->View()->btnCancel->OnPointerClick({});
   ASSERT_EQ(WaitOpen<UpgradeHomeDecorationScreenPresenter>(), screen);
 
-  decorAds->ready = true;
+  decorAds->rewardedReady = true;
   const int coins = Inventory().GetCurrencyValue("Coin");
   Tap(*Cell(*screen, window)->View()->btnBuyAds);
   ASSERT_TRUE(RunUntil([&] { return Holder("Window").ItemId() == "window_flowers"; }));

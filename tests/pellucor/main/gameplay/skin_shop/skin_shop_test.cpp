@@ -19,8 +19,8 @@
 #include "pellucor/main/game_state/states/skin_shop_state.h"
 #include "pellucor/main/ui/popups/notification_popup_presenter.h"
 #include "pellucor/main/ui/popups/unlock_item_popup_presenter.h"
-#include "pellucor/support/rewarded_ads.h"
 #include "pellucor/support/ftc_world.h"
+#include "pellucor/support/scripted_ads.h"
 #include "corbelin_services/ads/i_ad_services.h"
 #include "pellucor/main/game_state/game_state_machine.h"
 #include "platform/di/type_name.h"
@@ -162,7 +162,7 @@ class SkinShopAdsTest : public SkinShopTest {
     const halvane::IState& current = *state;
     return platform::ShortTypeName(typeid(current));
   }
-  std::shared_ptr<testing::RewardedAds> shopAds = std::make_shared<testing::RewardedAds>();
+  std::shared_ptr<testing::ScriptedAds> shopAds = std::make_shared<testing::ScriptedAds>();
 };
 
 // What the buy area offers for each kind of skin of the shipped table.
@@ -193,7 +193,9 @@ TEST_F(SkinShopAdsTest, TheBuyAreaOffersWhatEachSkinsStateAndUnlockTypeAllow) {
     EXPECT_EQ(buy.priceText->GetGameObject().ActiveSelf(), c.buy);
     EXPECT_EQ(buy.adsButton->GetGameObject().ActiveSelf(), c.ads);
     EXPECT_FALSE(buy.dailyRewardObj->ActiveSelf());
-    if (c.buy) EXPECT_EQ(buy.priceText->GetText(), c.price);
+    if (c.buy) {
+      EXPECT_EQ(buy.priceText->GetText(), c.price);
+    }
   }
 }
 
@@ -206,7 +208,7 @@ TEST_F(SkinShopAdsTest, AnAdBuysAnAdSkinAndWithoutOneTheNoticeShows) {
   const ShopBuyButtonModel& black = shop->Models()[IndexOf(*shop, "skin_black")];
   ShopBuyButtonView& buy = *shop->View()->shopBuyButtonView.Get();
 
-  shopAds->ready = false;
+  shopAds->rewardedReady = false;
   shop->OnClickBuy(black);
   std::shared_ptr<NotificationPopupPresenter> notice = WaitOpen<NotificationPopupPresenter>();
   ASSERT_NE(notice, nullptr);
@@ -216,7 +218,7 @@ TEST_F(SkinShopAdsTest, AnAdBuysAnAdSkinAndWithoutOneTheNoticeShows) {
   notice->View()->btnCancel->OnPointerClick({});
   ASSERT_NE(WaitOpen<SkinShopScreenPresenter>(), nullptr);
 
-  shopAds->ready = true;
+  shopAds->rewardedReady = true;
   ASSERT_TRUE(RunUntil([&] { return buy.adsButton->Interactable(); }));
   Tap(*buy.adsButton);
   Frame(5);
